@@ -1,0 +1,29 @@
+#pragma once
+// A zone's record for one year, built from the system's tz database.
+
+#include "platform/wintypes.h"
+
+#include <optional>
+#include <string>
+
+struct BuiltZone {
+    TIME_ZONE_INFORMATION info;  // names left empty; the caller names the record
+    int standardOffsetMinutes = 0; // east of UTC, the offset chosen as standard time
+};
+
+// Directory of the TZif files (TZDIR, else /usr/share/zoneinfo), ending in "/".
+std::string zoneInfoDir();
+
+// The record of IANA zone `ianaId` for `year`, exact for that year.
+// preferredStandardMinutes: the offset east of UTC that the zone's display name
+// states, taken as the standard offset when one of the year's offsets equals it.
+// Empty when the zone's file cannot be read or is malformed.
+std::optional<BuiltZone> BuildZoneRecord(const std::string &ianaId, int year,
+                                         std::optional<int> preferredStandardMinutes = {});
+// The same from TZif bytes already in memory.
+std::optional<BuiltZone> BuildZoneRecordFromData(const std::string &tzifBytes, int year,
+                                                 std::optional<int> preferredStandardMinutes = {});
+
+// The machine's zone record: TZ, else /etc/localtime, else UTC. Named after the
+// zone's standard and daylight abbreviations.
+void GetTimeZoneInformation(TIME_ZONE_INFORMATION *info);

@@ -1,0 +1,47 @@
+#pragma once
+// Clock arithmetic: from the clocks and zone records to what the panels show.
+//
+// Daylight time follows what a zone's rules mean: wDay is the week of the month
+// of wDayOfWeek (5 = last) when wYear is 0, a calendar day otherwise; a change
+// happens at wHour:wMinute:wSecond.wMilliseconds local time (standard time for
+// DaylightDate, daylight time for StandardDate); a period may span the turn of the
+// year; without both rules there is no daylight time. Everything is decided for
+// the instant in question, never for the machine's own zone.
+
+#include "platform/wintypes.h"
+#include "zoneclock/datetime.h"
+
+#include <array>
+#include <string>
+
+// Everything the arithmetic reads from the machine comes through one source, so
+// that a test fixes the clocks, the machine's zone and the weekday names at once.
+class ClockSource {
+public:
+    virtual ~ClockSource() = default;
+    virtual TDateTime utcNow() = 0;                        // the system's UTC clock
+    virtual TDateTime localNow() = 0;                      // GetLocalTime
+    virtual TIME_ZONE_INFORMATION machineZone() = 0;       // GetTimeZoneInformation
+    virtual std::string weekdayName(int dayOfWeek) = 0;    // 1 = Sunday .. 7 = Saturday
+};
+
+// The source in use; the system's own unless a test installed another.
+ClockSource &clockSource();
+// Installs a source (not owned); nullptr goes back to the system's.
+void setClockSource(ClockSource *source);
+// The full weekday names the system source gives, index 0 = Sunday; filled once at
+// start-up from the locale. Empty entries fall back to the English names.
+void setWeekdayNames(const std::array<std::string, 7> &names);
+
+// Present-moment forms, as the clock tick uses them.
+bool ZoneInDaylight(const TIME_ZONE_INFORMATION &zone);
+int CurrentLocalBias();
+int CurrentZoneBias(const TIME_ZONE_INFORMATION &zone);
+TDateTime NowUtc();
+// utc shifted by the zone's effective bias in force at that instant.
+TDateTime ZoneLocalTime(const TIME_ZONE_INFORMATION &zone, TDateTime utc);
+std::string WeekdayName(TDateTime t);
+
+// Instant-taking forms.
+bool ZoneInDaylightAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc);
+int ZoneBiasAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc);
