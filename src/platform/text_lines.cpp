@@ -1,0 +1,122 @@
+#include "platform/text_lines.h"
+
+#include "platform/errors.h"
+
+#include <optional>
+
+namespace textlines {
+
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    if (auto nul = bytes.find('\0'); nul != std::string_view::npos)
+        bytes = bytes.substr(0, nul);
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(pos));
+            break;
+        }
+        lines.emplace_back(bytes.substr(pos, end - pos));
+        pos = end + 1;
+        if (bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string> &lines)
+{
+    std::string out;
+    for (const auto &line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+const std::string &lineAt(const std::vector<std::string> &lines, int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
+        throw EListError("List index out of bounds");
+    return lines[static_cast<std::size_t>(index)];
+}
+
+void setLineAt(std::vector<std::string> &lines, int index, const std::string &text)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
+        throw EListError("List index out of bounds");
+    lines[static_cast<std::size_t>(index)] = text;
+}
+
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// hex = "$" hexdigit{1,8}, the 32 bits taken as signed.
+std::optional<std::int32_t> parseHex(std::string_view s)
+{
+    if (s.empty() || s.size() > 8)
+        return std::nullopt;
+    std::uint32_t v = 0;
+    for (char c : s) {
+        int d = hexDigit(c);
+        if (d < 0)
+            return std::nullopt;
+        v = (v << 4) | static_cast<std::uint32_t>(d);
+    }
+    return static_cast<std::int32_t>(v);
+}
+
+// decimal = [ "+" | "-" ] digit { digit }, within -2147483648 .. 2147483647.
+std::optional<std::int32_t> parseDecimal(std::string_view s)
+{
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty())
+        return std::nullopt;
+    std::int64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > 2147483648LL)
+            return std::nullopt;
+    }
+    if (negative)
+        v = -v;
+    if (v > 2147483647LL)
+        return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+} // namespace
+
+std::int32_t StrToInt(const std::string &text)
+{
+    std::string_view s(text);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    std::optional<std::int32_t> v;
+    if (!s.empty() && s.front() == '$')
+        v = parseHex(s.substr(1));
+    else
+        v = parseDecimal(s);
+    if (!v)
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    return *v;
+}
+
+std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+
+} // namespace textlines

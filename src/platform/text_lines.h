@@ -1,0 +1,29 @@
+#pragma once
+// The settings list: lines of text as the settings file holds them, and the
+// integer grammar its values are read with.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace textlines {
+
+// Lines end at CR LF, a lone CR or a lone LF; a NUL byte ends the text; a last
+// line without an end still counts; a line end at the very end adds no empty line.
+std::vector<std::string> splitLines(std::string_view bytes);
+// Every line followed by CR LF, the last one included.
+std::string joinLines(const std::vector<std::string> &lines);
+
+// Line `index` of the list; EListError "List index out of bounds" past the end.
+const std::string &lineAt(const std::vector<std::string> &lines, int index);
+void setLineAt(std::vector<std::string> &lines, int index, const std::string &text);
+
+// value = { " " } ( [ "+" | "-" ] digit { digit } | "$" hex [ hex ... 8 in all ] )
+// Nothing may follow. Decimal values must lie within 32 bits; hex ones are the 32
+// bits read as a signed value. EConvertError "'%s' is not a valid integer value".
+std::int32_t StrToInt(const std::string &text);
+// Decimal, "-" when negative, no leading zeros or blanks.
+std::string IntToStr(std::int32_t value);
+
+} // namespace textlines

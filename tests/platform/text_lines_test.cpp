@@ -1,0 +1,92 @@
+#include "platform/text_lines.h"
+
+#include "platform/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+TEST(TextLines, SplitsTheWaysASettingsFileEndsItsLines)
+{
+    struct Case {
+        const char *what;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"default file", "0\r\n1\r\n2\r\n3\r\n", {"0", "1", "2", "3"}},
+        {"last line without end", "5\r\n5\r\n5\r\n5", {"5", "5", "5", "5"}},
+        {"lone LF", "0\n1\n2\n3\n", {"0", "1", "2", "3"}},
+        {"lone CR", "0\r1\r2", {"0", "1", "2"}},
+        {"LF CR is two ends", "0\n\r1", {"0", "", "1"}},
+        {"empty line among others", "0\r\n\r\n2\r\n", {"0", "", "2"}},
+        {"NUL ends the text", "0\r\n1\0" "2\r\n3\r\n"s, {"0", "1"}},
+        {"empty file", "", {}},
+        {"one line end only", "\r\n", {""}},
+        {"blanks kept", " 7\r\n7 \r\n", {" 7", "7 "}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textlines::splitLines(c.bytes), c.lines) << c.what;
+}
+
+TEST(TextLines, JoinEndsEveryLineWithCrLf)
+{
+    EXPECT_EQ(textlines::joinLines({"0", "1", "2", "3"}), "0\r\n1\r\n2\r\n3\r\n");
+    EXPECT_EQ(textlines::joinLines({"0", "10", "", "-1"}), "0\r\n10\r\n\r\n-1\r\n");
+    EXPECT_EQ(textlines::joinLines({}), "");
+}
+
+TEST(TextLines, LineAccessPastTheEndFails)
+{
+    Lines lines{"0", "1", "2"};
+    EXPECT_EQ(textlines::lineAt(lines, 2), "2");
+    for (int bad : {3, -1}) {
+        try {
+            textlines::lineAt(lines, bad);
+            ADD_FAILURE() << bad;
+        } catch (const EListError &e) {
+            EXPECT_STREQ(e.what(), "List index out of bounds");
+        }
+        EXPECT_THROW(textlines::setLineAt(lines, bad, "9"), EListError);
+    }
+    textlines::setLineAt(lines, 1, "-1");
+    EXPECT_EQ(lines, (Lines{"0", "-1", "2"}));
+}
+
+TEST(TextLines, StrToIntReadsTheSettingsGrammar)
+{
+    struct Case {
+        const char *text;
+        std::int32_t value;
+    } good[] = {
+        {"0", 0},           {"10", 10},         {" 7", 7},
+        {"   42", 42},      {"+2", 2},          {"-0", 0},
+        {"-1", -1},         {"$A", 10},         {"$a", 10},
+        {"$7FFFFFFF", 2147483647}, {"$FFFFFFFF", -1}, {"$80000000", -2147483647 - 1},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"007", 7},         {" $10", 16},
+    };
+    for (const auto &c : good)
+        EXPECT_EQ(textlines::StrToInt(c.text), c.value) << c.text;
+
+    const char *bad[] = {"", " ", "7 ", "+", "-", "$", "$123456789", "$G", "2147483648",
+                         "-2147483649", "1e3", "0x10", "+-1", "\t7", "7\t", "99999999999999999999"};
+    for (const char *text : bad) {
+        try {
+            textlines::StrToInt(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.what(), "'"s + text + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(TextLines, IntToStrWritesPlainDecimal)
+{
+    EXPECT_EQ(textlines::IntToStr(10), "10");
+    EXPECT_EQ(textlines::IntToStr(-1), "-1");
+    EXPECT_EQ(textlines::IntToStr(-2147483647 - 1), "-2147483648");
+}
