@@ -20,3 +20,11 @@ void showException(const std::exception &e);
 // The "Application Error" report of a failure that escaped start-up, shown through
 // the dialog service's error box; returns the exit code (1).
 int reportStartupFailure(const std::exception &e);
+
+// The title for an executable at `path` (what applicationTitle gives for the
+// running one).
+std::string applicationTitleFrom(const std::string &path);
+
+// The text of the "Application Error" report for a failure in the module at
+// `modulePath`.
+std::string startupFailureText(const std::exception &e, const std::string &modulePath);

@@ -19,6 +19,8 @@ public:
     // Replaces the text only when it differs, so that a tick that changes nothing
     // repaints nothing.
     void setCaption(const QString &text);
+    // How many times setCaption actually replaced the text.
+    int captionChanges() const { return m_captionChanges; }
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
     // Without a font of its own the label uses its parent's.
@@ -38,6 +40,8 @@ private:
     TColor m_color = clNone;
     TFont m_font;
     bool m_ownFont = false;
+    bool m_applying = false;
+    int m_captionChanges = 0;
 };
 
 // A flat panel without bevel or caption, drawn in its colour.
@@ -60,6 +64,7 @@ protected:
 private:
     void applyColor();
     TColor m_color;
+    bool m_applying = false;
 };
 
 // Gives a widget's background a TColor (the window's Color property).

@@ -1,0 +1,70 @@
+#include "toolkit/application.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "toolkit/dialogs.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+std::string fileNameOf(const std::string &path)
+{
+    const auto cut = path.find_last_of('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string withFullStop(std::string message)
+{
+    if (message.empty() || message.back() != '.')
+        message += '.';
+    return message;
+}
+
+} // namespace
+
+std::string applicationTitleFrom(const std::string &path)
+{
+    std::string title = fileNameOf(path);
+    title = title.substr(0, title.find('.'));
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(title[i]);
+        title[i] = static_cast<char>(i == 0 ? std::toupper(ch) : std::tolower(ch));
+    }
+    return title;
+}
+
+std::string applicationTitle() { return applicationTitleFrom(files::executablePath()); }
+
+void runHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        showException(e);
+    }
+}
+
+void showException(const std::exception &e)
+{
+    dialogService().errorBox(applicationTitle(), withFullStop(e.what()));
+}
+
+std::string startupFailureText(const std::exception &e, const std::string &modulePath)
+{
+    const auto *own = dynamic_cast<const Exception *>(&e);
+    const std::string className = own ? own->className() : "Exception";
+    // No code address means anything here; the report keeps its place with zero.
+    char address[32];
+    std::snprintf(address, sizeof address, "%08X", 0u);
+    return "Exception " + className + " in module " + fileNameOf(modulePath) + " at " +
+           address + ".\n" + withFullStop(e.what());
+}
+
+int reportStartupFailure(const std::exception &e)
+{
+    dialogService().errorBox("Application Error",
+                             startupFailureText(e, files::executablePath()));
+    return 1;
+}

@@ -1,0 +1,114 @@
+#include "toolkit/dialogs.h"
+
+#include "toolkit/message_dialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QWidget *dialogParent() { return QApplication::activeWindow(); }
+
+// Qt's own pickers rather than the desktop's, so that the custom colours and the
+// effects behave the same everywhere.
+class QtDialogs : public DialogService {
+public:
+    int messageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
+                   int helpContext) override
+    {
+        MessageDialog box(text, type, buttons, helpContext, dialogParent());
+        return box.exec();
+    }
+
+    bool chooseColor(TColor &color, TCustomColors &custom) override
+    {
+        for (int i = 0; i < int(custom.size()); ++i)
+            QColorDialog::setCustomColor(i, toQColor(custom[std::size_t(i)]));
+        QColorDialog dlg(toQColor(color), dialogParent());
+        dlg.setObjectName(QStringLiteral("ColorDialog"));
+        dlg.setOption(QColorDialog::DontUseNativeDialog);
+        const bool confirmed = dlg.exec() == QDialog::Accepted;
+        // The user's custom colours are kept whether or not a colour was chosen.
+        for (int i = 0; i < int(custom.size()); ++i)
+            custom[std::size_t(i)] = fromQColor(QColorDialog::customColor(i));
+        if (confirmed)
+            color = fromQColor(dlg.selectedColor());
+        return confirmed;
+    }
+
+    bool chooseFont(TFont &font) override
+    {
+        const QFont shown = toQFont(font);
+        QFontDialog dlg(shown, dialogParent());
+        dlg.setObjectName(QStringLiteral("FontDialog"));
+        dlg.setOption(QFontDialog::DontUseNativeDialog);
+
+        // Qt's picker has underline and strike-out but no text colour: a button
+        // beside OK and Cancel adds it.
+        TColor color = font.Color();
+        if (auto *box = dlg.findChild<QDialogButtonBox *>()) {
+            QPushButton *colorButton =
+                box->addButton(QStringLiteral("&Color..."), QDialogButtonBox::ActionRole);
+            colorButton->setObjectName(QStringLiteral("ColorButton"));
+            QObject::connect(colorButton, &QPushButton::clicked, &dlg, [&dlg, &color] {
+                QColorDialog pick(toQColor(color), &dlg);
+                pick.setOption(QColorDialog::DontUseNativeDialog);
+                if (pick.exec() == QDialog::Accepted)
+                    color = fromQColor(pick.selectedColor());
+            });
+        }
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        const QFont chosen = dlg.selectedFont();
+        TFont result = fromQFont(chosen, color);
+        // A face the machine lacks is shown under its stand-in; unless the user
+        // picked another face, the stored name stays the one asked for.
+        if (chosen.family() == shown.family())
+            result.SetName(font.Name());
+        font = result;
+        return true;
+    }
+
+    void errorBox(const std::string &caption, const std::string &text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Ok, dialogParent());
+        box.setObjectName(QStringLiteral("ErrorBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+};
+
+DialogService *g_service = nullptr;
+std::function<void(int)> g_help;
+
+} // namespace
+
+DialogService &dialogService()
+{
+    static QtDialogs real;
+    return g_service ? *g_service : real;
+}
+
+void setDialogService(DialogService *service) { g_service = service; }
+
+int MessageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
+               int helpContext)
+{
+    return dialogService().messageDlg(text, type, buttons, helpContext);
+}
+
+void setApplicationHelp(std::function<void(int helpContext)> handler)
+{
+    g_help = std::move(handler);
+}
+
+void applicationHelp(int helpContext)
+{
+    if (g_help)
+        g_help(helpContext);
+}

@@ -1,0 +1,145 @@
+#include "toolkit/graphics.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPalette>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The display colours are numbered as the original system numbers them; each
+// maps to the palette role that plays the same part in a Qt style.
+QColor systemColor(unsigned index, const QPalette &p)
+{
+    using R = QPalette;
+    switch (index) {
+    case 0x00: return p.color(R::Button);                        // scroll bar
+    case 0x01: return p.color(R::Dark);                          // desktop
+    case 0x02: return p.color(R::Highlight);                     // active caption
+    case 0x03: return p.color(R::Mid);                           // inactive caption
+    case 0x04: return p.color(R::Window);                        // menu
+    case 0x05: return p.color(R::Base);                          // window
+    case 0x06: return p.color(R::Shadow);                        // window frame
+    case 0x07: return p.color(R::WindowText);                    // menu text
+    case 0x08: return p.color(R::WindowText);                    // window text
+    case 0x09: return p.color(R::HighlightedText);               // caption text
+    case 0x0A: return p.color(R::Window);                        // active border
+    case 0x0B: return p.color(R::Mid);                           // inactive border
+    case 0x0C: return p.color(R::Dark);                          // application workspace
+    case 0x0D: return p.color(R::Highlight);                     // highlight
+    case 0x0E: return p.color(R::HighlightedText);               // highlighted text
+    case 0x0F: return p.color(R::Button);                        // button face
+    case 0x10: return p.color(R::Dark);                          // button shadow
+    case 0x11: return p.color(R::Disabled, R::WindowText);       // grey text
+    case 0x12: return p.color(R::ButtonText);                    // button text
+    case 0x13: return p.color(R::Disabled, R::WindowText);       // inactive caption text
+    case 0x14: return p.color(R::Light);                         // button highlight
+    case 0x15: return p.color(R::Shadow);                        // 3-D dark shadow
+    case 0x16: return p.color(R::Midlight);                      // 3-D light
+    case 0x17: return p.color(R::ToolTipText);                   // info text
+    case 0x18: return p.color(R::ToolTipBase);                   // info background
+    case 0x1A: return p.color(R::Link);                          // hot-tracked item
+    case 0x1B: case 0x1C: case 0x1D: return p.color(R::Highlight); // gradients, menu highlight
+    case 0x1E: return p.color(R::Window);                        // menu bar
+    default: return QColor(0, 0, 0);                             // unknown numbers draw black
+    }
+}
+
+// Rounds a*b/c half away from zero, the way the pixel height and the point size
+// are converted into each other.
+int mulDiv(int a, int b, int c)
+{
+    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+}
+
+constexpr const char *kFallbackFace = "DejaVu Sans";
+
+} // namespace
+
+bool isSystemColor(TColor c) { return (c & 0xFF000000u) == 0x80000000u; }
+
+QColor toQColor(TColor c, const QPalette &palette)
+{
+    if (c == clNone)
+        return QColor();
+    if (isSystemColor(c))
+        return systemColor(c & 0x00FFFFFFu, palette);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+QColor toQColor(TColor c) { return toQColor(c, QApplication::palette()); }
+
+TColor fromQColor(const QColor &c)
+{
+    QColor rgb = c.toRgb();
+    return TColor(rgb.red()) | TColor(rgb.green()) << 8 | TColor(rgb.blue()) << 16;
+}
+
+std::string cutUtf8(const std::string &text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t cut = maxBytes;
+    // Back off over continuation bytes so the last character stays whole.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
+
+void TFont::SetName(const std::string &name)
+{
+    if (!name.empty())
+        m_name = cutUtf8(name, kMaxNameBytes);
+}
+
+// A positive height counts the internal leading too; it reads as a negative size,
+// so that the pair converts back to the same height.
+int TFont::Size() const { return -mulDiv(m_height, 72, kPixelsPerInch); }
+
+void TFont::SetSize(int points) { m_height = -mulDiv(points, kPixelsPerInch, 72); }
+
+QFont toQFont(const TFont &font)
+{
+    QFont f;
+    const QString face = QString::fromStdString(font.Name());
+    if (QFontDatabase::hasFamily(face)) {
+        f.setFamily(face);
+    } else {
+        f.setFamily(QString::fromLatin1(kFallbackFace));
+        f.setStyleHint(QFont::SansSerif);
+    }
+    if (font.Height() != 0)
+        f.setPixelSize(std::abs(font.Height()));
+    const TFontStyles s = font.Style();
+    f.setBold(s & fsBold);
+    f.setItalic(s & fsItalic);
+    f.setUnderline(s & fsUnderline);
+    f.setStrikeOut(s & fsStrikeOut);
+    return f;
+}
+
+TFont fromQFont(const QFont &font, TColor color)
+{
+    TFont t;
+    t.SetName(font.family().toStdString());
+    if (font.pixelSize() > 0)
+        t.SetHeight(-font.pixelSize());
+    else if (font.pointSizeF() > 0)
+        t.SetHeight(-static_cast<int>(std::lround(font.pointSizeF() * TFont::kPixelsPerInch / 72)));
+    TFontStyles s = 0;
+    if (font.weight() > QFont::Normal)
+        s |= fsBold;
+    if (font.italic())
+        s |= fsItalic;
+    if (font.underline())
+        s |= fsUnderline;
+    if (font.strikeOut())
+        s |= fsStrikeOut;
+    t.SetStyle(s);
+    t.SetColor(color);
+    return t;
+}
