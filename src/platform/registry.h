@@ -23,6 +23,8 @@ constexpr LONG ERROR_INVALID_HANDLE = 6;
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
 constexpr LONG ERROR_NO_MORE_ITEMS = 259;
+// A handle whose key was deleted while it was open.
+constexpr LONG ERROR_KEY_DELETED = 1018;
 
 constexpr DWORD REG_NONE = 0;
 constexpr DWORD REG_SZ = 1;
@@ -66,4 +68,7 @@ void resetStore();
 // Makes the key at `path` below `root` writable or read-only (it stays readable).
 // False when there is no such key.
 bool setKeyWritable(HKEY root, const std::string &path, bool writable);
+// Removes the key at `path` below `root` with everything under it, writable or not;
+// handles still open on it see ERROR_KEY_DELETED. False when there is no such key.
+bool deleteKeyTree(HKEY root, const std::string &path);
 } // namespace registry

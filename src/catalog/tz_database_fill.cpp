@@ -1,0 +1,113 @@
+// Fills the registry store's time-zone database from the zone-name table and the
+// system's TZif files. It lives beside the catalogue rather than in platform/
+// because the "TZI" value is packed by the zone record's own packer.
+
+#include "platform/registry.h"
+#include "platform/tz_database.h"
+#include "platform/zone_builder.h"
+#include "zoneclock/zone_record.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char *kDatabasePath = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// head = "(UTC" [ ("+" | "-") hh ":" mm ] ")"; gives the offset east of UTC in
+// minutes and the head's length, or nothing when the name has no such head.
+std::optional<int> displayOffsetMinutes(std::string_view display, std::size_t &headLength)
+{
+    if (display.substr(0, 5) == "(UTC)") {
+        headLength = 5;
+        return 0;
+    }
+    if (display.size() < 11 || display.substr(0, 4) != "(UTC" ||
+        (display[4] != '+' && display[4] != '-') || !isDigit(display[5]) ||
+        !isDigit(display[6]) || display[7] != ':' || !isDigit(display[8]) ||
+        !isDigit(display[9]) || display[10] != ')')
+        return std::nullopt;
+    headLength = 11;
+    const int minutes = ((display[5] - '0') * 10 + (display[6] - '0')) * 60 +
+                        (display[8] - '0') * 10 + (display[9] - '0');
+    return display[4] == '-' ? -minutes : minutes;
+}
+
+// The display name with its head written from the offset the record really uses,
+// so that a zone's name never contradicts its clock. A zero offset keeps "(UTC)"
+// where the table writes it so.
+std::string displayNameFor(std::string_view tableName, int standardOffsetMinutes)
+{
+    std::size_t headLength = 0;
+    const auto stated = displayOffsetMinutes(tableName, headLength);
+    if (stated && *stated == standardOffsetMinutes)
+        return std::string(tableName);
+    char head[16];
+    const int magnitude = standardOffsetMinutes < 0 ? -standardOffsetMinutes : standardOffsetMinutes;
+    std::snprintf(head, sizeof head, "(UTC%c%02d:%02d)", standardOffsetMinutes < 0 ? '-' : '+',
+                  magnitude / 60 % 100, magnitude % 60);
+    if (!stated)
+        return std::string(head) + ' ' + std::string(tableName);
+    return std::string(head) + std::string(tableName.substr(headLength));
+}
+
+std::string daylightNameFor(const std::string &keyName)
+{
+    std::string name = keyName;
+    const auto at = name.find("Standard");
+    if (at != std::string::npos)
+        name.replace(at, 8, "Daylight");
+    return name;
+}
+
+bool setString(HKEY key, const char *name, const std::string &value)
+{
+    return RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
+                         DWORD(value.size() + 1)) == ERROR_SUCCESS;
+}
+
+} // namespace
+
+void FillTimeZoneDatabase(int year)
+{
+    // A second fill (a new year, a test) starts from an empty key.
+    registry::deleteKeyTree(HKEY_LOCAL_MACHINE, kDatabasePath);
+
+    HKEY database = nullptr;
+    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kDatabasePath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                       KEY_ALL_ACCESS, nullptr, &database, nullptr) != ERROR_SUCCESS)
+        return;
+
+    for (const ZoneNameEntry &entry : zoneNameTable()) {
+        std::size_t headLength = 0;
+        const auto stated = displayOffsetMinutes(entry.displayName, headLength);
+        const auto built = BuildZoneRecord(entry.ianaId, year, stated);
+        if (!built)
+            continue; // an unreadable TZif file leaves the zone out
+
+        HKEY zoneKey = nullptr;
+        if (RegCreateKeyEx(database, entry.keyName, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                           KEY_ALL_ACCESS, nullptr, &zoneKey, nullptr) != ERROR_SUCCESS)
+            continue;
+        const std::string keyName = entry.keyName;
+        const TRegistryTZI tzi = PackRegistryTZI(built->info);
+        const bool written =
+            setString(zoneKey, "Display", displayNameFor(entry.displayName, built->standardOffsetMinutes)) &&
+            setString(zoneKey, "Std", keyName) && setString(zoneKey, "Dlt", daylightNameFor(keyName)) &&
+            RegSetValueEx(zoneKey, "TZI", 0, REG_BINARY, tzi.bytes.data(),
+                          DWORD(tzi.bytes.size())) == ERROR_SUCCESS;
+        RegCloseKey(zoneKey);
+        if (!written) {
+            RegDeleteKey(database, entry.keyName);
+            continue;
+        }
+        registry::setKeyWritable(HKEY_LOCAL_MACHINE, std::string(kDatabasePath) + '\\' + keyName,
+                                 false);
+    }
+    RegCloseKey(database);
+    registry::setKeyWritable(HKEY_LOCAL_MACHINE, kDatabasePath, false);
+}

@@ -1,0 +1,39 @@
+#include "catalog/zone_catalog.h"
+
+#include "catalog/time_zones.h"
+
+#include <memory>
+
+TQzRegistryTimeZones *ZoneCatalog = nullptr;
+
+namespace {
+std::unique_ptr<TQzRegistryTimeZones> g_catalog;
+}
+
+void CreateZoneCatalog()
+{
+    DestroyZoneCatalog();
+    // A failed load leaves no catalogue: the constructor's partial work is undone.
+    g_catalog = std::make_unique<TQzRegistryTimeZones>();
+    ZoneCatalog = g_catalog.get();
+}
+
+void DestroyZoneCatalog()
+{
+    ZoneCatalog = nullptr;
+    g_catalog.reset();
+}
+
+int GetZoneCount() { return ZoneCatalog ? ZoneCatalog->Count() : 0; }
+
+bool GetZoneAt(int index, std::string &keyName, std::string &displayName,
+               TIME_ZONE_INFORMATION &zoneInfo)
+{
+    if (!ZoneCatalog || index < 0 || index >= ZoneCatalog->Count())
+        return false;
+    const TQzRegistryTimeZone &zone = ZoneCatalog->Items(index);
+    keyName = zone.KeyName();
+    displayName = zone.DisplayName();
+    zoneInfo = zone.ZoneInfo();
+    return true;
+}

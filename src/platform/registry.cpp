@@ -1,0 +1,507 @@
+#include "platform/registry.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The handle type is never dereferenced: open handles are numbers looked up in a
+// table, so a stale or made-up handle is refused instead of crashing. The roots
+// point at two tags so that their addresses are fixed before any initialiser runs.
+struct RegistryKeyHandle {
+    int tag;
+};
+
+namespace {
+RegistryKeyHandle g_currentUserTag{1};
+RegistryKeyHandle g_localMachineTag{2};
+} // namespace
+
+const HKEY HKEY_CURRENT_USER = &g_currentUserTag;
+const HKEY HKEY_LOCAL_MACHINE = &g_localMachineTag;
+
+namespace {
+
+// Rights that change a key or its values; a key that is not writable refuses them.
+constexpr REGSAM kWriteRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | 0x0020 /*KEY_CREATE_LINK*/ |
+                                0x00010000 /*DELETE*/ | 0x00040000 /*WRITE_DAC*/ |
+                                0x00080000 /*WRITE_OWNER*/;
+
+struct Value {
+    std::string name;
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+};
+
+struct Key {
+    std::string name; // as created
+    bool writable = true;
+    bool deleted = false;
+    Key *parent = nullptr;
+    std::vector<std::shared_ptr<Key>> subkeys; // creation order
+    std::vector<Value> values;                 // creation order
+};
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    return true;
+}
+
+struct OpenHandle {
+    std::shared_ptr<Key> key;
+    REGSAM access = 0;
+};
+
+struct Store {
+    std::mutex mutex;
+    std::shared_ptr<Key> currentUser = std::make_shared<Key>();
+    std::shared_ptr<Key> localMachine = std::make_shared<Key>();
+    std::unordered_map<std::uintptr_t, OpenHandle> handles;
+    std::uintptr_t nextHandle = 0x1000;
+};
+
+Store &store()
+{
+    static Store s;
+    return s;
+}
+
+// Resolves a handle to its key and the rights it was opened with. The roots carry
+// every right. Null when the handle is not open.
+const OpenHandle *lookupHandle(Store &s, HKEY key, OpenHandle &rootScratch)
+{
+    if (key == HKEY_LOCAL_MACHINE || key == HKEY_CURRENT_USER) {
+        rootScratch.key = key == HKEY_LOCAL_MACHINE ? s.localMachine : s.currentUser;
+        rootScratch.access = KEY_ALL_ACCESS;
+        return &rootScratch;
+    }
+    auto it = s.handles.find(reinterpret_cast<std::uintptr_t>(key));
+    return it == s.handles.end() ? nullptr : &it->second;
+}
+
+// path = component { "\" component } [ "\" ]; an empty path names the key itself.
+// Empty components (a leading or doubled backslash) make the path invalid.
+bool splitPath(const char *path, std::vector<std::string_view> &parts)
+{
+    parts.clear();
+    if (!path || !*path)
+        return true;
+    std::string_view rest(path);
+    if (rest.back() == '\\')
+        rest.remove_suffix(1);
+    while (true) {
+        auto cut = rest.find('\\');
+        std::string_view part = rest.substr(0, cut);
+        if (part.empty())
+            return false;
+        parts.push_back(part);
+        if (cut == std::string_view::npos)
+            return true;
+        rest.remove_prefix(cut + 1);
+    }
+}
+
+std::shared_ptr<Key> findSubkey(const Key &parent, std::string_view name)
+{
+    for (const auto &sub : parent.subkeys)
+        if (sameName(sub->name, name))
+            return sub;
+    return nullptr;
+}
+
+Value *findValue(Key &key, const char *name)
+{
+    std::string_view wanted = name ? name : "";
+    for (auto &v : key.values)
+        if (sameName(v.name, wanted))
+            return &v;
+    return nullptr;
+}
+
+HKEY issueHandle(Store &s, std::shared_ptr<Key> key, REGSAM access)
+{
+    std::uintptr_t id = s.nextHandle;
+    s.nextHandle += 4;
+    s.handles.emplace(id, OpenHandle{std::move(key), access});
+    return reinterpret_cast<HKEY>(id);
+}
+
+void markDeleted(Key &key)
+{
+    key.deleted = true;
+    for (auto &sub : key.subkeys)
+        markDeleted(*sub);
+}
+
+// Copies text and its NUL into a caller's buffer measured in characters.
+LONG copyName(const std::string &name, char *buffer, DWORD *bufferLen)
+{
+    if (!bufferLen)
+        return ERROR_INVALID_PARAMETER;
+    if (!buffer || *bufferLen < name.size() + 1)
+        return ERROR_MORE_DATA;
+    std::memcpy(buffer, name.c_str(), name.size() + 1);
+    *bufferLen = DWORD(name.size());
+    return ERROR_SUCCESS;
+}
+
+} // namespace
+
+LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD /*options*/, REGSAM samDesired, HKEY *result)
+{
+    if (!result)
+        return ERROR_INVALID_PARAMETER;
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *base = lookupHandle(s, key, scratch);
+    if (!base)
+        return ERROR_INVALID_HANDLE;
+    if (base->key->deleted)
+        return ERROR_KEY_DELETED;
+    std::vector<std::string_view> parts;
+    if (!splitPath(subKey, parts))
+        return ERROR_INVALID_PARAMETER;
+    std::shared_ptr<Key> at = base->key;
+    for (auto part : parts) {
+        at = findSubkey(*at, part);
+        if (!at)
+            return ERROR_FILE_NOT_FOUND;
+    }
+    if ((samDesired & kWriteRights) && !at->writable)
+        return ERROR_ACCESS_DENIED;
+    *result = issueHandle(s, std::move(at), samDesired);
+    return ERROR_SUCCESS;
+}
+
+LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*keyClass*/,
+                    DWORD /*options*/, REGSAM samDesired, void * /*securityAttributes*/,
+                    HKEY *result, DWORD *disposition)
+{
+    if (!result)
+        return ERROR_INVALID_PARAMETER;
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *base = lookupHandle(s, key, scratch);
+    if (!base)
+        return ERROR_INVALID_HANDLE;
+    if (base->key->deleted)
+        return ERROR_KEY_DELETED;
+    std::vector<std::string_view> parts;
+    if (!splitPath(subKey, parts))
+        return ERROR_INVALID_PARAMETER;
+
+    // Walk what exists first, so that a refusal creates nothing.
+    std::shared_ptr<Key> at = base->key;
+    std::size_t found = 0;
+    for (; found < parts.size(); ++found) {
+        auto next = findSubkey(*at, parts[found]);
+        if (!next)
+            break;
+        at = std::move(next);
+    }
+    if (found == parts.size()) {
+        if ((samDesired & kWriteRights) && !at->writable)
+            return ERROR_ACCESS_DENIED;
+        *result = issueHandle(s, std::move(at), samDesired);
+        if (disposition)
+            *disposition = REG_OPENED_EXISTING_KEY;
+        return ERROR_SUCCESS;
+    }
+    if (!at->writable || !(base->access & KEY_CREATE_SUB_KEY))
+        return ERROR_ACCESS_DENIED;
+    for (; found < parts.size(); ++found) {
+        auto created = std::make_shared<Key>();
+        created->name = std::string(parts[found]);
+        created->parent = at.get();
+        at->subkeys.push_back(created);
+        at = std::move(created);
+    }
+    *result = issueHandle(s, std::move(at), samDesired);
+    if (disposition)
+        *disposition = REG_CREATED_NEW_KEY;
+    return ERROR_SUCCESS;
+}
+
+LONG RegCloseKey(HKEY key)
+{
+    if (key == HKEY_LOCAL_MACHINE || key == HKEY_CURRENT_USER)
+        return ERROR_SUCCESS;
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    return s.handles.erase(reinterpret_cast<std::uintptr_t>(key)) ? ERROR_SUCCESS
+                                                                   : ERROR_INVALID_HANDLE;
+}
+
+LONG RegQueryInfoKey(HKEY key, char *keyClass, DWORD *keyClassLen, DWORD * /*reserved*/,
+                     DWORD *subKeys, DWORD *maxSubKeyLen, DWORD *maxClassLen, DWORD *values,
+                     DWORD *maxValueNameLen, DWORD *maxValueLen, DWORD *securityDescriptorLen,
+                     void * /*lastWriteTime*/)
+{
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *h = lookupHandle(s, key, scratch);
+    if (!h)
+        return ERROR_INVALID_HANDLE;
+    if (!(h->access & KEY_QUERY_VALUE))
+        return ERROR_ACCESS_DENIED;
+    const Key &k = *h->key;
+    if (k.deleted)
+        return ERROR_KEY_DELETED;
+    // Keys carry no class.
+    if (keyClassLen) {
+        if (keyClass && *keyClassLen > 0)
+            keyClass[0] = '\0';
+        *keyClassLen = 0;
+    }
+    if (maxClassLen)
+        *maxClassLen = 0;
+    if (securityDescriptorLen)
+        *securityDescriptorLen = 0;
+    if (subKeys)
+        *subKeys = DWORD(k.subkeys.size());
+    if (maxSubKeyLen) {
+        std::size_t longest = 0;
+        for (const auto &sub : k.subkeys)
+            longest = std::max(longest, sub->name.size());
+        *maxSubKeyLen = DWORD(longest);
+    }
+    if (values)
+        *values = DWORD(k.values.size());
+    if (maxValueNameLen || maxValueLen) {
+        std::size_t longestName = 0, longestData = 0;
+        for (const auto &v : k.values) {
+            longestName = std::max(longestName, v.name.size());
+            longestData = std::max(longestData, v.data.size());
+        }
+        if (maxValueNameLen)
+            *maxValueNameLen = DWORD(longestName);
+        if (maxValueLen)
+            *maxValueLen = DWORD(longestData);
+    }
+    return ERROR_SUCCESS;
+}
+
+LONG RegEnumKeyEx(HKEY key, DWORD index, char *name, DWORD *nameLen, DWORD * /*reserved*/,
+                  char *keyClass, DWORD *keyClassLen, void * /*lastWriteTime*/)
+{
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *h = lookupHandle(s, key, scratch);
+    if (!h)
+        return ERROR_INVALID_HANDLE;
+    if (!(h->access & KEY_ENUMERATE_SUB_KEYS))
+        return ERROR_ACCESS_DENIED;
+    const Key &k = *h->key;
+    if (k.deleted)
+        return ERROR_KEY_DELETED;
+    if (index >= k.subkeys.size())
+        return ERROR_NO_MORE_ITEMS;
+    LONG rc = copyName(k.subkeys[index]->name, name, nameLen);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    if (keyClassLen) {
+        if (keyClass && *keyClassLen > 0)
+            keyClass[0] = '\0';
+        *keyClassLen = 0;
+    }
+    return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueEx(HKEY key, const char *valueName, DWORD * /*reserved*/, DWORD *type,
+                     BYTE *data, DWORD *dataLen)
+{
+    if (data && !dataLen)
+        return ERROR_INVALID_PARAMETER;
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *h = lookupHandle(s, key, scratch);
+    if (!h)
+        return ERROR_INVALID_HANDLE;
+    if (!(h->access & KEY_QUERY_VALUE))
+        return ERROR_ACCESS_DENIED;
+    if (h->key->deleted)
+        return ERROR_KEY_DELETED;
+    const Value *v = findValue(*h->key, valueName);
+    if (!v)
+        return ERROR_FILE_NOT_FOUND;
+    if (type)
+        *type = v->type;
+    if (!dataLen)
+        return ERROR_SUCCESS;
+    const DWORD size = DWORD(v->data.size());
+    if (data) {
+        if (*dataLen < size) {
+            *dataLen = size;
+            return ERROR_MORE_DATA;
+        }
+        if (size)
+            std::memcpy(data, v->data.data(), size);
+    }
+    *dataLen = size;
+    return ERROR_SUCCESS;
+}
+
+LONG RegSetValueEx(HKEY key, const char *valueName, DWORD /*reserved*/, DWORD type,
+                   const BYTE *data, DWORD dataLen)
+{
+    if (!data && dataLen)
+        return ERROR_INVALID_PARAMETER;
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *h = lookupHandle(s, key, scratch);
+    if (!h)
+        return ERROR_INVALID_HANDLE;
+    Key &k = *h->key;
+    if (k.deleted)
+        return ERROR_KEY_DELETED;
+    if (!(h->access & KEY_SET_VALUE) || !k.writable)
+        return ERROR_ACCESS_DENIED;
+    Value *v = findValue(k, valueName);
+    if (!v) {
+        k.values.push_back(Value{valueName ? valueName : "", type, {}});
+        v = &k.values.back();
+    }
+    v->type = type;
+    v->data.assign(data, data + dataLen);
+    return ERROR_SUCCESS;
+}
+
+LONG RegEnumValue(HKEY key, DWORD index, char *valueName, DWORD *valueNameLen, DWORD * /*reserved*/,
+                  DWORD *type, BYTE *data, DWORD *dataLen)
+{
+    if (data && !dataLen)
+        return ERROR_INVALID_PARAMETER;
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *h = lookupHandle(s, key, scratch);
+    if (!h)
+        return ERROR_INVALID_HANDLE;
+    if (!(h->access & KEY_QUERY_VALUE))
+        return ERROR_ACCESS_DENIED;
+    const Key &k = *h->key;
+    if (k.deleted)
+        return ERROR_KEY_DELETED;
+    if (index >= k.values.size())
+        return ERROR_NO_MORE_ITEMS;
+    const Value &v = k.values[index];
+    LONG rc = copyName(v.name, valueName, valueNameLen);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    if (type)
+        *type = v.type;
+    if (dataLen) {
+        const DWORD size = DWORD(v.data.size());
+        if (data) {
+            if (*dataLen < size) {
+                *dataLen = size;
+                return ERROR_MORE_DATA;
+            }
+            if (size)
+                std::memcpy(data, v.data.data(), size);
+        }
+        *dataLen = size;
+    }
+    return ERROR_SUCCESS;
+}
+
+LONG RegDeleteKey(HKEY key, const char *subKey)
+{
+    if (!subKey)
+        return ERROR_INVALID_PARAMETER;
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *base = lookupHandle(s, key, scratch);
+    if (!base)
+        return ERROR_INVALID_HANDLE;
+    if (base->key->deleted)
+        return ERROR_KEY_DELETED;
+    std::vector<std::string_view> parts;
+    if (!splitPath(subKey, parts))
+        return ERROR_INVALID_PARAMETER;
+    std::shared_ptr<Key> at = base->key;
+    for (auto part : parts) {
+        at = findSubkey(*at, part);
+        if (!at)
+            return ERROR_FILE_NOT_FOUND;
+    }
+    Key *parent = at->parent;
+    // A root cannot go, and, as on Windows, neither can a key that still has subkeys.
+    if (!parent || !at->subkeys.empty() || !at->writable || !parent->writable)
+        return ERROR_ACCESS_DENIED;
+    markDeleted(*at);
+    auto &siblings = parent->subkeys;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), at));
+    return ERROR_SUCCESS;
+}
+
+namespace registry {
+
+void resetStore()
+{
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    s.handles.clear();
+    s.currentUser = std::make_shared<Key>();
+    s.localMachine = std::make_shared<Key>();
+}
+
+bool setKeyWritable(HKEY root, const std::string &path, bool writable)
+{
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *base = lookupHandle(s, root, scratch);
+    std::vector<std::string_view> parts;
+    if (!base || !splitPath(path.c_str(), parts))
+        return false;
+    std::shared_ptr<Key> at = base->key;
+    for (auto part : parts) {
+        at = findSubkey(*at, part);
+        if (!at)
+            return false;
+    }
+    at->writable = writable;
+    return true;
+}
+
+bool deleteKeyTree(HKEY root, const std::string &path)
+{
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    OpenHandle scratch;
+    const OpenHandle *base = lookupHandle(s, root, scratch);
+    std::vector<std::string_view> parts;
+    if (!base || !splitPath(path.c_str(), parts) || parts.empty())
+        return false;
+    std::shared_ptr<Key> at = base->key;
+    for (auto part : parts) {
+        at = findSubkey(*at, part);
+        if (!at)
+            return false;
+    }
+    markDeleted(*at);
+    auto &siblings = at->parent->subkeys;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), at));
+    return true;
+}
+
+} // namespace registry
