@@ -27,3 +27,20 @@ std::optional<BuiltZone> BuildZoneRecordFromData(const std::string &tzifBytes, i
 // The machine's zone record: TZ, else /etc/localtime, else UTC. Named after the
 // zone's standard and daylight abbreviations.
 void GetTimeZoneInformation(TIME_ZONE_INFORMATION *info);
+
+struct TzifZone;
+
+// The abbreviations of the two offsets a built record chose ("CET", "CEST").
+// Without daylight time both are the standard one.
+struct ZoneAbbreviations {
+    std::string standard;
+    std::string daylight;
+};
+
+// The record from a zone already parsed; fills `abbreviations` when given.
+std::optional<BuiltZone> BuildZoneRecordFromZone(const TzifZone &zone, int year,
+                                                 std::optional<int> preferredStandardMinutes = {},
+                                                 ZoneAbbreviations *abbreviations = nullptr);
+
+// The bytes of a zone file: a regular file of at most a zone file's size, else empty.
+std::optional<std::string> readZoneFile(const std::string &path);

@@ -1,0 +1,190 @@
+// The machine's zone record, built from the zone the process runs in.
+
+#include "platform/posix_tz.h"
+#include "platform/tzif.h"
+#include "platform/zone_builder.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char *kLocaltimePath = "/etc/localtime";
+// The clock tick asks on every tick; /etc/localtime is looked at again at most
+// this often, so that a warm call makes no system call at all.
+constexpr std::int64_t kFileCheckIntervalNs = 1'000'000'000;
+
+// What identifies the file /etc/localtime names: a changed link or a replaced
+// file shows in one of these.
+struct LocaltimeIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t mtimeNs = 0;
+    off_t size = 0;
+    std::string target;
+
+    bool operator==(const LocaltimeIdentity &) const = default;
+};
+
+LocaltimeIdentity identifyLocaltime()
+{
+    LocaltimeIdentity id;
+    struct stat st {};
+    if (::stat(kLocaltimePath, &st) != 0)
+        return id;
+    id.exists = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.mtimeNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    id.size = st.st_size;
+    char buf[512];
+    const ssize_t n = ::readlink(kLocaltimePath, buf, sizeof buf);
+    if (n > 0)
+        id.target.assign(buf, static_cast<std::size_t>(n));
+    return id;
+}
+
+std::int64_t monotonicNs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+void storeName(WCHAR (&field)[32], const std::string &text)
+{
+    // Abbreviations are ASCII; any other byte of a damaged file shows as '?'.
+    std::size_t n = 0;
+    for (; n < text.size() && n < 31; ++n) {
+        const auto c = static_cast<unsigned char>(text[n]);
+        field[n] = c < 0x80 ? static_cast<WCHAR>(c) : u'?';
+    }
+    for (; n < 32; ++n)
+        field[n] = 0;
+}
+
+// The zone TZ or /etc/localtime names; empty when neither gives a usable one.
+std::optional<TzifZone> loadMachineZone(const char *tz)
+{
+    if (!tz) {
+        const auto bytes = readZoneFile(kLocaltimePath);
+        return bytes ? ParseTzif(*bytes) : std::nullopt;
+    }
+    std::string_view name(tz);
+    const bool fileOnly = !name.empty() && name.front() == ':';
+    if (fileOnly)
+        name.remove_prefix(1);
+    if (name.empty())
+        return std::nullopt; // an empty TZ means UTC
+    const std::string path = name.front() == '/' ? std::string(name) : zoneInfoDir() + std::string(name);
+    if (const auto bytes = readZoneFile(path))
+        return ParseTzif(*bytes);
+    if (fileOnly)
+        return std::nullopt;
+    // Not a zone file: a rule written out, as in TZ="EST5EDT,M3.2.0,M11.1.0".
+    const std::optional<PosixTz> rule = ParsePosixTz(name);
+    if (!rule)
+        return std::nullopt;
+    TzifZone zone;
+    zone.version = 2;
+    zone.types.push_back(TzifType{rule->standardOffsetSeconds, false, rule->standardName});
+    zone.footer.assign(name);
+    return zone;
+}
+
+TIME_ZONE_INFORMATION utcRecord()
+{
+    TIME_ZONE_INFORMATION info;
+    storeName(info.StandardName, "UTC");
+    storeName(info.DaylightName, "UTC");
+    return info;
+}
+
+struct MachineZoneCache {
+    std::mutex lock;
+    bool valid = false;
+    bool tzSet = false;
+    std::string tz;
+    LocaltimeIdentity localtime;
+    std::int64_t lastFileCheckNs = 0;
+    std::int64_t validFrom = 0, validTo = 0; // the record's year, as UTC seconds
+    TIME_ZONE_INFORMATION info;
+};
+
+MachineZoneCache &cache()
+{
+    static MachineZoneCache c;
+    return c;
+}
+
+// The record for the year the zone's standard clock reads at `now`.
+void rebuild(MachineZoneCache &c, const char *tz, std::int64_t now)
+{
+    c.tzSet = tz != nullptr;
+    c.tz = tz ? tz : "";
+    if (!tz) {
+        c.localtime = identifyLocaltime();
+        c.lastFileCheckNs = monotonicNs();
+    }
+    c.info = utcRecord();
+    std::int64_t year = tzcal::civilFromDays(tzcal::floorDiv(now, 86'400)).year;
+    const std::optional<TzifZone> zone = loadMachineZone(tz);
+    if (zone) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ZoneAbbreviations names;
+            const auto built = BuildZoneRecordFromZone(*zone, static_cast<int>(year), {}, &names);
+            if (!built)
+                break;
+            c.info = built->info;
+            storeName(c.info.StandardName, names.standard);
+            storeName(c.info.DaylightName, names.daylight);
+            const std::int64_t localYear =
+                tzcal::civilFromDays(tzcal::floorDiv(now - std::int64_t{c.info.Bias} * 60, 86'400)).year;
+            if (localYear == year)
+                break;
+            year = localYear;
+        }
+    }
+    const std::int64_t biasSeconds = std::int64_t{c.info.Bias} * 60;
+    c.validFrom = tzcal::daysFromCivil(year, 1, 1) * 86'400 + biasSeconds;
+    c.validTo = tzcal::daysFromCivil(year + 1, 1, 1) * 86'400 + biasSeconds;
+    c.valid = true;
+}
+
+bool cacheHolds(MachineZoneCache &c, const char *tz, std::int64_t now)
+{
+    if (!c.valid || c.tzSet != (tz != nullptr) || (tz && c.tz != tz))
+        return false;
+    if (now < c.validFrom || now >= c.validTo)
+        return false;
+    if (!tz) {
+        const std::int64_t mono = monotonicNs();
+        if (mono - c.lastFileCheckNs >= kFileCheckIntervalNs) {
+            c.lastFileCheckNs = mono;
+            if (!(identifyLocaltime() == c.localtime))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void GetTimeZoneInformation(TIME_ZONE_INFORMATION *info)
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
+    const std::int64_t now = t.tv_sec;
+    MachineZoneCache &c = cache();
+    const std::lock_guard<std::mutex> guard(c.lock);
+    const char *tz = std::getenv("TZ");
+    if (!cacheHolds(c, tz, now))
+        rebuild(c, tz, now);
+    *info = c.info;
+}

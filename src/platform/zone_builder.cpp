@@ -1,0 +1,440 @@
+#include "platform/zone_builder.h"
+
+#include "platform/posix_tz.h"
+#include "platform/tzif.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t kBeginningOfTime = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kSecondsPerDay = 86'400;
+
+// One stretch of the zone's history: from `from` on, this offset holds.
+struct Span {
+    std::int64_t from;
+    std::int32_t offsetSeconds; // east of UTC
+    bool isDst;
+    const std::string *abbreviation;
+};
+
+// A change of offset within the year, with the wall clock in force before it.
+struct Change {
+    std::int64_t at;
+    std::int32_t beforeSeconds;
+    std::int32_t afterSeconds;
+    bool synthetic = false; // stands for the year's start where the year lacks a change
+};
+
+void appendSpan(std::vector<Span> &spans, const Span &s)
+{
+    // Several changes at one instant: only the last one is ever in force.
+    while (!spans.empty() && spans.back().from == s.from)
+        spans.pop_back();
+    if (!spans.empty() && spans.back().offsetSeconds == s.offsetSeconds)
+        return; // a change of name or flag only: the clock does not move
+    spans.push_back(s);
+}
+
+// The zone's history up to the end of year `lastYear`: its explicit transitions,
+// then the footer's rule for the years after the last of them.
+std::vector<Span> buildTimeline(const TzifZone &zone, const std::optional<PosixTz> &footer,
+                                std::int64_t lastYear)
+{
+    std::vector<Span> spans;
+    spans.reserve(zone.transitionTimes.size() + 8);
+    const TzifType &first = zone.types[0];
+    std::int64_t lastTransition = kBeginningOfTime;
+    if (zone.transitionTimes.empty() && footer) {
+        spans.push_back(Span{kBeginningOfTime, footer->standardOffsetSeconds, false,
+                             &footer->standardName});
+    } else {
+        spans.push_back(Span{kBeginningOfTime, first.utcOffsetSeconds, first.isDst, &first.abbreviation});
+        for (std::size_t i = 0; i < zone.transitionTimes.size(); ++i) {
+            const TzifType &t = zone.types[zone.transitionTypes[i]];
+            appendSpan(spans, Span{zone.transitionTimes[i], t.utcOffsetSeconds, t.isDst, &t.abbreviation});
+        }
+        if (!zone.transitionTimes.empty())
+            lastTransition = zone.transitionTimes.back();
+    }
+    if (!footer || !footer->hasDst)
+        return spans;
+
+    std::int64_t firstYear = lastYear - 2;
+    if (lastTransition != kBeginningOfTime)
+        firstYear = std::max(firstYear, tzcal::civilFromDays(tzcal::floorDiv(lastTransition, kSecondsPerDay)).year - 1);
+    struct Event {
+        std::int64_t at;
+        bool toDaylight;
+    };
+    std::vector<Event> events;
+    for (std::int64_t y = firstYear; y <= lastYear; ++y) {
+        const PosixYearChanges c = PosixChangesInYear(*footer, y);
+        events.push_back({c.daylightStartUtc, true});
+        events.push_back({c.daylightEndUtc, false});
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event &a, const Event &b) { return a.at < b.at; });
+    for (const Event &e : events) {
+        if (e.at <= lastTransition)
+            continue;
+        if (e.toDaylight)
+            appendSpan(spans, Span{e.at, footer->daylightOffsetSeconds, true, &footer->daylightName});
+        else
+            appendSpan(spans, Span{e.at, footer->standardOffsetSeconds, false, &footer->standardName});
+    }
+    return spans;
+}
+
+// Index of the span in force at instant t.
+std::size_t spanAt(const std::vector<Span> &spans, std::int64_t t)
+{
+    const auto it = std::upper_bound(spans.begin(), spans.end(), t,
+                                     [](std::int64_t v, const Span &s) { return v < s.from; });
+    return static_cast<std::size_t>(it - spans.begin()) - 1;
+}
+
+// A stretch of the year itself, clipped to it.
+struct Segment {
+    std::int64_t from, to;
+    const Span *span;
+};
+
+struct YearView {
+    std::int64_t start = 0, end = 0; // the year's bounds as UTC seconds
+    std::vector<Segment> segments;
+    std::vector<Change> changes;
+};
+
+YearView viewYear(const std::vector<Span> &spans, std::int64_t year)
+{
+    YearView v;
+    v.start = tzcal::daysFromCivil(year, 1, 1) * kSecondsPerDay;
+    v.end = tzcal::daysFromCivil(year + 1, 1, 1) * kSecondsPerDay;
+    // A change belongs to the year in which the wall clock reads it.
+    std::size_t i = spanAt(spans, v.start - 2 * kSecondsPerDay);
+    const Span *current = &spans[i];
+    std::int64_t from = v.start;
+    for (++i; i < spans.size(); ++i) {
+        const Span &s = spans[i];
+        const std::int64_t wall = s.from + spans[i - 1].offsetSeconds;
+        if (wall < v.start) {
+            current = &s;
+            continue;
+        }
+        if (wall >= v.end)
+            break;
+        v.changes.push_back(Change{s.from, spans[i - 1].offsetSeconds, s.offsetSeconds});
+        const std::int64_t to = std::clamp(s.from, v.start, v.end);
+        if (to > from)
+            v.segments.push_back(Segment{from, to, current});
+        from = std::max(from, to);
+        current = &s;
+    }
+    if (v.end > from)
+        v.segments.push_back(Segment{from, v.end, current});
+    if (v.segments.empty())
+        v.segments.push_back(Segment{v.start, v.end, current});
+    return v;
+}
+
+bool yearHasOffset(const YearView &v, std::int32_t offset)
+{
+    return std::any_of(v.segments.begin(), v.segments.end(),
+                       [&](const Segment &s) { return s.span->offsetSeconds == offset; });
+}
+
+// The display name's offset when the year has it, else the non-daylight offset
+// in force in the middle of the year (the nearest one when daylight time holds then).
+std::int32_t chooseStandard(const YearView &v, std::optional<int> preferredMinutes)
+{
+    if (preferredMinutes && yearHasOffset(v, *preferredMinutes * 60))
+        return *preferredMinutes * 60;
+    const std::int64_t middle = v.start + (v.end - v.start) / 2;
+    const Segment *best = nullptr;
+    std::int64_t bestDistance = 0;
+    for (const Segment &s : v.segments) {
+        const std::int64_t distance = middle < s.from ? s.from - middle : (middle >= s.to ? middle - s.to + 1 : 0);
+        if (!s.span->isDst && (!best || distance < bestDistance)) {
+            best = &s;
+            bestDistance = distance;
+        }
+    }
+    if (best)
+        return best->span->offsetSeconds;
+    for (const Segment &s : v.segments)
+        if (s.from <= middle && middle < s.to)
+            return s.span->offsetSeconds;
+    return v.segments.front().span->offsetSeconds;
+}
+
+// The other offset of the year: the one in force longest when there are several.
+std::optional<std::int32_t> chooseDaylight(const YearView &v, std::int32_t standard)
+{
+    std::vector<std::pair<std::int32_t, std::int64_t>> totals;
+    for (const Segment &s : v.segments) {
+        if (s.span->offsetSeconds == standard)
+            continue;
+        auto it = std::find_if(totals.begin(), totals.end(),
+                               [&](const auto &p) { return p.first == s.span->offsetSeconds; });
+        if (it == totals.end())
+            totals.emplace_back(s.span->offsetSeconds, s.to - s.from);
+        else
+            it->second += s.to - s.from;
+    }
+    if (totals.empty())
+        return std::nullopt;
+    return std::max_element(totals.begin(), totals.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
+}
+
+std::int64_t overlap(std::int64_t a0, std::int64_t a1, std::int64_t b0, std::int64_t b1)
+{
+    return std::max<std::int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
+}
+
+// How long, within the year, a record with daylight time from `start` to `end`
+// (spanning the turn of the year when end comes first) would show the wrong offset.
+std::int64_t mismatchSeconds(const YearView &v, std::int32_t daylight, std::int64_t start, std::int64_t end)
+{
+    std::int64_t actual = 0, shown = 0, both = 0;
+    std::int64_t ranges[2][2] = {{start, end}, {0, 0}};
+    if (start >= end) {
+        ranges[0][0] = v.start;
+        ranges[0][1] = end;
+        ranges[1][0] = start;
+        ranges[1][1] = v.end;
+    }
+    for (const auto &r : ranges)
+        shown += overlap(r[0], r[1], v.start, v.end);
+    for (const Segment &s : v.segments) {
+        if (s.span->offsetSeconds != daylight)
+            continue;
+        actual += s.to - s.from;
+        for (const auto &r : ranges)
+            both += overlap(r[0], r[1], s.from, s.to);
+    }
+    return actual + shown - 2 * both;
+}
+
+struct ChosenChanges {
+    Change start; // standard -> daylight
+    Change end;   // daylight -> standard
+};
+
+// The pair of changes that one yearly daylight period can state. A year with one
+// period has exactly one pair; a year with more (a zone that also moves its
+// standard offset, or interrupts daylight time) gets the pair that is wrong for
+// the shortest time. A year lacking one of the changes uses the year's start.
+std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t standard, std::int32_t daylight)
+{
+    std::vector<Change> starts, ends;
+    for (const Change &c : v.changes) {
+        if (c.beforeSeconds == standard && c.afterSeconds == daylight)
+            starts.push_back(c);
+        else if (c.beforeSeconds == daylight && c.afterSeconds == standard)
+            ends.push_back(c);
+    }
+    if (starts.empty() && ends.empty())
+        return std::nullopt;
+    if (starts.empty())
+        starts.push_back(Change{v.start - standard, standard, daylight, true});
+    if (ends.empty())
+        ends.push_back(Change{v.start - daylight, daylight, standard, true});
+    std::optional<ChosenChanges> best;
+    std::int64_t bestMismatch = 0;
+    for (const Change &s : starts) {
+        for (const Change &e : ends) {
+            const std::int64_t m = mismatchSeconds(v, daylight, s.at, e.at);
+            if (!best || m < bestMismatch) {
+                best = ChosenChanges{s, e};
+                bestMismatch = m;
+            }
+        }
+    }
+    return best;
+}
+
+// The change as it falls in its year: the weekday's occurrence in the month,
+// 5 when it is the last one.
+SYSTEMTIME ruleAsItFalls(const Change &c)
+{
+    const std::int64_t wall = c.at + c.beforeSeconds;
+    const std::int64_t days = tzcal::floorDiv(wall, kSecondsPerDay);
+    const std::int64_t secondOfDay = wall - days * kSecondsPerDay;
+    const tzcal::Civil d = tzcal::civilFromDays(days);
+    SYSTEMTIME st;
+    st.wMonth = static_cast<WORD>(d.month);
+    st.wDayOfWeek = static_cast<WORD>(tzcal::weekdayOfDays(days));
+    st.wDay = static_cast<WORD>(d.day + 7 > tzcal::daysInMonth(d.year, d.month) ? 5 : (d.day - 1) / 7 + 1);
+    st.wHour = static_cast<WORD>(secondOfDay / 3600);
+    st.wMinute = static_cast<WORD>(secondOfDay / 60 % 60);
+    st.wSecond = static_cast<WORD>(secondOfDay % 60);
+    return st;
+}
+
+// The footer's own form of a rule, which holds in later years too; only for a
+// Mm.w.d rule at a time of day from 0 to 24 h.
+std::optional<SYSTEMTIME> ruleFromFooter(const PosixDateRule &r)
+{
+    if (r.kind != PosixDateRule::Kind::MonthWeekDay || r.timeSeconds < 0 || r.timeSeconds > kSecondsPerDay)
+        return std::nullopt;
+    SYSTEMTIME st;
+    st.wMonth = static_cast<WORD>(r.month);
+    st.wDayOfWeek = static_cast<WORD>(r.weekday);
+    st.wDay = static_cast<WORD>(r.week);
+    if (r.timeSeconds == kSecondsPerDay) {
+        // 24:00 is written as 23:59:59.999 of the rule's own day.
+        st.wHour = 23;
+        st.wMinute = 59;
+        st.wSecond = 59;
+        st.wMilliseconds = 999;
+    } else {
+        st.wHour = static_cast<WORD>(r.timeSeconds / 3600);
+        st.wMinute = static_cast<WORD>(r.timeSeconds / 60 % 60);
+        st.wSecond = static_cast<WORD>(r.timeSeconds % 60);
+    }
+    return st;
+}
+
+// The footer's rule when it produces this very change in one of the years around
+// the change, else the change as it falls.
+SYSTEMTIME encodeChange(const Change &c, const PosixTz *footer, bool footerStart)
+{
+    if (!c.synthetic && footer) {
+        const PosixDateRule &rule = footerStart ? footer->start : footer->end;
+        const std::int64_t year = tzcal::civilFromDays(tzcal::floorDiv(c.at, kSecondsPerDay)).year;
+        for (std::int64_t y = year - 1; y <= year + 1; ++y) {
+            const PosixYearChanges pc = PosixChangesInYear(*footer, y);
+            if ((footerStart ? pc.daylightStartUtc : pc.daylightEndUtc) != c.at)
+                continue;
+            if (const auto st = ruleFromFooter(rule))
+                return *st;
+            break;
+        }
+    }
+    return ruleAsItFalls(c);
+}
+
+std::optional<BuiltZone> buildFromParsed(const TzifZone &zone, int year, std::optional<int> preferred,
+                                         ZoneAbbreviations *abbreviations)
+{
+    if (zone.types.empty() || zone.transitionTypes.size() != zone.transitionTimes.size())
+        return std::nullopt;
+    std::optional<PosixTz> footer;
+    if (!zone.footer.empty()) {
+        footer = ParsePosixTz(zone.footer);
+        if (!footer)
+            return std::nullopt;
+    }
+    const std::vector<Span> spans = buildTimeline(zone, footer, std::int64_t{year} + 1);
+    const YearView view = viewYear(spans, year);
+
+    const std::int32_t standard = chooseStandard(view, preferred);
+    const std::optional<std::int32_t> daylight = chooseDaylight(view, standard);
+    std::optional<ChosenChanges> changes;
+    if (daylight)
+        changes = chooseChanges(view, standard, *daylight);
+
+    // Offsets east of UTC in seconds become biases west of UTC in minutes here.
+    BuiltZone built;
+    built.standardOffsetMinutes = standard / 60;
+    built.info.Bias = -(standard / 60);
+    built.info.StandardBias = 0;
+    if (changes) {
+        built.info.DaylightBias = -((*daylight - standard) / 60);
+        // The footer's rules swap roles where its daylight offset is our standard one.
+        const bool footerMatches = footer && footer->hasDst &&
+                                   ((footer->standardOffsetSeconds == standard &&
+                                     footer->daylightOffsetSeconds == *daylight) ||
+                                    (footer->standardOffsetSeconds == *daylight &&
+                                     footer->daylightOffsetSeconds == standard));
+        const bool swapped = footerMatches && footer->standardOffsetSeconds != standard;
+        const PosixTz *rules = footerMatches ? &*footer : nullptr;
+        built.info.DaylightDate = encodeChange(changes->start, rules, !swapped);
+        built.info.StandardDate = encodeChange(changes->end, rules, swapped);
+    }
+
+    if (abbreviations) {
+        auto nameOf = [&](std::int32_t offset) -> std::string {
+            for (const Segment &s : view.segments)
+                if (s.span->offsetSeconds == offset)
+                    return *s.span->abbreviation;
+            return {};
+        };
+        abbreviations->standard = nameOf(standard);
+        abbreviations->daylight = changes ? nameOf(*daylight) : abbreviations->standard;
+    }
+    return built;
+}
+
+} // namespace
+
+std::string zoneInfoDir()
+{
+    const char *dir = std::getenv("TZDIR");
+    std::string d = dir && *dir ? dir : "/usr/share/zoneinfo";
+    if (d.back() != '/')
+        d += '/';
+    return d;
+}
+
+std::optional<BuiltZone> BuildZoneRecordFromZone(const TzifZone &zone, int year,
+                                                 std::optional<int> preferredStandardMinutes,
+                                                 ZoneAbbreviations *abbreviations)
+{
+    return buildFromParsed(zone, year, preferredStandardMinutes, abbreviations);
+}
+
+std::optional<BuiltZone> BuildZoneRecordFromData(const std::string &tzifBytes, int year,
+                                                 std::optional<int> preferredStandardMinutes)
+{
+    const std::optional<TzifZone> zone = ParseTzif(tzifBytes);
+    if (!zone)
+        return std::nullopt;
+    return buildFromParsed(*zone, year, preferredStandardMinutes, nullptr);
+}
+
+std::optional<std::string> readZoneFile(const std::string &path)
+{
+    // Only a regular file of a zone file's size: a name may point at a device or a folder.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        static_cast<std::uint64_t>(st.st_size) <= kMaxTzifBytes) {
+        std::string buf(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t got = 0;
+        while (got < buf.size()) {
+            const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got == buf.size())
+            bytes = std::move(buf);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<BuiltZone> BuildZoneRecord(const std::string &ianaId, int year,
+                                         std::optional<int> preferredStandardMinutes)
+{
+    if (ianaId.empty())
+        return std::nullopt;
+    const std::optional<std::string> bytes = readZoneFile(zoneInfoDir() + ianaId);
+    if (!bytes)
+        return std::nullopt;
+    return BuildZoneRecordFromData(*bytes, year, preferredStandardMinutes);
+}
