@@ -1,0 +1,98 @@
+#include "zoneclock/datetime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Fields {
+    int year, month, day, hour, minute, second, millisecond, dayOfWeek;
+};
+
+void expectDecodes(TDateTime t, const Fields &f)
+{
+    const DecodedDateTime d = DecodeDateTime(t);
+    EXPECT_EQ(d.year, f.year) << t;
+    EXPECT_EQ(d.month, f.month) << t;
+    EXPECT_EQ(d.day, f.day) << t;
+    EXPECT_EQ(d.hour, f.hour) << t;
+    EXPECT_EQ(d.minute, f.minute) << t;
+    EXPECT_EQ(d.second, f.second) << t;
+    EXPECT_EQ(d.millisecond, f.millisecond) << t;
+    EXPECT_EQ(d.dayOfWeek, f.dayOfWeek) << t;
+    EXPECT_EQ(DayOfWeek(t), f.dayOfWeek) << t;
+}
+
+TEST(DateTime, DayZeroIsSaturday30December1899)
+{
+    expectDecodes(0.0, {1899, 12, 30, 0, 0, 0, 0, 7});
+    expectDecodes(1.0, {1899, 12, 31, 0, 0, 0, 0, 1});
+    expectDecodes(2.0, {1900, 1, 1, 0, 0, 0, 0, 2});
+    // 1900 is no leap year; 2000 is.
+    expectDecodes(EncodeDateTime(1900, 3, 1), {1900, 3, 1, 0, 0, 0, 0, 5});
+    expectDecodes(EncodeDateTime(2000, 2, 29, 12), {2000, 2, 29, 12, 0, 0, 0, 3});
+    expectDecodes(EncodeDateTime(2024, 3, 5, 23, 30), {2024, 3, 5, 23, 30, 0, 0, 3});
+    EXPECT_DOUBLE_EQ(EncodeDateTime(2024, 1, 1), 45292.0);
+}
+
+TEST(DateTime, RoundsToTheMillisecondBeforeDecoding)
+{
+    const TDateTime midnight = EncodeDateTime(2024, 3, 6);
+    // 23:59:59.999 stays on its own day.
+    expectDecodes(midnight - 1.0 / kMsPerDay, {2024, 3, 5, 23, 59, 59, 999, 3});
+    // 0.4 ms before midnight rounds up into the next day.
+    expectDecodes(midnight - 0.4 / kMsPerDay, {2024, 3, 6, 0, 0, 0, 0, 4});
+    // 0.6 ms before midnight rounds to 23:59:59.999.
+    expectDecodes(midnight - 0.6 / kMsPerDay, {2024, 3, 5, 23, 59, 59, 999, 3});
+    // 01:59:59.9996 counts as 02:00.
+    expectDecodes(EncodeDateTime(2024, 3, 10, 2) - 0.4 / kMsPerDay,
+                  {2024, 3, 10, 2, 0, 0, 0, 1});
+}
+
+TEST(DateTime, DatesBefore1899AreReadLinearly)
+{
+    // -0.25 is six hours before day 0: 29 December 1899, 18:00, a Friday.
+    expectDecodes(-0.25, {1899, 12, 29, 18, 0, 0, 0, 6});
+    expectDecodes(EncodeDateTime(1582, 10, 15, 6), {1582, 10, 15, 6, 0, 0, 0, 6});
+    expectDecodes(EncodeDateTime(1, 1, 1), {1, 1, 1, 0, 0, 0, 0, 2});
+    for (TDateTime t = -800000.0; t < 80000.0; t += 997.123) {
+        const DecodedDateTime d = DecodeDateTime(t);
+        EXPECT_EQ(ToMilliseconds(EncodeDateTime(d.year, d.month, d.day, d.hour, d.minute,
+                                                d.second, d.millisecond)),
+                  ToMilliseconds(t));
+    }
+}
+
+TEST(DateTime, NonsenseValuesDecodeWithoutFault)
+{
+    for (double t : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), 1e300, -1e300}) {
+        const DecodedDateTime d = DecodeDateTime(t);
+        EXPECT_GE(d.month, 1);
+        EXPECT_LE(d.month, 12);
+        EXPECT_GE(d.dayOfWeek, 1);
+        EXPECT_LE(d.dayOfWeek, 7);
+    }
+}
+
+TEST(DateTime, MillisecondsAndUnixSeconds)
+{
+    EXPECT_EQ(ToMilliseconds(1.5), 86'400'000 + 43'200'000);
+    EXPECT_EQ(ToMilliseconds(-1.5), -(86'400'000 + 43'200'000));
+    EXPECT_DOUBLE_EQ(FromMilliseconds(-43'200'000), -0.5);
+    EXPECT_EQ(ToMilliseconds(FromMilliseconds(3'913'056'000'123)), 3'913'056'000'123);
+    EXPECT_DOUBLE_EQ(FromUnixSeconds(0), 25569.0);
+    EXPECT_DOUBLE_EQ(ToUnixSeconds(EncodeDateTime(2024, 1, 1)), 1'704'067'200.0);
+}
+
+TEST(DateTime, EncodeCarriesFieldsOutsideTheirRange)
+{
+    EXPECT_EQ(ToMilliseconds(EncodeDateTime(2023, 13, 1)), ToMilliseconds(EncodeDateTime(2024, 1, 1)));
+    EXPECT_EQ(ToMilliseconds(EncodeDateTime(2024, 0, 1)), ToMilliseconds(EncodeDateTime(2023, 12, 1)));
+    EXPECT_EQ(ToMilliseconds(EncodeDateTime(2024, 2, 30)), ToMilliseconds(EncodeDateTime(2024, 3, 1)));
+    EXPECT_EQ(ToMilliseconds(EncodeDateTime(2024, 3, 1, 24)), ToMilliseconds(EncodeDateTime(2024, 3, 2)));
+}
+
+} // namespace
