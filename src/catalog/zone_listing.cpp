@@ -1,0 +1,73 @@
+#include "catalog/zone_listing.h"
+
+#include "zoneclock/clock.h"
+
+#include <cstdio>
+
+const char *const kZoneListingUsage = "usage: horizel-zones [--at YYYY-MM-DDTHH:MM:SSZ]";
+
+namespace {
+
+bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int y, int m)
+{
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
+}
+
+// Reads exactly `width` decimal digits at `pos`.
+bool readNumber(std::string_view text, std::size_t pos, std::size_t width, int &value)
+{
+    value = 0;
+    for (std::size_t i = pos; i < pos + width; ++i) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+// instant = yyyy "-" mm "-" dd "T" hh ":" mm ":" ss "Z"
+std::optional<TDateTime> ParseUtcInstant(std::string_view text)
+{
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':' || text[19] != 'Z')
+        return std::nullopt;
+    int year, month, day, hour, minute, second;
+    if (!readNumber(text, 0, 4, year) || !readNumber(text, 5, 2, month) ||
+        !readNumber(text, 8, 2, day) || !readNumber(text, 11, 2, hour) ||
+        !readNumber(text, 14, 2, minute) || !readNumber(text, 17, 2, second))
+        return std::nullopt;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
+        hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    return EncodeDateTime(year, month, day, hour, minute, second);
+}
+
+std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::string> &args)
+{
+    ZoneListingOptions options;
+    if (args.empty())
+        return options;
+    if (args.size() == 2 && args[0] == "--at") {
+        options.at = ParseUtcInstant(args[1]);
+        if (options.at)
+            return options;
+    }
+    return std::nullopt;
+}
+
+std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,
+                            const TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc)
+{
+    const DecodedDateTime local = DecodeDateTime(ZoneLocalTime(zoneInfo, utc));
+    char when[40];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", local.year, local.month,
+                  local.day, local.hour, local.minute, local.second);
+    return std::to_string(index) + '\t' + keyName + '\t' + displayName + '\t' + when + '\t' +
+           std::to_string(ZoneBiasAt(zoneInfo, utc)) + '\t' +
+           (ZoneInDaylightAt(zoneInfo, utc) ? 'D' : 'S');
+}
