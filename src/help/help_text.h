@@ -1,0 +1,43 @@
+#pragma once
+// How a help file becomes the memo's text: read in one bounded piece, decoded
+// (UTF-8 when it is valid, Windows-1252 otherwise), line ends made uniform.
+
+#include "platform/errors.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The memo's own failure: more text than it holds.
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+    const char *className() const override { return "EInvalidOperation"; }
+};
+
+namespace helptext {
+
+// The most text the memo takes, in bytes of the file. Help texts are a few
+// kilobytes; the bound keeps a stray large file from being read into memory.
+constexpr std::size_t kMemoCapacityBytes = std::size_t(2) * 1024 * 1024;
+
+// The bytes of the file, all of them. EFOpenError "Cannot open file %s" when it
+// cannot be opened or read; EInvalidOperation "Text exceeds memo capacity" when it
+// holds more than `capacity` bytes, found without reading more than capacity + 1.
+std::string readMemoFile(const std::string &path, std::size_t capacity = kMemoCapacityBytes);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+// Windows-1252: 0x80-0x9F through its table (the five unassigned bytes map to the
+// control characters of the same number), everything else to the same code point.
+QString fromWindows1252(std::string_view bytes);
+
+// The memo's text: decoded, a NUL byte ending the text, every line end (CR LF,
+// lone CR, lone LF) one line break, and a line end at the very end adding no
+// empty line.
+QString memoText(std::string_view bytes);
+
+} // namespace helptext

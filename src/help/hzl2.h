@@ -1,0 +1,60 @@
+#pragma once
+// The help window: a list of eight topics and, in the same place, a memo that
+// shows one topic's text or the about text, read from files in the program's
+// folder. While it is up the main window is hidden; leaving it brings the main
+// window back. Its clocks keep running all the while: nothing here stops them.
+
+#include <QWidget>
+
+#include <string>
+
+class QCloseEvent;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    // `mainWindow` is the window hidden while this one is up; `programDir` the
+    // folder of the help texts, ending in its separator.
+    TForm2(QWidget *mainWindow, const std::string &programDir);
+
+    QListWidget *ListBox1;    // topic list
+    QPushButton *Button1;     // "Cancel"
+    QPushButton *Button2;     // "Back"
+    QPlainTextEdit *Memo1;    // topic or about text
+
+    // Event handlers; each may throw, and is run through the error box by the
+    // event that calls it.
+    void ListBox1DblClick();
+    void Button2Click();
+    void Button1Click();
+    void FormClose();
+
+    // The list's selected index, -1 when no topic is selected.
+    int ListBox1ItemIndex() const;
+    // Replaces the memo's text with the file's; on any failure the memo keeps
+    // its text (EFOpenError, EInvalidOperation).
+    void LoadMemoFromFile(const std::string &path);
+
+    const std::string &programDir() const { return m_programDir; }
+    std::string topicFile(int index) const;
+    std::string aboutFile() const;
+    QWidget *mainWindow() const { return m_mainWindow; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_mainWindow;
+    QObject *m_listViewport = nullptr;
+    std::string m_programDir;
+};
+
+// Shows a window and brings it to the front.
+void showWindow(QWidget *window);
+
+// The help window, created hidden at start-up right after the main window.
+extern TForm2 *Form2;
