@@ -40,6 +40,7 @@ struct Value {
 struct Key {
     std::string name; // as created
     bool writable = true;
+    bool readable = true;
     bool deleted = false;
     Key *parent = nullptr;
     std::vector<std::shared_ptr<Key>> subkeys; // creation order
@@ -179,7 +180,7 @@ LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD /*options*/, REGSAM samDes
         if (!at)
             return ERROR_FILE_NOT_FOUND;
     }
-    if ((samDesired & kWriteRights) && !at->writable)
+    if (!at->readable || ((samDesired & kWriteRights) && !at->writable))
         return ERROR_ACCESS_DENIED;
     *result = issueHandle(s, std::move(at), samDesired);
     return ERROR_SUCCESS;
@@ -213,7 +214,7 @@ LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*k
         at = std::move(next);
     }
     if (found == parts.size()) {
-        if ((samDesired & kWriteRights) && !at->writable)
+        if (!at->readable || ((samDesired & kWriteRights) && !at->writable))
             return ERROR_ACCESS_DENIED;
         *result = issueHandle(s, std::move(at), samDesired);
         if (disposition)
@@ -464,22 +465,44 @@ void resetStore()
     s.localMachine = std::make_shared<Key>();
 }
 
-bool setKeyWritable(HKEY root, const std::string &path, bool writable)
+namespace {
+// The key at `path` below a root, for the store's own management; null when absent.
+std::shared_ptr<Key> findKey(Store &s, HKEY root, const std::string &path)
 {
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
     OpenHandle scratch;
     const OpenHandle *base = lookupHandle(s, root, scratch);
     std::vector<std::string_view> parts;
     if (!base || !splitPath(path.c_str(), parts))
-        return false;
+        return nullptr;
     std::shared_ptr<Key> at = base->key;
     for (auto part : parts) {
         at = findSubkey(*at, part);
         if (!at)
-            return false;
+            return nullptr;
     }
-    at->writable = writable;
+    return at;
+}
+} // namespace
+
+bool setKeyWritable(HKEY root, const std::string &path, bool writable)
+{
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    auto key = findKey(s, root, path);
+    if (!key)
+        return false;
+    key->writable = writable;
+    return true;
+}
+
+bool setKeyReadable(HKEY root, const std::string &path, bool readable)
+{
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    auto key = findKey(s, root, path);
+    if (!key)
+        return false;
+    key->readable = readable;
     return true;
 }
 
@@ -487,17 +510,9 @@ bool deleteKeyTree(HKEY root, const std::string &path)
 {
     Store &s = store();
     std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    const OpenHandle *base = lookupHandle(s, root, scratch);
-    std::vector<std::string_view> parts;
-    if (!base || !splitPath(path.c_str(), parts) || parts.empty())
+    auto at = findKey(s, root, path);
+    if (!at || !at->parent)
         return false;
-    std::shared_ptr<Key> at = base->key;
-    for (auto part : parts) {
-        at = findSubkey(*at, part);
-        if (!at)
-            return false;
-    }
     markDeleted(*at);
     auto &siblings = at->parent->subkeys;
     siblings.erase(std::find(siblings.begin(), siblings.end(), at));

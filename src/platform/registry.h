@@ -68,6 +68,10 @@ void resetStore();
 // Makes the key at `path` below `root` writable or read-only (it stays readable).
 // False when there is no such key.
 bool setKeyWritable(HKEY root, const std::string &path, bool writable);
+// Makes the key at `path` below `root` readable or not: an unreadable key refuses
+// every open, as a key whose security denies the user does. False when there is
+// no such key.
+bool setKeyReadable(HKEY root, const std::string &path, bool readable);
 // Removes the key at `path` below `root` with everything under it, writable or not;
 // handles still open on it see ERROR_KEY_DELETED. False when there is no such key.
 bool deleteKeyTree(HKEY root, const std::string &path);
