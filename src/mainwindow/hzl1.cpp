@@ -1,0 +1,358 @@
+#include "mainwindow/hzl1.h"
+
+#include "catalog/zone_catalog.h"
+#include "mainwindow/locale_formats.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/text_lines.h"
+#include "toolkit/application.h"
+#include "toolkit/widgets.h"
+#include "zoneclock/clock.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+constexpr int kListItemHeight = 13;
+
+// Every row of the zone list is 13 pixels high, whatever the font says.
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(kListItemHeight);
+        return size;
+    }
+};
+
+TFont labelFont(int points)
+{
+    TFont font;
+    font.SetSize(points);
+    font.SetColor(clBlack);
+    return font;
+}
+
+QString qs(const std::string &text) { return QString::fromStdString(text); }
+
+} // namespace
+
+int TListBox::ItemIndex() const
+{
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit dblClick();
+}
+
+TForm1::TForm1(std::optional<std::string> programDir, QWidget *parent)
+    : QMainWindow(parent), m_programDirGiven(std::move(programDir))
+{
+    setObjectName(QStringLiteral("Form1"));
+    Formats = formatSettingsFromLocale(QLocale::system());
+    CreateComponents();
+    CreateAppearanceComponents();
+    ConnectHandlers();
+    runHandler([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateComponents()
+{
+    setWindowTitle(QStringLiteral("Horizel"));
+    setFont(toQFont(TFont()));
+
+    CreateMenu();
+
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(ClientArea);
+    SetColor(clBtnFace);
+
+    auto panel = [this](const char *name, int top) {
+        return new TPanel(ClientArea, QString::fromLatin1(name), 8, top, 241, 73, cl3DLight);
+    };
+    Panel1 = panel("Panel1", 8);
+    Panel2 = panel("Panel2", 88);
+    panel3 = panel("panel3", 168);
+    panel4 = panel("panel4", 248);
+    Panel5 = new TPanel(ClientArea, QStringLiteral("Panel5"), 8, 328, 241, 25, clInactiveBorder);
+
+    struct SlotNames {
+        TPanel *panel;
+        const char *name, *weekday, *date, *time;
+        TLabel **nameLabel, **weekdayLabel, **dateLabel, **timeLabel;
+    };
+    const SlotNames slotRows[] = {
+        {Panel1, "Label12", "Label23", "Label6", "Label7", &Label12, &Label23, &Label6, &Label7},
+        {Panel2, "Label13", "Label24", "Label14", "Label8", &Label13, &Label24, &Label14, &Label8},
+        {panel3, "Label18", "Label25", "Label19", "Label16", &Label18, &Label25, &Label19, &Label16},
+        {panel4, "Label10", "Label26", "Label11", "Label9", &Label10, &Label26, &Label11, &Label9},
+    };
+    const TFont nameFont = labelFont(10);
+    const TFont timeFont = labelFont(12);
+    for (const auto &s : slotRows) {
+        *s.nameLabel = new TLabel(s.panel, s.name, 8, 0, QStringLiteral("No time-zone selected"));
+        (*s.nameLabel)->SetFont(nameFont);
+        *s.weekdayLabel = new TLabel(s.panel, s.weekday, 8, 24, QStringLiteral("Day"));
+        *s.dateLabel = new TLabel(s.panel, s.date, 80, 24, QStringLiteral("Date"));
+        *s.timeLabel = new TLabel(s.panel, s.time, 8, 40, QStringLiteral("Calculating time bias"));
+        (*s.timeLabel)->SetFont(timeFont);
+    }
+    Label15 = new TLabel(Panel5, QStringLiteral("Label15"), 0, 4, QStringLiteral("GMT: "));
+    Label17 = new TLabel(Panel5, QStringLiteral("Label17"), 40, 4, QStringLiteral("Day"));
+    Label20 = new TLabel(Panel5, QStringLiteral("Label20"), 104, 4, QStringLiteral("Date and time"));
+
+    // Created after the panels so that, when shown, it lies above them.
+    ListBox1 = new TListBox(ClientArea);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 8, 209, 201);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSortingEnabled(false);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new FixedRowHeight(ListBox1));
+    ListBox1->setToolTip(QStringLiteral("Double-click to change to this zone"));
+    ListBox1->setFocusPolicy(Qt::ClickFocus);
+    ListBox1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerIntervalMs);
+
+    move(251, 72);
+    resize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
+}
+
+void TForm1::CreateMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+
+    auto item = [](QMenu *menu, const char *name, const char *text) {
+        QAction *action = menu->addAction(QString::fromLatin1(text));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    Panelcolor1 = item(File1, "Panelcolor1", "Panel Color");
+    Backgroundcolor1 = item(File1, "Backgroundcolor1", "Background Color");
+    LabelColor1 = item(File1, "LabelColor1", "Label Color");
+    DefaultColors1 = item(File1, "DefaultColors1", "Default Colors");
+    Exit1 = item(File1, "Exit1", "Exit");
+    HelpIndex1 = item(Help1, "HelpIndex1", "Help Index");
+    About1 = item(Help1, "About1", "About");
+}
+
+void TForm1::ConnectHandlers()
+{
+    // Every handler runs inside runHandler: its failure ends it and goes to the error box.
+    auto on = [this](auto handler) { return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); }; };
+
+    connect(Timer1, &QTimer::timeout, this, on(&TForm1::Timer1Timer));
+    connect(Panel1, &TPanel::clicked, this, on(&TForm1::Panel1Click));
+    connect(Panel2, &TPanel::clicked, this, on(&TForm1::Panel2Click));
+    connect(panel3, &TPanel::clicked, this, on(&TForm1::panel3Click));
+    connect(panel4, &TPanel::clicked, this, on(&TForm1::panel4Click));
+    connect(ListBox1, &TListBox::dblClick, this, on(&TForm1::ListBox1DblClick));
+    for (TLabel *label : timeLabels())
+        connect(label, &TLabel::clicked, this, on(&TForm1::Label7Click));
+
+    connect(Panelcolor1, &QAction::triggered, this, on(&TForm1::Panelcolor1Click));
+    connect(Backgroundcolor1, &QAction::triggered, this, on(&TForm1::Backgroundcolor1Click));
+    connect(LabelColor1, &QAction::triggered, this, on(&TForm1::LabelColor1Click));
+    connect(DefaultColors1, &QAction::triggered, this, on(&TForm1::DefaultColors1Click));
+    connect(Exit1, &QAction::triggered, this, on(&TForm1::Exit1Click));
+    connect(HelpIndex1, &QAction::triggered, this, on(&TForm1::HelpIndex1Click));
+    connect(About1, &QAction::triggered, this, on(&TForm1::About1Click));
+
+    // The clocks run from the window's creation on.
+    Timer1->start();
+}
+
+void TForm1::SetColor(TColor color)
+{
+    m_color = color;
+    setWidgetColor(ClientArea, color);
+}
+
+void TForm1::FormCreate()
+{
+    ProgramDir = m_programDirGiven ? *m_programDirGiven : files::programDir();
+    if (!ProgramDir.empty() && ProgramDir.back() != '/')
+        ProgramDir += '/';
+
+    ReadSlotLines();
+    ShowSlotNames();
+    RestoreLabelFont();
+    RestoreColors();
+
+    std::string keyName, displayName;
+    TIME_ZONE_INFORMATION zoneInfo{};
+    const int count = GetZoneCount();
+    ListBox1->setUpdatesEnabled(false);
+    for (int i = 0; i < count; ++i) {
+        GetZoneAt(i, keyName, displayName, zoneInfo);
+        ListBox1->addItem(qs(displayName));
+    }
+    ListBox1->setUpdatesEnabled(true);
+}
+
+// Loads (or creates) the settings file and binds the four slots. An unusable file
+// does not stop the program: its first fault is reported once, each slot whose own
+// line is a valid index takes its zone, and a missing or unreadable line becomes
+// "-1" in the list, so that the slot has no zone. The file itself is left as it is
+// until the user next binds a panel.
+void TForm1::ReadSlotLines()
+{
+    const std::string path = settingsPath();
+    bool reported = false;
+    auto report = [&reported](const std::exception &e) {
+        if (!reported)
+            showException(e);
+        reported = true;
+    };
+
+    if (files::fileExists(path)) {
+        try {
+            ListBox2 = textlines::splitLines(files::readWholeFile(path));
+        } catch (const EStreamError &e) {
+            ListBox2.clear();
+            report(e);
+        }
+    } else {
+        try {
+            files::replaceFile(path, textlines::joinLines(ListBox2));
+        } catch (const EStreamError &e) {
+            report(e);
+        }
+    }
+
+    std::string keyName;
+    for (int n = 0; n < 4; ++n) {
+        try {
+            const int index = textlines::StrToInt(textlines::lineAt(ListBox2, n));
+            GetZoneAt(index, keyName, Slots[n].DisplayName, Slots[n].ZoneInfo);
+        } catch (const EListError &e) {
+            report(e);
+            ListBox2.resize(4);
+            ListBox2[n] = "-1";
+        } catch (const EConvertError &e) {
+            report(e);
+            ListBox2[n] = "-1";
+        }
+    }
+}
+
+void TForm1::ShowSlotNames()
+{
+    const auto labels = nameLabels();
+    for (int n = 0; n < 4; ++n)
+        labels[n]->setCaption(qs(Slots[n].DisplayName));
+}
+
+void TForm1::Exit1Click()
+{
+    // A request the event loop takes when it gets to it, as a close would be.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
+
+void TForm1::Timer1Timer()
+{
+    Label20->setCaption(qs(dateTimeText(NowUtc(), Formats)));
+    Label17->setCaption(qs(WeekdayName(NowUtc())));
+
+    std::array<TDateTime, 4> local{};
+    for (int n = 0; n < 4; ++n)
+        local[n] = ZoneLocalTime(Slots[n].ZoneInfo, NowUtc());
+
+    const auto dates = dateLabels();
+    const auto times = timeLabels();
+    const auto weekdays = weekdayLabels();
+    for (int n = 0; n < 4; ++n) {
+        const CalendarFields fields = calendarFields(local[n]);
+        dates[n]->setCaption(qs(dateText(fields, Formats)));
+        times[n]->setCaption(qs(timeText(fields, Formats)));
+    }
+    for (int n = 0; n < 4; ++n)
+        weekdays[n]->setCaption(qs(WeekdayName(local[n])));
+}
+
+// Stopping and starting again begins a fresh interval from this moment.
+void TForm1::restartTimer()
+{
+    Timer1->start();
+    if (!Timer1->isActive())
+        throw EOutOfResources("Not enough timers available");
+}
+
+void TForm1::Panel1Click()
+{
+    EditSlot = 0;
+    ListBox1->show();
+}
+
+void TForm1::Panel2Click()
+{
+    Timer1->stop();
+    EditSlot = 1;
+    ListBox1->show();
+    restartTimer();
+}
+
+void TForm1::panel3Click()
+{
+    Timer1->stop();
+    EditSlot = 2;
+    ListBox1->show();
+    restartTimer();
+}
+
+void TForm1::panel4Click()
+{
+    Timer1->stop();
+    EditSlot = 3;
+    ListBox1->show();
+    restartTimer();
+}
+
+void TForm1::ListBox1DblClick()
+{
+    const int s = EditSlot;
+    const int i = ListBox1->ItemIndex();
+    std::string keyName;
+    // With no zone selected nothing changes: the slot, its line and the file stay
+    // as they were, rather than writing a line that would empty the slot next start.
+    if (!GetZoneAt(i, keyName, Slots[s].DisplayName, Slots[s].ZoneInfo)) {
+        ListBox1->hide();
+        return;
+    }
+    textlines::setLineAt(ListBox2, s, textlines::IntToStr(i));
+    ShowSlotNames();
+    files::replaceFile(settingsPath(), textlines::joinLines(ListBox2));
+    ListBox1->hide();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        Formats = formatSettingsFromLocale(QLocale::system());
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The main window: four clock slots, the GMT bar, the zone list that binds a slot
+// to a zone, and the settings file that keeps the four choices.
+
+#include "platform/date_format.h"
+#include "platform/wintypes.h"
+#include "toolkit/graphics.h"
+#include "zoneclock/datetime.h"
+
+#include <QListWidget>
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class TLabel;
+class TPanel;
+
+// One clock slot's zone; an empty name and an all-zero record until a zone is bound,
+// which the clock reads as UTC.
+struct TZoneSlot {
+    std::string DisplayName;
+    TIME_ZONE_INFORMATION ZoneInfo{};
+};
+
+// The zone list: a double-click anywhere in it, on an item or below the last one,
+// is one event for the window.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+    // The selected item's row, -1 when none is selected.
+    int ItemIndex() const;
+
+signals:
+    void dblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // programDir: the folder the program's files live in; the executable's folder
+    // unless given (tests give each window its own folder). FormCreate runs here.
+    explicit TForm1(std::optional<std::string> programDir = std::nullopt,
+                    QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Client area below the menu.
+    static constexpr int kClientWidth = 258;
+    static constexpr int kClientHeight = 368;
+    static constexpr int kTimerIntervalMs = 450;
+
+    // Controls, by the names the window's layout gives them.
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *File1 = nullptr, *Help1 = nullptr;
+    QAction *Panelcolor1 = nullptr, *Backgroundcolor1 = nullptr, *LabelColor1 = nullptr,
+            *DefaultColors1 = nullptr, *Exit1 = nullptr, *HelpIndex1 = nullptr,
+            *About1 = nullptr;
+    QWidget *ClientArea = nullptr;
+    TPanel *Panel1 = nullptr, *Panel2 = nullptr, *panel3 = nullptr, *panel4 = nullptr,
+           *Panel5 = nullptr;
+    // Zone names, weekdays, dates and times of slots 0..3.
+    TLabel *Label12 = nullptr, *Label13 = nullptr, *Label18 = nullptr, *Label10 = nullptr;
+    TLabel *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label26 = nullptr;
+    TLabel *Label6 = nullptr, *Label14 = nullptr, *Label19 = nullptr, *Label11 = nullptr;
+    TLabel *Label7 = nullptr, *Label8 = nullptr, *Label16 = nullptr, *Label9 = nullptr;
+    // The GMT bar.
+    TLabel *Label15 = nullptr, *Label17 = nullptr, *Label20 = nullptr;
+    TListBox *ListBox1 = nullptr;
+    // The settings lines: line n is slot n's catalogue index.
+    std::vector<std::string> ListBox2{"0", "1", "2", "3"};
+    QTimer *Timer1 = nullptr;
+    class TscolorDialog *scolorDialog1 = nullptr;
+    class TsfontDialog *sfontDialog1 = nullptr;
+
+    std::string ProgramDir;
+    std::array<TZoneSlot, 4> Slots{};
+    int EditSlot = 0;
+    // The locale's formats; re-read when the system's settings change.
+    FormatSettings Formats;
+
+    // The window's background colour (clBtnFace at start).
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
+    // The labels of each slot, indexed by slot number.
+    std::array<TLabel *, 4> nameLabels() const { return {Label12, Label13, Label18, Label10}; }
+    std::array<TLabel *, 4> weekdayLabels() const { return {Label23, Label24, Label25, Label26}; }
+    std::array<TLabel *, 4> dateLabels() const { return {Label6, Label14, Label19, Label11}; }
+    std::array<TLabel *, 4> timeLabels() const { return {Label7, Label8, Label16, Label9}; }
+    std::array<TPanel *, 4> slotPanels() const { return {Panel1, Panel2, panel3, panel4}; }
+    std::string settingsPath() const { return ProgramDir + "settings.hzl"; }
+
+    void FormCreate();
+    void ShowSlotNames();
+    void Exit1Click();
+    void Timer1Timer();
+    void Panel1Click();
+    void Panel2Click();
+    void panel3Click();
+    void panel4Click();
+    void ListBox1DblClick();
+
+    // Appearance commands.
+    void Panelcolor1Click();
+    void Backgroundcolor1Click();
+    void LabelColor1Click();
+    void DefaultColors1Click();
+    void Label7Click();
+    void RestoreLabelFont();
+    void RestoreColors();
+    // Creates scolorDialog1 and sfontDialog1 (at construction, before FormCreate).
+    void CreateAppearanceComponents();
+    // Help.
+    void HelpIndex1Click();
+    void About1Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenu();
+    void ConnectHandlers();
+    void ReadSlotLines();
+    void restartTimer();
+
+    std::optional<std::string> m_programDirGiven;
+    TColor m_color = clBtnFace;
+};
+
+// Creates the help window, hidden, for the main window's Help menu.
+void CreateHelpWindow(TForm1 *mainWindow);

@@ -1,0 +1,48 @@
+// Program entry: locale, zone database and catalogue first, then the windows.
+#include "catalog/zone_catalog.h"
+#include "mainwindow/hzl1.h"
+#include "mainwindow/locale_formats.h"
+#include "platform/tz_database.h"
+#include "toolkit/application.h"
+#include "zoneclock/clock.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+
+#include <exception>
+#include <memory>
+
+#if __has_include("toolkit/icon.h")
+#include "toolkit/icon.h"
+#define HORIZEL_HAS_PROGRAM_ICON 1
+#endif
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+
+    // The weekday names are read once; the date and time formats are read by the
+    // main window, which reads them again when the system's settings change.
+    setWeekdayNames(weekdayNamesFromLocale(QLocale::system()));
+
+    try {
+        FillTimeZoneDatabase(QDate::currentDate().year());
+        CreateZoneCatalog();
+    } catch (const std::exception &e) {
+        return reportStartupFailure(e);
+    }
+
+    int exitCode = 0;
+    {
+        auto form1 = std::make_unique<TForm1>();
+#ifdef HORIZEL_HAS_PROGRAM_ICON
+        form1->setWindowIcon(programIcon());
+#endif
+        CreateHelpWindow(form1.get());
+        form1->show();
+        exitCode = app.exec();
+    }
+    DestroyZoneCatalog();
+    return exitCode;
+}
