@@ -1,0 +1,119 @@
+#include "appearance/scolordlg.h"
+
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+TColor ColorRecord = 0;
+
+namespace appearance {
+
+std::string buildFileName(std::string &filename, std::string &path, const char *defaultName)
+{
+    if (auto dot = filename.find('.'); dot != std::string::npos)
+        filename.erase(dot);
+    // Only the emptiness test trims (codes 0 to 32): a name with blanks around it keeps them.
+    bool blank = std::all_of(filename.begin(), filename.end(),
+                             [](char ch) { return static_cast<unsigned char>(ch) <= 32; });
+    if (blank)
+        filename = defaultName;
+    if (files::folderExists(path)) {
+        if (path.back() != '/')
+            path += '/';
+    } else {
+        path = files::programDir();
+    }
+    return path + filename + ".#";
+}
+
+} // namespace appearance
+
+namespace {
+
+std::string missingText(const std::string &fullName)
+{
+    return std::string("The color file ") + '"' + fullName + '"' + " does not exist."
+           + " Create it now?";
+}
+
+std::string corruptText(const std::string &fullName)
+{
+    return std::string("The color file ") + '"' + fullName + '"' + " is corrupt."
+           + " Recreate it now?";
+}
+
+bool askYes(const std::string &text)
+{
+    return MessageDlg(text, mtInformation, mbYesNo, 0) == mrYes;
+}
+
+// The file holds one TColor, little-endian.
+constexpr std::size_t kColorRecordBytes = 4;
+
+TColor colorFromBytes(const std::string &bytes)
+{
+    TColor c = 0;
+    for (std::size_t i = 0; i < kColorRecordBytes; ++i)
+        c |= TColor(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return c;
+}
+
+std::string colorToBytes(TColor c)
+{
+    std::string bytes(kColorRecordBytes, '\0');
+    for (std::size_t i = 0; i < kColorRecordBytes; ++i)
+        bytes[i] = static_cast<char>((c >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+TscolorDialog::TscolorDialog(QObject *owner) : QObject(owner)
+{
+    m_customColors.fill(clWhite);
+}
+
+void TscolorDialog::BuildFileName()
+{
+    m_fullFileName = appearance::buildFileName(m_filename, m_path, "color");
+}
+
+std::optional<TColor> TscolorDialog::LoadColor()
+{
+    BuildFileName();
+    std::optional<TColor> result;
+    if (files::fileExists(m_fullFileName)) {
+        // Read access is all a load needs: a read-only colour file still loads.
+        auto bytes = files::readPrefix(m_fullFileName, kColorRecordBytes);
+        if (!bytes)
+            throw EInOutError("File access denied");
+        if (bytes->size() == kColorRecordBytes) {
+            ColorRecord = colorFromBytes(*bytes);
+            result = ColorRecord;
+        } else if (askYes(corruptText(m_fullFileName))) {
+            // A short file is never half-applied: the record keeps its last whole value.
+            result = ChooseAndSave();
+        }
+    } else if (askYes(missingText(m_fullFileName))) {
+        result = ChooseAndSave();
+    }
+    if (result)
+        m_loadedColor = *result;
+    return result;
+}
+
+std::optional<TColor> TscolorDialog::ChooseAndSave()
+{
+    // The picker works in RGB: a system colour opens as what it looks like now.
+    TColor shown = isSystemColor(m_color) ? fromQColor(toQColor(m_color)) : m_color;
+    if (!dialogService().chooseColor(shown, m_customColors))
+        return std::nullopt;
+    m_color = shown;
+    BuildFileName();
+    ColorRecord = m_color;
+    files::replaceFile(m_fullFileName, colorToBytes(ColorRecord));
+    return ColorRecord;
+}

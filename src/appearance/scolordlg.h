@@ -1,0 +1,68 @@
+#pragma once
+// A colour picker that remembers its choice in a 4-byte file, so that a colour the
+// user confirmed survives a restart. The caller chooses the file through Path and
+// Filename and applies the colour itself.
+
+#include "toolkit/dialogs.h"
+#include "toolkit/graphics.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+// The buffer of all colour-file traffic, shared by every TscolorDialog for the run.
+// It only ever holds a colour that was read whole or confirmed in a picker.
+extern TColor ColorRecord;
+
+class TscolorDialog : public QObject {
+    Q_OBJECT
+public:
+    explicit TscolorDialog(QObject *owner);
+
+    // The colour the picker opens on, and the one it gives when the user confirms.
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color) { m_color = color; }
+    bool Ctl3D() const { return m_ctl3D; }
+    void SetCtl3D(bool on) { m_ctl3D = on; }
+    // The picker's custom colours: kept for the run, never written.
+    TCustomColors &CustomColors() { return m_customColors; }
+
+    const std::string &Filename() const { return m_filename; }
+    void SetFilename(const std::string &name) { m_filename = name; }
+    const std::string &Path() const { return m_path; }
+    void SetPath(const std::string &path) { m_path = path; }
+
+    // Reads the colour file, asking the user when it is missing or damaged. Empty when
+    // nothing usable came of it (the user said No, or cancelled the picker), so that
+    // the caller keeps the colour it has. Throws EInOutError "File access denied" when
+    // the file exists but cannot be read.
+    std::optional<TColor> LoadColor();
+    // Runs the picker on Color; a confirmed colour is written to the file and returned.
+    // Empty on cancel, and then nothing changes. Write failures throw (the old file
+    // stays whole).
+    std::optional<TColor> ChooseAndSave();
+
+    // Normalises Filename and Path in place and forms FullFileName; each load or save
+    // runs it, it is public so that the naming rules can be checked on their own.
+    void BuildFileName();
+    const std::string &FullFileName() const { return m_fullFileName; }
+    TColor LoadedColor() const { return m_loadedColor; }
+
+private:
+    std::string m_fullFileName;
+    std::string m_filename = "color";
+    std::string m_path;
+    TColor m_loadedColor = 0;
+    TColor m_color = clBlack;
+    bool m_ctl3D = true;
+    TCustomColors m_customColors;
+};
+
+namespace appearance {
+// The file-name rules both persisted dialogs share: the name is cut before its first
+// ".", falls back to `defaultName` when only blanks and control characters remain,
+// and the folder falls back to the program's own when it is not an existing folder.
+// Both arguments are normalised in place; gives the full file name.
+std::string buildFileName(std::string &filename, std::string &path, const char *defaultName);
+} // namespace appearance

@@ -1,0 +1,70 @@
+#pragma once
+// A font picker that remembers its choice in a 40-byte file, the twin of
+// TscolorDialog: same naming rules, prompts of the same kind.
+
+#include "toolkit/graphics.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The font file's only record, kept as its bytes (little-endian):
+//   0      name length (0..31)
+//   1..31  face name, UTF-8, cut on a character boundary
+//   32..33 size in points, unsigned 16-bit
+//   34     style: bit 0 bold, 1 italic, 2 underline, 3 strike-out
+//   35     filler, written 0
+//   36..39 text colour, a TColor
+using TFontFileRecord = std::array<std::uint8_t, 40>;
+static_assert(sizeof(TFontFileRecord) == 40, "the font file holds exactly one 40-byte record");
+
+// The buffer of all font-file traffic, shared by every TsfontDialog for the run; zero
+// at start. It only ever holds a record that was read whole or confirmed in a picker.
+extern TFontFileRecord FontRecord;
+
+namespace appearance {
+TFontFileRecord fontRecordFrom(const TFont &font);
+// Applies the record to `font`: a name length of 0 keeps the face.
+void applyFontRecord(const TFontFileRecord &record, TFont &font);
+} // namespace appearance
+
+class TsfontDialog : public QObject {
+    Q_OBJECT
+public:
+    explicit TsfontDialog(QObject *owner);
+
+    // The font the picker opens on, and the one it gives when the user confirms.
+    const TFont &Font() const { return m_font; }
+    void SetFont(const TFont &font) { m_font = font; }
+
+    const std::string &Filename() const { return m_filename; }
+    void SetFilename(const std::string &name) { m_filename = name; }
+    const std::string &Path() const { return m_path; }
+    void SetPath(const std::string &path) { m_path = path; }
+
+    // Builds a font from the font file, asking the user when it is missing or damaged.
+    // Empty when nothing usable came of it (No, or the picker cancelled), so that the
+    // caller keeps the font it has. Throws EInOutError "File access denied" when the
+    // file exists but cannot be read.
+    std::optional<TFont> LoadFont();
+    // Runs the picker on Font; a confirmed font is written to the file and returned.
+    // Empty on cancel, and then nothing changes. Write failures throw (the old file
+    // stays whole).
+    std::optional<TFont> ChooseAndSave();
+
+    // Normalises Filename and Path in place and forms FullFileName.
+    void BuildFileName();
+    const std::string &FullFileName() const { return m_fullFileName; }
+    // The font the last LoadFont built (the defaults when it gave nothing).
+    const TFont &LoadedFont() const { return m_loadedFont; }
+
+private:
+    std::string m_fullFileName;
+    std::string m_filename = "font";
+    std::string m_path;
+    TFont m_loadedFont;
+    TFont m_font;
+};
