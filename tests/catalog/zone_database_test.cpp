@@ -1,0 +1,239 @@
+// The catalogue built from the system's tz database, checked against the C
+// library's own reading of the same files.
+
+#include "catalog/time_zones.h"
+#include "platform/tz_database.h"
+#include "platform/zone_builder.h"
+#include "test_store.h"
+#include "zoneclock/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+
+using namespace teststore;
+
+namespace {
+
+// Sets an environment variable for one scope and restores it (and tzset) after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const std::string &value) : m_name(name)
+    {
+        if (const char *old = std::getenv(name))
+            m_old = old;
+        ::setenv(name, value.c_str(), 1);
+        ::tzset();
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+        ::tzset();
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *m_name;
+    std::optional<std::string> m_old;
+};
+
+int thisYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    return utc.tm_year + 1900;
+}
+
+const ZoneNameEntry *tableEntry(const std::string &keyName)
+{
+    for (const ZoneNameEntry &e : zoneNameTable())
+        if (keyName == e.keyName)
+            return &e;
+    return nullptr;
+}
+
+int headOffsetMinutes(const std::string &display)
+{
+    if (display.rfind("(UTC) ", 0) == 0)
+        return 0;
+    const int minutes = std::stoi(display.substr(5, 2)) * 60 + std::stoi(display.substr(8, 2));
+    return display[4] == '-' ? -minutes : minutes;
+}
+
+TEST(ZoneNameTable, FollowsTheCldrFile)
+{
+    const auto &table = zoneNameTable();
+    ASSERT_GE(table.size(), 100u);
+    EXPECT_STREQ(table.front().keyName, "Dateline Standard Time");
+    EXPECT_STREQ(table.front().displayName, "(UTC-12:00) International Date Line West");
+    EXPECT_STREQ(table.front().ianaId, "Etc/GMT+12");
+    std::set<std::string> keys;
+    for (const ZoneNameEntry &e : table) {
+        EXPECT_TRUE(keys.insert(e.keyName).second) << "duplicate " << e.keyName;
+        EXPECT_EQ(std::string(e.displayName).rfind("(UTC", 0), 0u) << e.keyName;
+    }
+    const ZoneNameEntry *berlin = tableEntry("W. Europe Standard Time");
+    ASSERT_NE(berlin, nullptr);
+    EXPECT_STREQ(berlin->ianaId, "Europe/Berlin");
+}
+
+class SystemDatabase : public StoreTest {};
+
+TEST_F(SystemDatabase, FilledKeyIsReadOnlyAndNamesMatchTheRecords)
+{
+    FillTimeZoneDatabase(thisYear());
+
+    TBetterRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    EXPECT_FALSE(reg.OpenKey(TimeZonesKeyPath(), false));
+    EXPECT_FALSE(reg.OpenKey(TimeZonesKeyPath() + "\\UTC", false));
+    ASSERT_TRUE(reg.OpenKeyReadOnly(TimeZonesKeyPath()));
+    std::vector<std::string> names;
+    reg.GetKeyNames(names);
+    reg.CloseKey();
+
+    // Every zone of the table is there, in the table's order.
+    std::vector<std::string> expected;
+    for (const ZoneNameEntry &e : zoneNameTable())
+        expected.push_back(e.keyName);
+    EXPECT_EQ(names, expected);
+
+    CreateZoneCatalog();
+    ASSERT_EQ(GetZoneCount(), int(expected.size()));
+    for (int i = 0; i < GetZoneCount(); ++i) {
+        std::string key, display;
+        TIME_ZONE_INFORMATION info;
+        ASSERT_TRUE(GetZoneAt(i, key, display, info));
+        SCOPED_TRACE(key);
+        EXPECT_EQ(ZoneNameText(info.StandardName), key);
+        std::string daylight = key;
+        if (auto at = daylight.find("Standard"); at != std::string::npos)
+            daylight.replace(at, 8, "Daylight");
+        EXPECT_EQ(ZoneNameText(info.DaylightName), daylight);
+        // The head of the name states the standard offset the clock uses.
+        EXPECT_EQ(headOffsetMinutes(display), -info.Bias) << display;
+        const std::string tableName = tableEntry(key)->displayName;
+        EXPECT_EQ(display.substr(display.find(')')), tableName.substr(tableName.find(')')));
+    }
+}
+
+TEST_F(SystemDatabase, ZoneWithoutReadableFileIsLeftOutAndRefillReplacesTheKey)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("horizel-tzdir-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Europe");
+    fs::create_directories(dir / "Etc");
+    const fs::path system = zoneInfoDir();
+    fs::copy_file(system / "Europe/Berlin", dir / "Europe/Berlin");
+    fs::copy_file(system / "Etc/UTC", dir / "Etc/UTC");
+    std::ofstream(dir / "Etc/GMT+12") << "not a TZif file";
+
+    {
+        ScopedEnv tzdir("TZDIR", dir.string() + "/");
+        FillTimeZoneDatabase(2025);
+    }
+    fs::remove_all(dir);
+    CreateZoneCatalog();
+    std::vector<std::string> keys;
+    for (int i = 0; i < GetZoneCount(); ++i) {
+        std::string key, display;
+        TIME_ZONE_INFORMATION info;
+        GetZoneAt(i, key, display, info);
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"UTC", "W. Europe Standard Time"}));
+
+    FillTimeZoneDatabase(2025);
+    CreateZoneCatalog();
+    EXPECT_EQ(GetZoneCount(), int(zoneNameTable().size()));
+}
+
+// Every zone at every half hour of a year: the catalogue's clock against the C
+// library's reading of the zone's TZif file. A record is built for one year on the
+// zone's standard clock, so the instants compared are those whose local standard
+// time lies in that year. A record holds two changes a year; a zone whose year has
+// more (Africa/Casablanca in 2026: Ramadan and a new standard offset) cannot be
+// written as one and is listed instead of compared.
+void checkYearAgainstSystem(int year)
+{
+    SCOPED_TRACE(year);
+    FillTimeZoneDatabase(year);
+    CreateZoneCatalog();
+    ASSERT_GT(GetZoneCount(), 0);
+
+    constexpr std::time_t kStep = 1800;
+    // A day of margin on each side covers every zone's offset from UTC.
+    const std::time_t start = std::time_t(ToUnixSeconds(EncodeDateTime(year - 1, 12, 31)));
+    const std::time_t end = std::time_t(ToUnixSeconds(EncodeDateTime(year + 1, 1, 2)));
+    int mismatches = 0;
+    std::string unrepresentable;
+    for (int i = 0; i < GetZoneCount(); ++i) {
+        std::string key, display;
+        TIME_ZONE_INFORMATION info;
+        ASSERT_TRUE(GetZoneAt(i, key, display, info));
+        const ZoneNameEntry *entry = tableEntry(key);
+        ASSERT_NE(entry, nullptr) << key;
+        ScopedEnv tz("TZ", std::string(":") + entry->ianaId);
+
+        struct Miss {
+            std::time_t t;
+            std::string want, got;
+        };
+        std::vector<Miss> misses;
+        std::set<long> offsets;
+        int changes = 0;
+        std::optional<long> lastOffset;
+        for (std::time_t t = start; t < end; t += kStep) {
+            const TDateTime utc = FromUnixSeconds(double(t));
+            if (DecodeDateTime(utc - info.Bias / kMinutesPerDay).year != year)
+                continue;
+            std::tm expected{};
+            ::localtime_r(&t, &expected);
+            offsets.insert(expected.tm_gmtoff);
+            if (lastOffset && *lastOffset != expected.tm_gmtoff)
+                ++changes;
+            lastOffset = expected.tm_gmtoff;
+            const DecodedDateTime got = DecodeDateTime(ZoneLocalTime(info, utc));
+            if (got.year != expected.tm_year + 1900 || got.month != expected.tm_mon + 1 ||
+                got.day != expected.tm_mday || got.hour != expected.tm_hour ||
+                got.minute != expected.tm_min || got.second != expected.tm_sec) {
+                char want[32], have[32];
+                std::strftime(want, sizeof want, "%Y-%m-%d %H:%M:%S", &expected);
+                std::snprintf(have, sizeof have, "%04d-%02d-%02d %02d:%02d:%02d", got.year,
+                              got.month, got.day, got.hour, got.minute, got.second);
+                misses.push_back({t, want, have});
+            }
+        }
+        if (changes > 2 || offsets.size() > 2) {
+            unrepresentable += ' ' + std::string(entry->ianaId);
+            continue;
+        }
+        mismatches += int(misses.size());
+        for (std::size_t m = 0; m < misses.size() && m < 3; ++m)
+            ADD_FAILURE() << key << " (" << entry->ianaId << ") at unix " << misses[m].t
+                          << ": expected " << misses[m].want << ", got " << misses[m].got;
+    }
+    EXPECT_EQ(mismatches, 0);
+    if (!unrepresentable.empty())
+        std::printf("[ note     ] %d: more than two changes, not compared:%s\n", year,
+                    unrepresentable.c_str());
+}
+
+TEST_F(SystemDatabase, EveryZoneAgreesWithTheSystemAtEveryHalfHourOfThisYearAndNext)
+{
+    checkYearAgainstSystem(thisYear());
+    checkYearAgainstSystem(thisYear() + 1);
+}
+
+} // namespace
