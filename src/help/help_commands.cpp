@@ -1,0 +1,44 @@
+// The main window's Help menu and the creation of the help window.
+#include "help/hzl2.h"
+#include "mainwindow/hzl1.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+// Both commands act on the help window and on the main window it belongs to,
+// whichever window received the command.
+
+void TForm1::HelpIndex1Click()
+{
+    if (!Form2)
+        return;
+    showWindow(Form2);
+    Form2->mainWindow()->hide();
+    Form2->Memo1->hide();
+    Form2->ListBox1->show();
+}
+
+void TForm1::About1Click()
+{
+    if (!Form2)
+        return;
+    showWindow(Form2);
+    Form2->mainWindow()->hide();
+    Form2->Memo1->show();
+    Form2->ListBox1->hide();
+    Form2->LoadMemoFromFile(Form2->aboutFile());
+}
+
+void CreateHelpWindow(TForm1 *mainWindow)
+{
+    delete Form2;
+    Form2 = new TForm2(mainWindow, mainWindow->ProgramDir);
+    // A top-level window of its own (so that hiding the main window leaves it
+    // up), which lives exactly as long as the main window.
+    QObject::connect(mainWindow, &QObject::destroyed, [form = QPointer<TForm2>(Form2)] {
+        if (Form2 == form)
+            Form2 = nullptr;
+        delete form.data();
+    });
+}
