@@ -5,13 +5,48 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
 QWidget *dialogParent() { return QApplication::activeWindow(); }
+
+// Qt's font picker finds the font's style by name; a face whose regular style has
+// an unusual name ("Book") would otherwise open on its first style, say "Oblique",
+// and hand that back on OK. Name the face's own style that matches.
+QFont withStyleName(QFont font)
+{
+    const QString family = QFontInfo(font).family();
+    const int wanted = font.bold() ? QFont::Bold : QFont::Normal;
+    QString best;
+    int bestScore = INT_MAX;
+    for (const QString &style : QFontDatabase::styles(family)) {
+        // The database calls only "Italic" styles italic, not "Oblique" ones.
+        const bool slanted = QFontDatabase::italic(family, style) ||
+                             style.contains(QLatin1String("Oblique"), Qt::CaseInsensitive) ||
+                             style.contains(QLatin1String("Italic"), Qt::CaseInsensitive);
+        if (slanted != font.italic())
+            continue;
+        int score = std::abs(QFontDatabase::weight(family, style) - wanted);
+        if (style.contains(QLatin1String("Condensed"), Qt::CaseInsensitive) ||
+            style.contains(QLatin1String("Expanded"), Qt::CaseInsensitive))
+            score += 10000;
+        if (score < bestScore) {
+            bestScore = score;
+            best = style;
+        }
+    }
+    if (!best.isEmpty())
+        font.setStyleName(best);
+    return font;
+}
 
 // Qt's own pickers rather than the desktop's, so that the custom colours and the
 // effects behave the same everywhere.
@@ -42,7 +77,7 @@ public:
 
     bool chooseFont(TFont &font) override
     {
-        const QFont shown = toQFont(font);
+        const QFont shown = withStyleName(toQFont(font));
         QFontDialog dlg(shown, dialogParent());
         dlg.setObjectName(QStringLiteral("FontDialog"));
         dlg.setOption(QFontDialog::DontUseNativeDialog);

@@ -1,0 +1,153 @@
+#include "toolkit/dialogs.h"
+
+#include "modal_driver.h"
+#include "toolkit/scripted_dialogs.h"
+
+#include <QColorDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(ScriptedDialogs, AnswersInOrderByKindAndRecordsCalls)
+{
+    ScriptedDialogs script;
+    script.answerMessage(mrYes);
+    script.answerColor(clRed);
+    script.answerColor(std::nullopt);
+    {
+        ScriptedDialogs::Scope scope(script);
+        EXPECT_EQ(&dialogService(), &script);
+        EXPECT_EQ(MessageDlg("Create?", mtConfirmation, mbYesNo, 7), mrYes);
+        EXPECT_EQ(MessageDlg("Again?", mtWarning, mbYesNo, 0), mrCancel) << "no answer left";
+        TColor c = clBlack;
+        TCustomColors custom{};
+        EXPECT_TRUE(dialogService().chooseColor(c, custom));
+        EXPECT_EQ(c, clRed);
+        EXPECT_FALSE(dialogService().chooseColor(c, custom));
+        EXPECT_EQ(c, clRed) << "a cancelled picker leaves the colour";
+        TFont f;
+        EXPECT_FALSE(dialogService().chooseFont(f));
+    }
+    EXPECT_NE(&dialogService(), &script) << "the scope puts the previous service back";
+
+    ASSERT_EQ(script.calls().size(), 5u);
+    const auto messages = script.callsOf(ScriptedDialogs::Call::Message);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "Create?");
+    EXPECT_EQ(messages[0].type, mtConfirmation);
+    EXPECT_EQ(messages[0].buttons, mbYesNo);
+    EXPECT_EQ(messages[0].helpContext, 7);
+    const auto colors = script.callsOf(ScriptedDialogs::Call::Color);
+    EXPECT_EQ(colors[1].colorIn, clRed);
+}
+
+// The real pickers on the offscreen platform, answered by a timer.
+class RealDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { setDialogService(nullptr); }
+};
+
+TEST_F(RealDialogs, ErrorBoxHasStopIconOneOkAndTheCaption)
+{
+    QMessageBox::Icon icon{};
+    QString caption, text;
+    int buttons = 0;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        icon = box->icon();
+        caption = box->windowTitle();
+        text = box->text();
+        buttons = int(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogService().errorBox("Horizel", "List index out of bounds.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(caption, "Horizel");
+    EXPECT_EQ(text, "List index out of bounds.");
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(RealDialogs, ColourPickerOpensOnResolvedColourAndKeepsCustomColours)
+{
+    TCustomColors custom{};
+    custom[0] = 0x00010203;
+    custom[15] = clBtnFace;
+    TColor color = clBtnFace;
+    QColor opened;
+    QColor seenCustom0;
+    whenModal<QColorDialog>([&](QColorDialog *d) {
+        opened = d->currentColor();
+        seenCustom0 = QColorDialog::customColor(0);
+        QColorDialog::setCustomColor(1, QColor(0x10, 0x20, 0x30)); // the user adds one
+        d->reject();
+    });
+    EXPECT_FALSE(dialogService().chooseColor(color, custom));
+    EXPECT_EQ(color, clBtnFace) << "cancel leaves the colour";
+    EXPECT_EQ(opened, toQColor(clBtnFace));
+    EXPECT_EQ(seenCustom0, QColor(0x03, 0x02, 0x01));
+    EXPECT_EQ(custom[1], 0x00302010u) << "custom colours are kept even on cancel";
+    EXPECT_EQ(custom[15], fromQColor(toQColor(clBtnFace)));
+
+    whenModal<QColorDialog>([](QColorDialog *d) {
+        d->setCurrentColor(QColor(0xAA, 0xBB, 0xCC));
+        d->accept();
+    });
+    EXPECT_TRUE(dialogService().chooseColor(color, custom));
+    EXPECT_EQ(color, 0x00CCBBAAu);
+}
+
+TEST_F(RealDialogs, FontPickerKeepsFaceNameAndColourWhenOnlyStylesChange)
+{
+    TFont font;
+    font.SetHeight(-16);
+    font.SetColor(clRed);
+    whenModal<QFontDialog>([&](QFontDialog *d) {
+        QFont f = QFontDatabase::font(d->currentFont().family(), "Bold", 12);
+        f.setUnderline(true);
+        d->setCurrentFont(f);
+        d->accept();
+    });
+    EXPECT_TRUE(dialogService().chooseFont(font));
+    EXPECT_EQ(font.Name(), "MS Sans Serif");
+    EXPECT_EQ(font.Height(), -16);
+    EXPECT_EQ(font.Style(), fsBold | fsUnderline);
+    EXPECT_EQ(font.Color(), clRed);
+
+    const TFont before = font;
+    whenModal<QFontDialog>([](QFontDialog *d) { d->reject(); });
+    EXPECT_FALSE(dialogService().chooseFont(font));
+    EXPECT_EQ(font, before);
+}
+
+TEST_F(RealDialogs, FontPickerConfirmedUnchangedGivesTheSameFont)
+{
+    // Faces whose regular style is not called "Regular" must not come back slanted.
+    for (TFontStyles style : {TFontStyles(0), fsBold, fsItalic, TFontStyles(fsBold | fsItalic)}) {
+        TFont font;
+        font.SetStyle(style);
+        font.SetHeight(-13);
+        whenModal<QFontDialog>([](QFontDialog *d) { d->accept(); });
+        EXPECT_TRUE(dialogService().chooseFont(font));
+        EXPECT_EQ(font.Style(), style);
+        EXPECT_EQ(font.Height(), -13);
+        EXPECT_EQ(font.Name(), "MS Sans Serif");
+    }
+}
+
+TEST_F(RealDialogs, FontPickerOffersATextColour)
+{
+    TFont font;
+    whenModal<QFontDialog>([](QFontDialog *d) {
+        auto *colorButton = d->findChild<QPushButton *>("ColorButton");
+        ASSERT_NE(colorButton, nullptr);
+        whenModal<QColorDialog>([](QColorDialog *c) {
+            c->setCurrentColor(QColor(0, 0x80, 0));
+            c->accept();
+        });
+        colorButton->click();
+        d->accept();
+    });
+    EXPECT_TRUE(dialogService().chooseFont(font));
+    EXPECT_EQ(font.Color(), 0x00008000u);
+}

@@ -1,0 +1,141 @@
+#include "toolkit/graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPalette>
+#include <gtest/gtest.h>
+
+TEST(TFont, NewFontIsEightPointSansSerif)
+{
+    TFont f;
+    EXPECT_EQ(f.Name(), "MS Sans Serif");
+    EXPECT_EQ(f.Height(), -11);
+    EXPECT_EQ(f.Size(), 8);
+    EXPECT_EQ(f.Style(), 0);
+    EXPECT_EQ(f.Color(), clWindowText);
+}
+
+TEST(TFont, SizeAndHeightConvertAt96PixelsPerInch)
+{
+    const std::pair<int, int> heightToSize[] = {
+        {-11, 8}, {-13, 10}, {-16, 12}, {-15, 11}, {-12, 9}, {-1, 1}, {0, 0},
+        {16, -12}, // a positive height counts the leading and reads as a negative size
+    };
+    for (const auto &[height, size] : heightToSize) {
+        TFont f;
+        f.SetHeight(height);
+        EXPECT_EQ(f.Size(), size) << "height " << height;
+    }
+    const std::pair<int, int> sizeToHeight[] = {{8, -11}, {10, -13}, {12, -16}, {9, -12}, {72, -96}};
+    for (const auto &[size, height] : sizeToHeight) {
+        TFont f;
+        f.SetSize(size);
+        EXPECT_EQ(f.Height(), height) << "size " << size;
+    }
+    for (int points = 1; points <= 200; ++points) {
+        TFont f;
+        f.SetSize(points);
+        ASSERT_EQ(f.Size(), points);
+    }
+}
+
+TEST(TFont, NameIsCutTo31BytesOnACharacterBoundary)
+{
+    TFont f;
+    f.SetName(std::string(40, 'A'));
+    EXPECT_EQ(f.Name(), std::string(31, 'A'));
+
+    // "é" is two bytes: 2 + 15 * 2 = 32 bytes, and byte 31 would split the last one.
+    std::string accented = "ab";
+    for (int i = 0; i < 15; ++i)
+        accented += "\xC3\xA9";
+    f.SetName(accented);
+    EXPECT_EQ(f.Name(), accented.substr(0, 30));
+
+    // "€" is three bytes: eleven of them are 33 bytes, ten fit.
+    std::string euros;
+    for (int i = 0; i < 11; ++i)
+        euros += "\xE2\x82\xAC";
+    f.SetName(euros);
+    EXPECT_EQ(f.Name(), euros.substr(0, 30));
+
+    f.SetName(std::string(31, 'B'));
+    EXPECT_EQ(f.Name(), std::string(31, 'B'));
+
+    f.SetName("");
+    EXPECT_EQ(f.Name(), std::string(31, 'B')) << "an empty name leaves the face as it was";
+}
+
+TEST(TFont, ToQFontKeepsPixelHeightAndStylesAndFallsBackForMissingFaces)
+{
+    TFont f;
+    f.SetHeight(-16);
+    f.SetStyle(fsBold | fsItalic | fsUnderline | fsStrikeOut);
+    const QFont q = toQFont(f);
+    EXPECT_EQ(q.pixelSize(), 16);
+    EXPECT_TRUE(q.bold());
+    EXPECT_TRUE(q.italic());
+    EXPECT_TRUE(q.underline());
+    EXPECT_TRUE(q.strikeOut());
+    if (!QFontDatabase::hasFamily("MS Sans Serif")) {
+        EXPECT_EQ(q.family(), "DejaVu Sans");
+    }
+
+    const TFont back = fromQFont(q, clRed);
+    EXPECT_EQ(back.Height(), -16);
+    EXPECT_EQ(back.Style(), fsBold | fsItalic | fsUnderline | fsStrikeOut);
+    EXPECT_EQ(back.Color(), clRed);
+}
+
+TEST(TFont, FromQFontIsBoldOnlyAboveNormalWeight)
+{
+    QFont q("DejaVu Sans");
+    q.setPointSize(12);
+    q.setWeight(QFont::Normal);
+    EXPECT_EQ(fromQFont(q, clBlack).Style(), 0);
+    EXPECT_EQ(fromQFont(q, clBlack).Height(), -16) << "points are converted at 96 ppi";
+    q.setWeight(QFont::Medium);
+    EXPECT_EQ(fromQFont(q, clBlack).Style(), fsBold);
+    q.setWeight(QFont::Light);
+    EXPECT_EQ(fromQFont(q, clBlack).Style(), 0);
+}
+
+TEST(TColor, ExplicitColoursAreRedInTheLowByte)
+{
+    EXPECT_EQ(toQColor(0x00336699), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(toQColor(clRed), QColor(Qt::red));
+    EXPECT_EQ(toQColor(clWhite), QColor(Qt::white));
+    EXPECT_EQ(fromQColor(QColor(0x99, 0x66, 0x33)), 0x00336699u);
+    EXPECT_EQ(fromQColor(QColor(Qt::white)), clWhite);
+    EXPECT_FALSE(isSystemColor(clRed));
+    EXPECT_TRUE(isSystemColor(clBtnFace));
+}
+
+TEST(TColor, NoneDrawsNothing)
+{
+    EXPECT_FALSE(toQColor(clNone).isValid());
+    EXPECT_FALSE(isSystemColor(clNone));
+}
+
+TEST(TColor, SystemColoursFollowThePalette)
+{
+    // A palette whose every role is a distinct colour shows which role is used.
+    QPalette p;
+    int n = 1;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::ColorRole(role), QColor(n++, 0, 0));
+    const std::pair<TColor, QPalette::ColorRole> cases[] = {
+        {clWindowText, QPalette::WindowText}, {clBtnFace, QPalette::Button},
+        {cl3DLight, QPalette::Midlight},      {0x80000005, QPalette::Base},
+        {0x8000000D, QPalette::Highlight},    {0x80000012, QPalette::ButtonText},
+        {0x80000014, QPalette::Light},        {0x80000018, QPalette::ToolTipBase},
+    };
+    for (const auto &[color, role] : cases)
+        EXPECT_EQ(toQColor(color, p), p.color(role)) << std::hex << color;
+    for (TColor index = 0; index <= 0x18; ++index)
+        EXPECT_TRUE(toQColor(0x80000000u + index, p).isValid()) << index;
+    // The inactive border is a grey of its own, apart from the window text.
+    EXPECT_NE(toQColor(clInactiveBorder, p), p.color(QPalette::WindowText));
+}
