@@ -44,6 +44,7 @@ struct Key {
     bool deleted = false;
     Key *parent = nullptr;
     std::vector<std::shared_ptr<Key>> subkeys; // creation order
+    std::unordered_map<std::string, std::shared_ptr<Key>> byFoldedName; // the same, for lookup
     std::vector<Value> values;                 // creation order
 };
 
@@ -113,12 +114,31 @@ bool splitPath(const char *path, std::vector<std::string_view> &parts)
     }
 }
 
+std::string foldName(std::string_view name)
+{
+    std::string folded(name);
+    for (char &c : folded)
+        c = asciiLower(c);
+    return folded;
+}
+
 std::shared_ptr<Key> findSubkey(const Key &parent, std::string_view name)
 {
-    for (const auto &sub : parent.subkeys)
-        if (sameName(sub->name, name))
-            return sub;
-    return nullptr;
+    auto it = parent.byFoldedName.find(foldName(name));
+    return it == parent.byFoldedName.end() ? nullptr : it->second;
+}
+
+void addSubkey(Key &parent, std::shared_ptr<Key> key)
+{
+    key->parent = &parent;
+    parent.byFoldedName.emplace(foldName(key->name), key);
+    parent.subkeys.push_back(std::move(key));
+}
+
+void removeSubkey(Key &parent, const std::shared_ptr<Key> &key)
+{
+    parent.byFoldedName.erase(foldName(key->name));
+    parent.subkeys.erase(std::find(parent.subkeys.begin(), parent.subkeys.end(), key));
 }
 
 Value *findValue(Key &key, const char *name)
@@ -226,8 +246,7 @@ LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*k
     for (; found < parts.size(); ++found) {
         auto created = std::make_shared<Key>();
         created->name = std::string(parts[found]);
-        created->parent = at.get();
-        at->subkeys.push_back(created);
+        addSubkey(*at, created);
         at = std::move(created);
     }
     *result = issueHandle(s, std::move(at), samDesired);
@@ -449,8 +468,7 @@ LONG RegDeleteKey(HKEY key, const char *subKey)
     if (!parent || !at->subkeys.empty() || !at->writable || !parent->writable)
         return ERROR_ACCESS_DENIED;
     markDeleted(*at);
-    auto &siblings = parent->subkeys;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), at));
+    removeSubkey(*parent, at);
     return ERROR_SUCCESS;
 }
 
@@ -514,8 +532,7 @@ bool deleteKeyTree(HKEY root, const std::string &path)
     if (!at || !at->parent)
         return false;
     markDeleted(*at);
-    auto &siblings = at->parent->subkeys;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), at));
+    removeSubkey(*at->parent, at);
     return true;
 }
 
