@@ -66,6 +66,66 @@ constexpr int daysInMonth(std::int64_t year, int month)
     return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+// Day number of 1 January of `year`.
+constexpr std::int64_t yearStartDay(std::int64_t year)
+{
+    const std::int64_t p = year - 1;
+    // Days from 1 January of year 1 to 1 January of `year`, less the same for day 0.
+    return 365 * p + floorDiv(p, 4) - floorDiv(p, 100) + floorDiv(p, 400) - 693'593;
+}
+
+// The year that day number `days` falls in: an estimate from the mean year
+// length, then at most a step either way.
+constexpr std::int64_t yearOfDay(std::int64_t days)
+{
+    std::int64_t y = floorDiv((days + 693'593) * 400, 146'097) + 1;
+    if (yearStartDay(y) > days)
+        --y;
+    else if (yearStartDay(y + 1) <= days)
+        ++y;
+    return y;
+}
+
+// The same for years from 1 on, in unsigned arithmetic, for the hot path.
+constexpr std::uint64_t yearStartDayFrom1(std::uint64_t year)
+{
+    const std::uint64_t p = year - 1;
+    return 365 * p + p / 4 - p / 100 + p / 400 - 693'593;
+}
+
+// Day numbers from -693'593 (1 January of year 1) on.
+struct YearOfDay {
+    std::uint64_t year;
+    std::int64_t startDay;     // 1 January of year
+    std::int64_t nextStartDay; // 1 January of year + 1
+};
+constexpr YearOfDay yearOfDayFrom1(std::int64_t days)
+{
+    const auto sinceYear1 = static_cast<std::uint64_t>(days + 693'593);
+    std::uint64_t y = sinceYear1 * 400 / 146'097 + 1;
+    auto start = static_cast<std::int64_t>(yearStartDayFrom1(y));
+    if (start > days) {
+        --y;
+        return {y, static_cast<std::int64_t>(yearStartDayFrom1(y)), start};
+    }
+    auto next = static_cast<std::int64_t>(yearStartDayFrom1(y + 1));
+    if (next <= days) {
+        ++y;
+        start = next;
+        next = static_cast<std::int64_t>(yearStartDayFrom1(y + 1));
+    }
+    return {y, start, next};
+}
+
+// Days before the first of each month in a common year.
+constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+static_assert(yearStartDay(1900) == 2 && yearStartDay(1970) == 25'569);
+static_assert(yearOfDay(1) == 1899 && yearOfDay(2) == 1900 && yearOfDay(-693'593) == 1 &&
+              yearOfDay(-693'594) == 0);
+static_assert(yearStartDayFrom1(1900) == 2 && yearStartDayFrom1(1) == static_cast<std::uint64_t>(-693'593));
+static_assert(yearOfDayFrom1(1).year == 1899 && yearOfDayFrom1(2).year == 1900 &&
+              yearOfDayFrom1(2).startDay == 2 && yearOfDayFrom1(1).nextStartDay == 2);
 static_assert(daysFromDate(1899, 12, 30) == 0);
 static_assert(daysFromDate(1970, 1, 1) == 25'569);
 static_assert(dateFromDays(0).year == 1899 && dateFromDays(0).month == 12 &&

@@ -12,6 +12,8 @@ namespace {
 constexpr std::int64_t kMsPerMinute = 60'000;
 constexpr std::int64_t kUnixEpochDay = 25'569; // 1 January 1970 as a day number
 
+constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 const char *const kEnglishWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                          "Thursday", "Friday", "Saturday"};
 
@@ -63,25 +65,43 @@ bool ruleMonthValid(const SYSTEMTIME &rule)
     return rule.wMonth >= 1 && rule.wMonth <= 12;
 }
 
-// The local wall-clock moment (ms from day 0) at which `rule` fires in `year`.
+// One calendar year as the rules need it, computed once for both rules.
+struct YearFrame {
+    std::int64_t startDay; // day number of 1 January
+    bool leap;
+};
+
+// The calendar, weekdays included, repeats every 400 years (146,097 days, a
+// whole number of weeks). The daylight decision moves its instant into the
+// 400 years from 2000, where every day number is positive and the calendar
+// arithmetic needs no signed corrections.
+constexpr std::int64_t kCycleMs = 146'097 * kMsPerDay;
+constexpr std::int64_t kWindowStartMs = civil::yearStartDay(2000) * kMsPerDay;
+
+// The local wall-clock moment (ms from day 0) at which `rule` fires in a year.
 //   wYear 0: wDay is the week of the month of wDayOfWeek (1..4, 5 = the last);
 //   wYear not 0: wDay is a calendar day, taken as the same date every year.
 // The time of day is added as it stands, so 23:59:59.999 (how a change at 24:00
 // is written) and even out-of-range hours land on the moment they describe.
-std::int64_t ruleLocalMs(const SYSTEMTIME &rule, std::int64_t year)
+std::int64_t ruleLocalMs(const SYSTEMTIME &rule, const YearFrame &year)
 {
     const int month = rule.wMonth;
-    const int monthDays = civil::daysInMonth(year, month);
-    const std::int64_t first = civil::daysFromDate(year, month, 1);
+    const int leapDay = year.leap ? 1 : 0;
+    const int monthDays = kMonthDays[month - 1] + (month == 2 ? leapDay : 0);
+    const std::int64_t first =
+        year.startDay + civil::kDaysBeforeMonth[month - 1] + (month > 2 ? leapDay : 0);
     std::int64_t day;
     if (rule.wYear != 0) {
         const int d = rule.wDay < 1 ? 1 : (rule.wDay > monthDays ? monthDays : rule.wDay);
         day = first + d - 1;
     } else {
         const int week = rule.wDay < 1 ? 1 : (rule.wDay > 5 ? 5 : rule.wDay);
-        const int wanted = rule.wDayOfWeek % 7;
-        const int firstWeekday = civil::weekdayOfDays(first);
-        day = first + (wanted - firstWeekday + 7) % 7 + 7 * (week - 1);
+        const int wanted = rule.wDayOfWeek < 7 ? rule.wDayOfWeek : rule.wDayOfWeek % 7;
+        const auto firstWeekday = static_cast<int>((static_cast<std::uint64_t>(first) + 6) % 7);
+        int ahead = wanted - firstWeekday; // days from the 1st to the first such weekday
+        if (ahead < 0)
+            ahead += 7;
+        day = first + ahead + 7 * (week - 1);
         if (day >= first + monthDays) // a fifth occurrence that the month lacks
             day -= 7;
     }
@@ -133,7 +153,7 @@ bool ZoneInDaylightAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc)
     if (!ruleMonthValid(zone.DaylightDate) || !ruleMonthValid(zone.StandardDate))
         return false;
 
-    const std::int64_t t = ToMilliseconds(utc);
+    std::int64_t t = ToMilliseconds(utc);
     // UTC = local + bias. DaylightDate is read on the standard clock, StandardDate
     // on the daylight clock: each change is written in the time in force before it.
     const std::int64_t toDaylightShift =
@@ -141,28 +161,34 @@ bool ZoneInDaylightAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc)
     const std::int64_t toStandardShift =
         (static_cast<std::int64_t>(zone.Bias) + zone.DaylightBias) * kMsPerMinute;
 
-    const std::int64_t localStd = t - static_cast<std::int64_t>(zone.Bias) * kMsPerMinute;
-    const std::int64_t year = civil::dateFromDays(civil::floorDiv(localStd, kMsPerDay)).year;
+    std::int64_t localStd = t - static_cast<std::int64_t>(zone.Bias) * kMsPerMinute;
+    if (localStd < kWindowStartMs || localStd >= kWindowStartMs + kCycleMs) {
+        const std::int64_t cycles = civil::floorDiv(localStd - kWindowStartMs, kCycleMs);
+        t -= cycles * kCycleMs;
+        localStd -= cycles * kCycleMs;
+    }
+    const civil::YearOfDay y = civil::yearOfDayFrom1(localStd / kMsPerDay);
 
     LatestChange latest;
-    auto considerYear = [&](std::int64_t y) {
-        latest.consider(ruleLocalMs(zone.DaylightDate, y) + toDaylightShift, true, t);
-        latest.consider(ruleLocalMs(zone.StandardDate, y) + toStandardShift, false, t);
+    auto considerYear = [&](const YearFrame &frame) {
+        latest.consider(ruleLocalMs(zone.DaylightDate, frame) + toDaylightShift, true, t);
+        latest.consider(ruleLocalMs(zone.StandardDate, frame) + toStandardShift, false, t);
     };
-    considerYear(year);
+    considerYear({y.startDay, y.nextStartDay - y.startDay == 366});
     // Near the turn of the year a change of the next year may already be past,
     // when the clock it is written in runs ahead of standard time.
-    const std::int64_t nextYearStart = civil::daysFromDate(year + 1, 1, 1) * kMsPerDay;
     std::int64_t earliestShift = 0;
     if (zone.StandardBias < earliestShift)
         earliestShift = zone.StandardBias;
     if (zone.DaylightBias < earliestShift)
         earliestShift = zone.DaylightBias;
-    if (localStd >= nextYearStart + earliestShift * kMsPerMinute)
-        considerYear(year + 1);
+    if (localStd >= y.nextStartDay * kMsPerDay + earliestShift * kMsPerMinute)
+        considerYear({y.nextStartDay, civil::isLeapYear(static_cast<std::int64_t>(y.year) + 1)});
     // Before this year's first change the previous year's last one is in force.
-    for (std::int64_t y = year - 1; !latest.found() && y >= year - 2; --y)
-        considerYear(y);
+    for (std::uint64_t back = y.year - 1; !latest.found() && back + 2 >= y.year; --back) {
+        considerYear({static_cast<std::int64_t>(civil::yearStartDayFrom1(back)),
+                      civil::isLeapYear(static_cast<std::int64_t>(back))});
+    }
     return latest.daylight;
 }
 

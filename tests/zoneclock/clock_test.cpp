@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -142,6 +143,24 @@ TEST_F(ClockTest, ChangesNearTheTurnOfTheYearLookAcrossIt)
     EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 1, 1, 0, 30)));
     EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 5, 31)));
     EXPECT_TRUE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 6, 1)));
+}
+
+TEST_F(ClockTest, FarYearsFollowTheSameRules)
+{
+    // The calendar repeats every 400 years (146,097 days, whole weeks), and so
+    // must every answer, far before day 0 as well as far ahead.
+    const TIME_ZONE_INFORMATION *zones[] = {&kEastern, &kSydney, &kCasablanca, &kFixedDates};
+    for (const TIME_ZONE_INFORMATION *z : zones) {
+        for (TDateTime t = at(2024, 1, 1); t < at(2025, 1, 1); t += 0.37) {
+            const bool daylight = ZoneInDaylightAt(*z, t);
+            for (int cycles : {-7, -1, 1, 20})
+                ASSERT_EQ(ZoneInDaylightAt(*z, t + cycles * 146'097.0), daylight) << t << " " << cycles;
+        }
+    }
+    for (double nonsense : {std::nan(""), 1e300, -1e300}) {
+        ZoneInDaylightAt(kEastern, nonsense);
+        ZoneLocalTime(kSydney, nonsense);
+    }
 }
 
 TEST_F(ClockTest, NoDaylightWithoutBothRules)

@@ -96,3 +96,18 @@ TEST(DateTime, EncodeCarriesFieldsOutsideTheirRange)
 }
 
 } // namespace
+
+#include "zoneclock/civil.h"
+
+namespace {
+
+TEST(Calendar, YearOfDayAgreesWithFullDecodingAcrossCenturies)
+{
+    // Every day from 1600 to 2500 and a sparse walk far beyond.
+    for (std::int64_t day = civil::yearStartDay(1600); day < civil::yearStartDay(2500); ++day)
+        ASSERT_EQ(civil::yearOfDay(day), civil::dateFromDays(day).year) << day;
+    for (std::int64_t day = -100'000'000; day < 100'000'000; day += 99'991)
+        ASSERT_EQ(civil::yearOfDay(day), civil::dateFromDays(day).year) << day;
+}
+
+} // namespace
