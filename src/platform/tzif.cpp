@@ -9,6 +9,9 @@ namespace {
 constexpr std::int64_t kMaxOffsetSeconds = 26 * 3600;
 constexpr std::size_t kHeaderBytes = 44;
 constexpr std::size_t kMaxFooterBytes = 1024;
+// Far beyond any real transition (zic's earliest is -2^59), near enough that adding
+// an offset can never overflow.
+constexpr std::int64_t kMaxTimeMagnitude = std::int64_t{1} << 62;
 
 struct Header {
     int version = 1;
@@ -88,6 +91,8 @@ std::size_t parseDataBlock(std::string_view b, std::size_t pos, const Header &h,
     zone.transitionTimes.reserve(h.timeCount);
     for (std::uint32_t i = 0; i < h.timeCount; ++i, p += timeWidth) {
         const std::int64_t t = readBigEndianSigned(b, p, timeWidth);
+        if (t < -kMaxTimeMagnitude || t > kMaxTimeMagnitude)
+            return std::string_view::npos;
         if (!zone.transitionTimes.empty() && t <= zone.transitionTimes.back())
             return std::string_view::npos;
         zone.transitionTimes.push_back(t);
