@@ -1,0 +1,107 @@
+// The clock tick: what the GMT bar and the four panels show for a fixed clock.
+#include "main_window_support.h"
+
+#include "mainwindow/locale_formats.h"
+#include "toolkit/widgets.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+using namespace mainwindow_test;
+
+namespace {
+
+FormatSettings twentyFourHours()
+{
+    FormatSettings fs;
+    fs.shortDateFormat = "dd.mm.yyyy";
+    fs.dateSeparator = ".";
+    fs.leadingZeroItem = "1";
+    fs.clockItem = "1";
+    return fs;
+}
+
+struct PanelTexts {
+    std::string date, time, weekday;
+    bool operator==(const PanelTexts &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const PanelTexts &t)
+{
+    return os << t.date << " | " << t.time << " | " << t.weekday;
+}
+
+PanelTexts panel(const TForm1 &f, int n)
+{
+    return {f.dateLabels()[n]->text().toStdString(), f.timeLabels()[n]->text().toStdString(),
+            f.weekdayLabels()[n]->text().toStdString()};
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TickFillsTheGmtBarAndEveryPanel)
+{
+    struct Case {
+        const char *what;
+        TDateTime utc;
+        FormatSettings formats;
+        std::string gmt, gmtWeekday;
+        PanelTexts india; // slot 0: 5:30 east
+        PanelTexts noZone; // slot 1: no zone, UTC
+        PanelTexts tenEast; // slot 2
+    } cases[] = {
+        {"fallback formats, half past midnight", EncodeDateTime(2024, 3, 5, 0, 30, 15), FormatSettings{},
+         "3/5/24 12:30:15 am", "Tuesday", {"3/5/24", "6:00:15 am", "Tuesday"},
+         {"3/5/24", "12:30:15 am", "Tuesday"}, {"3/5/24", "10:30:15 am", "Tuesday"}},
+        {"fallback formats, afternoon", EncodeDateTime(2024, 3, 5, 13, 5, 9), FormatSettings{},
+         "3/5/24 1:05:09 pm", "Tuesday", {"3/5/24", "6:35:09 pm", "Tuesday"},
+         {"3/5/24", "1:05:09 pm", "Tuesday"}, {"3/5/24", "11:05:09 pm", "Tuesday"}},
+        {"exact GMT midnight shows the date only", EncodeDateTime(2024, 3, 5, 0, 0, 0, 700),
+         FormatSettings{}, "3/5/24", "Tuesday", {"3/5/24", "5:30:00 am", "Tuesday"},
+         {"3/5/24", "12:00:00 am", "Tuesday"}, {"3/5/24", "10:00:00 am", "Tuesday"}},
+        {"panels past midnight, 24 hours", EncodeDateTime(2024, 3, 4, 20, 0, 0), twentyFourHours(),
+         "04.03.2024 20:00:00", "Monday", {"05.03.2024", "01:30:00", "Tuesday"},
+         {"04.03.2024", "20:00:00", "Monday"}, {"05.03.2024", "06:00:00", "Tuesday"}},
+        {"new year's eve, 24 hours", EncodeDateTime(2024, 12, 31, 23, 59, 59), twentyFourHours(),
+         "31.12.2024 23:59:59", "Tuesday", {"01.01.2025", "05:29:59", "Wednesday"},
+         {"31.12.2024", "23:59:59", "Tuesday"}, {"01.01.2025", "09:59:59", "Wednesday"}},
+    };
+
+    writeFile(settingsPath(), "11\r\n-1\r\n10\r\n0\r\n");
+    TForm1 &f = start();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.now = c.utc;
+        f.Formats = c.formats;
+        f.Timer1Timer();
+        EXPECT_EQ(f.Label20->text().toStdString(), c.gmt);
+        EXPECT_EQ(f.Label17->text().toStdString(), c.gmtWeekday);
+        EXPECT_EQ(panel(f, 0), c.india);
+        EXPECT_EQ(panel(f, 1), c.noZone);
+        EXPECT_EQ(panel(f, 2), c.tenEast);
+        // Slot 3 is bound to the zone at UTC: the same texts as a slot without a zone.
+        EXPECT_EQ(panel(f, 3), c.noZone);
+    }
+    // The tick leaves the zone names alone.
+    EXPECT_EQ(f.Label12->text().toStdString(), zoneName(11));
+    EXPECT_EQ(f.Label13->text().toStdString(), "");
+}
+
+TEST_F(MainWindowTest, LabelsHoldTheirStartTextsUntilTheFirstTick)
+{
+    TForm1 &f = start();
+    EXPECT_EQ(f.Label7->text(), "Calculating time bias");
+    f.Timer1Timer();
+    EXPECT_EQ(f.Label7->text(), QString::fromStdString(timeText(clock.now, f.Formats)));
+}
+
+TEST_F(MainWindowTest, LocaleChangeRereadsTheFormats)
+{
+    TForm1 &f = start();
+    f.Formats = twentyFourHours();
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&f, &change);
+    const FormatSettings system = formatSettingsFromLocale(QLocale::system());
+    EXPECT_EQ(f.Formats.shortDateFormat, system.shortDateFormat);
+    EXPECT_EQ(f.Formats.longTimeFormat(), system.longTimeFormat());
+}

@@ -1,0 +1,158 @@
+#pragma once
+// What the main-window tests share: a small zone catalogue, a fixed clock, a
+// temporary program folder per test and scripted dialogs.
+
+#include "catalog/registry_accessor.h"
+#include "catalog/zone_catalog.h"
+#include "mainwindow/hzl1.h"
+#include "platform/registry.h"
+#include "toolkit/scripted_dialogs.h"
+#include "zoneclock/clock.h"
+#include "zoneclock/zone_record.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace mainwindow_test {
+
+// Catalogue zone i is "Zone i", i hours east of UTC, without daylight time, except
+// the last, which is India's 5:30 east.
+constexpr int kZoneCount = 12;
+constexpr int kIndiaZone = 11;
+
+inline LONG zoneBias(int i) { return i == kIndiaZone ? -330 : -60 * i; }
+inline std::string zoneName(int i) { return "(UTC+" + std::to_string(i) + ") Zone " + std::to_string(i); }
+
+inline void setValue(HKEY key, const char *name, DWORD type, const std::string &bytes)
+{
+    ASSERT_EQ(RegSetValueEx(key, name, 0, type, reinterpret_cast<const BYTE *>(bytes.data()),
+                            DWORD(bytes.size())),
+              ERROR_SUCCESS);
+}
+
+inline void buildCatalogue()
+{
+    DestroyZoneCatalog();
+    registry::resetStore();
+    const std::string db = TimeZonesKeyPath().substr(1);
+    for (int i = 0; i < kZoneCount; ++i) {
+        HKEY key = nullptr;
+        const std::string keyName = "Zone " + std::to_string(i) + " Standard Time";
+        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, (db + "\\" + keyName).c_str(), 0, nullptr, 0,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        TIME_ZONE_INFORMATION info{};
+        info.Bias = zoneBias(i);
+        const TRegistryTZI tzi = PackRegistryTZI(info);
+        setValue(key, "Display", REG_SZ, zoneName(i) + '\0');
+        setValue(key, "Std", REG_SZ, keyName + '\0');
+        setValue(key, "Dlt", REG_SZ, keyName + '\0');
+        setValue(key, "TZI", REG_BINARY, std::string(tzi.bytes.begin(), tzi.bytes.end()));
+        RegCloseKey(key);
+    }
+    registry::setKeyWritable(HKEY_LOCAL_MACHINE, db, false);
+    CreateZoneCatalog();
+    ASSERT_EQ(GetZoneCount(), kZoneCount);
+}
+
+// The machine runs on UTC; both clocks read the same fixed instant.
+class FixedClock : public ClockSource {
+public:
+    TDateTime now = EncodeDateTime(2024, 3, 5, 0, 30, 15);
+    TDateTime utcNow() override { return now; }
+    TDateTime localNow() override { return now; }
+    TIME_ZONE_INFORMATION machineZone() override { return {}; }
+    std::string weekdayName(int dayOfWeek) override
+    {
+        static const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
+        return names[(dayOfWeek + 6) % 7];
+    }
+};
+
+inline std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeFile(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tmp.isValid());
+        dir = m_tmp.path().toStdString() + "/";
+        buildCatalogue();
+        setClockSource(&clock);
+        m_scope = std::make_unique<ScriptedDialogs::Scope>(dialogs);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        m_scope.reset();
+        setClockSource(nullptr);
+        DestroyZoneCatalog();
+        registry::resetStore();
+    }
+
+    std::string settingsPath() const { return dir + "settings.hzl"; }
+    TForm1 &start()
+    {
+        form = std::make_unique<TForm1>(dir);
+        return *form;
+    }
+    std::vector<std::string> errors() const
+    {
+        std::vector<std::string> texts;
+        for (const auto &call : dialogs.callsOf(ScriptedDialogs::Call::Error))
+            texts.push_back(call.text);
+        return texts;
+    }
+
+    std::string dir;
+    FixedClock clock;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+
+private:
+    QTemporaryDir m_tmp;
+    std::unique_ptr<ScriptedDialogs::Scope> m_scope;
+};
+
+// Root ignores file permissions; a test that needs them met acts as "nobody" for
+// its duration (the effective user only, so that it can come back).
+class ActAsUnprivileged {
+public:
+    ActAsUnprivileged()
+    {
+        if (::geteuid() == 0)
+            m_dropped = ::seteuid(65534) == 0;
+    }
+    ~ActAsUnprivileged()
+    {
+        if (m_dropped && ::seteuid(0) != 0)
+            std::abort();
+    }
+    ActAsUnprivileged(const ActAsUnprivileged &) = delete;
+    ActAsUnprivileged &operator=(const ActAsUnprivileged &) = delete;
+    bool permissionsApply() const { return ::geteuid() != 0; }
+
+private:
+    bool m_dropped = false;
+};
+
+} // namespace mainwindow_test
