@@ -43,31 +43,36 @@ void appendSpan(std::vector<Span> &spans, const Span &s)
     spans.push_back(s);
 }
 
-// The zone's history up to the end of year `lastYear`: its explicit transitions,
-// then the footer's rule for the years after the last of them.
+// The zone's history around the years firstYear..lastYear: its explicit
+// transitions there, then the footer's rule for the years after the last of them.
+// Transitions long before or after are left out; the span in force before the
+// window stands for all earlier time.
 std::vector<Span> buildTimeline(const TzifZone &zone, const std::optional<PosixTz> &footer,
-                                std::int64_t lastYear)
+                                std::int64_t firstYear, std::int64_t lastYear)
 {
     std::vector<Span> spans;
-    spans.reserve(zone.transitionTimes.size() + 8);
-    const TzifType &first = zone.types[0];
+    const std::int64_t windowStart = tzcal::daysFromCivil(firstYear - 1, 1, 1) * kSecondsPerDay;
+    const std::int64_t windowEnd = tzcal::daysFromCivil(lastYear + 2, 1, 1) * kSecondsPerDay;
+    const auto &times = zone.transitionTimes;
     std::int64_t lastTransition = kBeginningOfTime;
-    if (zone.transitionTimes.empty() && footer) {
+    if (times.empty() && footer) {
         spans.push_back(Span{kBeginningOfTime, footer->standardOffsetSeconds, false,
                              &footer->standardName});
     } else {
-        spans.push_back(Span{kBeginningOfTime, first.utcOffsetSeconds, first.isDst, &first.abbreviation});
-        for (std::size_t i = 0; i < zone.transitionTimes.size(); ++i) {
+        const std::size_t k =
+            static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), windowStart) - times.begin());
+        const TzifType &initial = k == 0 ? zone.types[0] : zone.types[zone.transitionTypes[k - 1]];
+        spans.push_back(Span{kBeginningOfTime, initial.utcOffsetSeconds, initial.isDst, &initial.abbreviation});
+        for (std::size_t i = k; i < times.size() && times[i] < windowEnd; ++i) {
             const TzifType &t = zone.types[zone.transitionTypes[i]];
-            appendSpan(spans, Span{zone.transitionTimes[i], t.utcOffsetSeconds, t.isDst, &t.abbreviation});
+            appendSpan(spans, Span{times[i], t.utcOffsetSeconds, t.isDst, &t.abbreviation});
         }
-        if (!zone.transitionTimes.empty())
-            lastTransition = zone.transitionTimes.back();
+        if (!times.empty())
+            lastTransition = times.back();
     }
     if (!footer || !footer->hasDst)
         return spans;
 
-    std::int64_t firstYear = lastYear - 2;
     if (lastTransition != kBeginningOfTime)
         firstYear = std::max(firstYear, tzcal::civilFromDays(tzcal::floorDiv(lastTransition, kSecondsPerDay)).year - 1);
     struct Event {
@@ -75,6 +80,9 @@ std::vector<Span> buildTimeline(const TzifZone &zone, const std::optional<PosixT
         bool toDaylight;
     };
     std::vector<Event> events;
+    if (firstYear > lastYear)
+        return spans;
+    events.reserve(static_cast<std::size_t>(lastYear - firstYear + 1) * 2);
     for (std::int64_t y = firstYear; y <= lastYear; ++y) {
         const PosixYearChanges c = PosixChangesInYear(*footer, y);
         events.push_back({c.daylightStartUtc, true});
@@ -335,7 +343,7 @@ std::optional<BuiltZone> buildFromParsed(const TzifZone &zone, int year, std::op
         if (!footer)
             return std::nullopt;
     }
-    const std::vector<Span> spans = buildTimeline(zone, footer, std::int64_t{year} + 1);
+    const std::vector<Span> spans = buildTimeline(zone, footer, std::int64_t{year} - 1, std::int64_t{year} + 1);
     const YearView view = viewYear(spans, year);
 
     const std::int32_t standard = chooseStandard(view, preferred);
