@@ -1,0 +1,387 @@
+// The help window and the Help menu: which window and control each command leaves
+// shown, how the texts are read, and what a missing or oversized file does.
+#include "help/help_text.h"
+#include "help/hzl2.h"
+#include "mainwindow/hzl1.h"
+#include "toolkit/icon.h"
+#include "toolkit/scripted_dialogs.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Readable failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+void writeFile(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// What the user sees: each window and each of the help window's three controls
+// that take turns, shown or hidden (a control counts as shown when it would show
+// with its window).
+struct Seen {
+    bool main, help, list, memo, back;
+    bool operator==(const Seen &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Seen &s)
+{
+    return os << "main " << s.main << " help " << s.help << " list " << s.list << " memo "
+              << s.memo << " back " << s.back;
+}
+
+class HelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_programDir = m_dir.path().toStdString() + "/";
+        for (int i = 0; i < 8; ++i)
+            writeFile(path("help" + std::to_string(i) + ".hzl"),
+                      "Topic " + std::to_string(i) + "\r\nsecond line\r\n");
+        writeFile(path("about.hzl"), "About Horizel\r\n");
+        m_form1 = std::make_unique<TForm1>(m_programDir);
+        CreateHelpWindow(m_form1.get());
+        m_form1->show();
+        m_dialogs.clearCalls();
+    }
+
+    void TearDown() override
+    {
+        m_form1.reset();
+        EXPECT_EQ(Form2, nullptr) << "the help window lives as long as the main window";
+    }
+
+    std::string path(const std::string &name) const { return m_programDir + name; }
+
+    Seen seen() const
+    {
+        return {!m_form1->isHidden(), !Form2->isHidden(), !Form2->ListBox1->isHidden(),
+                !Form2->Memo1->isHidden(), !Form2->Button2->isHidden()};
+    }
+    QString memo() const { return Form2->Memo1->toPlainText(); }
+
+    // The user's gestures, through the same events the window receives.
+    void helpIndex() { m_form1->HelpIndex1->trigger(); }
+    void about() { m_form1->About1->trigger(); }
+    void doubleClickTopic(int row)
+    {
+        QListWidget *list = Form2->ListBox1;
+        doubleClickAt(list->visualItemRect(list->item(row)).center());
+    }
+    // A double-click as the user makes it: its first click selects what it hits.
+    void doubleClickAt(QPoint p)
+    {
+        QWidget *viewport = Form2->ListBox1->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, p);
+    }
+    void back() { QTest::mouseClick(Form2->Button2, Qt::LeftButton); }
+    void cancel() { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }
+    void closeBox() { Form2->close(); }
+
+    std::vector<std::string> errors() const
+    {
+        std::vector<std::string> out;
+        for (const auto &c : m_dialogs.callsOf(ScriptedDialogs::Call::Error))
+            out.push_back(c.text);
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    std::string m_programDir;
+    ScriptedDialogs m_dialogs;
+    ScriptedDialogs::Scope m_scope{m_dialogs};
+    std::unique_ptr<TForm1> m_form1;
+};
+
+TEST_F(HelpWindow, StartsHiddenWithItsLayoutTopicsAndIcon)
+{
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(seen(), (Seen{true, false, true, false, false}));
+    EXPECT_EQ(Form2->objectName(), "Form2");
+    EXPECT_EQ(Form2->windowTitle(), "HZL HELP");
+    EXPECT_FALSE(Form2->windowIcon().isNull());
+    EXPECT_FALSE(programIcon().pixmap(32, 32).isNull());
+    EXPECT_EQ(Form2->pos(), QPoint(156, 111));
+
+    EXPECT_EQ(Form2->ListBox1->objectName(), "ListBox1");
+    EXPECT_EQ(Form2->ListBox1->geometry(), QRect(24, 8, 241, 113));
+    EXPECT_EQ(Form2->Button1->geometry(), QRect(192, 184, 57, 25));
+    EXPECT_EQ(Form2->Button1->text(), "Cancel");
+    EXPECT_EQ(Form2->Button2->geometry(), QRect(136, 184, 49, 25));
+    EXPECT_EQ(Form2->Button2->text(), "Back");
+    EXPECT_EQ(Form2->Memo1->geometry(), QRect(16, 8, 297, 153));
+    EXPECT_TRUE(Form2->Memo1->isReadOnly());
+    EXPECT_EQ(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Form2->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    const QStringList topics = {
+        " Introduction to Horizel.",
+        " How to change the time zone.",
+        " Changing colors and fonts.",
+        " How does HZL work ?",
+        " How accurate is HZL ?",
+        " Can HZL corrupt my system time settings ?",
+        " What if I have problems with HZL ?",
+        " About daylight saving.",
+    };
+    ASSERT_EQ(Form2->ListBox1->count(), topics.size());
+    for (int i = 0; i < topics.size(); ++i) {
+        EXPECT_EQ(Form2->ListBox1->item(i)->text(), topics[i]);
+        EXPECT_EQ(Form2->ListBox1->visualItemRect(Form2->ListBox1->item(i)).height(), 13);
+    }
+}
+
+enum class Gesture { HelpIndex, About, Topic0, Topic2, Topic3, Back, Cancel, CloseBox };
+
+struct VisibilityCase {
+    const char *name;
+    std::vector<Gesture> gestures;
+    Seen expected;
+    const char *memoText;
+    friend void PrintTo(const VisibilityCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class HelpWindowVisibility : public HelpWindow,
+                             public ::testing::WithParamInterface<VisibilityCase> {
+protected:
+    void play(Gesture g)
+    {
+        switch (g) {
+        case Gesture::HelpIndex: helpIndex(); break;
+        case Gesture::About: about(); break;
+        case Gesture::Topic0: doubleClickTopic(0); break;
+        case Gesture::Topic2: doubleClickTopic(2); break;
+        case Gesture::Topic3: doubleClickTopic(3); break;
+        case Gesture::Back: back(); break;
+        case Gesture::Cancel: cancel(); break;
+        case Gesture::CloseBox: closeBox(); break;
+        }
+    }
+};
+
+TEST_P(HelpWindowVisibility, EachCommandLeavesOneOfListAndMemo)
+{
+    for (Gesture g : GetParam().gestures)
+        play(g);
+    EXPECT_EQ(seen(), GetParam().expected);
+    EXPECT_EQ(memo(), QString::fromUtf8(GetParam().memoText));
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+}
+
+using G = Gesture;
+constexpr Seen kIndex{false, true, true, false, false};
+constexpr Seen kIndexWithBack{false, true, true, false, true};
+constexpr Seen kTopic{false, true, false, true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, HelpWindowVisibility,
+    ::testing::Values(
+        VisibilityCase{"HelpIndexShowsTheList", {G::HelpIndex}, kIndex, ""},
+        VisibilityCase{"FirstTopicReadsHelp0", {G::HelpIndex, G::Topic0}, kTopic,
+                       "Topic 0\nsecond line"},
+        VisibilityCase{"FourthTopicReadsHelp3", {G::HelpIndex, G::Topic3}, kTopic,
+                       "Topic 3\nsecond line"},
+        VisibilityCase{"BackReturnsToTheListAndKeepsTheText",
+                       {G::HelpIndex, G::Topic3, G::Back}, kIndex, "Topic 3\nsecond line"},
+        VisibilityCase{"CancelBringsBackTheMainWindowAndKeepsBack",
+                       {G::HelpIndex, G::Topic2, G::Cancel},
+                       Seen{true, false, true, false, true}, "Topic 2\nsecond line"},
+        VisibilityCase{"HelpIndexAfterCancelShowsBack",
+                       {G::HelpIndex, G::Topic2, G::Cancel, G::HelpIndex}, kIndexWithBack,
+                       "Topic 2\nsecond line"},
+        VisibilityCase{"BackThenHidesItselfAndLeavesTheList",
+                       {G::HelpIndex, G::Topic2, G::Cancel, G::HelpIndex, G::Back}, kIndex,
+                       "Topic 2\nsecond line"},
+        VisibilityCase{"AboutFromTheMainWindow", {G::About},
+                       Seen{false, true, false, true, false}, "About Horizel"},
+        VisibilityCase{"AboutAfterATopicKeepsBack",
+                       {G::HelpIndex, G::Topic2, G::Cancel, G::About}, kTopic,
+                       "About Horizel"},
+        VisibilityCase{"BackFromAboutReturnsToTheList",
+                       {G::HelpIndex, G::Topic2, G::Cancel, G::About, G::Back}, kIndex,
+                       "About Horizel"},
+        VisibilityCase{"CancelFromAbout", {G::About, G::Cancel},
+                       Seen{true, false, true, false, false}, "About Horizel"},
+        VisibilityCase{"CloseBoxBringsBackTheMainWindowAndKeepsTheState",
+                       {G::HelpIndex, G::Topic3, G::CloseBox},
+                       Seen{true, false, false, true, true}, "Topic 3\nsecond line"},
+        VisibilityCase{"HelpIndexAfterCloseBoxShowsTheList",
+                       {G::HelpIndex, G::Topic3, G::CloseBox, G::HelpIndex}, kIndexWithBack,
+                       "Topic 3\nsecond line"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HelpWindow, MissingTopicFileIsReportedWithItsPathAndTheMemoKeepsItsText)
+{
+    std::filesystem::remove(path("help5.hzl"));
+    helpIndex();
+    doubleClickTopic(2);
+    back();
+    doubleClickTopic(5);
+
+    EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open file " + path("help5.hzl") + "."});
+    EXPECT_EQ(seen(), kTopic);
+    EXPECT_EQ(memo(), "Topic 2\nsecond line");
+
+    back();
+    EXPECT_EQ(seen(), kIndex);
+    cancel();
+    EXPECT_EQ(seen(), (Seen{true, false, true, false, false}));
+}
+
+TEST_F(HelpWindow, MissingAboutFileIsReportedAndTheMemoStaysEmpty)
+{
+    std::filesystem::remove(path("about.hzl"));
+    about();
+    EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open file " + path("about.hzl") + "."});
+    EXPECT_EQ(seen(), (Seen{false, true, false, true, false}));
+    EXPECT_EQ(memo(), "");
+}
+
+TEST_F(HelpWindow, DoubleClickWithNoTopicSelectedLooksForIndexMinusOne)
+{
+    helpIndex();
+    QListWidget *list = Form2->ListBox1;
+    list->clearSelection();
+    // Below the last topic, where no item lies.
+    doubleClickAt(QPoint(10, list->viewport()->height() - 2));
+
+    ASSERT_EQ(Form2->ListBox1ItemIndex(), -1);
+    EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open file " + path("help-1.hzl") + "."});
+    EXPECT_EQ(seen(), kTopic);
+}
+
+TEST_F(HelpWindow, ClocksKeepTickingWhileTheMainWindowIsHidden)
+{
+    helpIndex();
+    ASSERT_TRUE(m_form1->isHidden());
+    QSignalSpy ticks(m_form1->Timer1, &QTimer::timeout);
+    EXPECT_TRUE(ticks.wait(2000));
+    doubleClickTopic(1);
+    EXPECT_TRUE(ticks.wait(2000));
+}
+
+struct TextCase {
+    const char *name;
+    std::string bytes;
+    const char *shown; // UTF-8
+    friend void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class HelpWindowText : public HelpWindow, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(HelpWindowText, FileIsShownWithItsLineBreaksAndCharacters)
+{
+    writeFile(path("help0.hzl"), GetParam().bytes);
+    helpIndex();
+    doubleClickTopic(0);
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+    EXPECT_EQ(memo(), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HelpWindowText,
+    ::testing::Values(
+        TextCase{"CrLf", "one\r\ntwo\r\n\r\nfour\r\n", "one\ntwo\n\nfour"},
+        TextCase{"LoneLf", "one\ntwo\n\nfour\n", "one\ntwo\n\nfour"},
+        TextCase{"LoneCr", "one\rtwo\r\rfour\r", "one\ntwo\n\nfour"},
+        TextCase{"MixedAndNoFinalBreak", "one\rtwo\r\nthree\nfour", "one\ntwo\nthree\nfour"},
+        TextCase{"Utf8", "caf\xC3\xA9 \xE2\x82\xAC 12\xC2\xB0", "caf\u00e9 \u20ac 12\u00b0"},
+        TextCase{"Utf8ByteOrderMark", "\xEF\xBB\xBFtext", "text"},
+        TextCase{"Windows1252",
+                 "caf\xE9 \x80 \x93quoted\x94 \x85 \x8A\x9F \xC0\xFF",
+                 "caf\u00e9 \u20ac \u201cquoted\u201d \u2026 \u0160\u0178 \u00c0\u00ff"},
+        TextCase{"Windows1252UnassignedBytesKeepTheirNumber", "a\x81\x8D\x8F\x90\x9D",
+                 "a\u0081\u008d\u008f\u0090\u009d"},
+        TextCase{"NulEndsTheText", std::string("shown\r\nalso\0hidden", 18), "shown\nalso"},
+        TextCase{"Empty", "", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HelpWindow, FileLargerThanTheMemoIsReportedAndTheMemoKeepsItsText)
+{
+    helpIndex();
+    doubleClickTopic(2);
+    back();
+    writeFile(path("help4.hzl"), std::string(helptext::kMemoCapacityBytes + 1, 'x'));
+    doubleClickTopic(4);
+    EXPECT_EQ(errors(), std::vector<std::string>{"Text exceeds memo capacity."});
+    EXPECT_EQ(memo(), "Topic 2\nsecond line");
+}
+
+TEST_F(HelpWindow, FileOfExactlyTheCapacityIsShown)
+{
+    std::string text;
+    while (text.size() < helptext::kMemoCapacityBytes)
+        text += std::string(63, 'x') + "\n";
+    ASSERT_EQ(text.size(), helptext::kMemoCapacityBytes);
+    writeFile(path("help4.hzl"), text);
+    helpIndex();
+    doubleClickTopic(4);
+    EXPECT_TRUE(errors().empty());
+    // The line break at the very end adds no empty line.
+    EXPECT_EQ(memo().size(), qsizetype(helptext::kMemoCapacityBytes - 1));
+}
+
+TEST(HelpText, EndlessFileIsRefusedAfterReadingOnePastTheCapacity)
+{
+    // A source with no end: only a bounded read comes back from it.
+    EXPECT_THROW(helptext::readMemoFile("/dev/zero", 1000), EInvalidOperation);
+}
+
+TEST(HelpText, FolderCannotBeOpened)
+{
+    QTemporaryDir dir;
+    const std::string p = dir.path().toStdString();
+    try {
+        helptext::readMemoFile(p);
+        FAIL() << "a folder was read";
+    } catch (const EFOpenError &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + p);
+    }
+}
+
+TEST(HelpText, Windows1252AboveTheTableIsLatin1)
+{
+    // Checked on the text itself: the memo shows a no-break space as a blank.
+    EXPECT_EQ(helptext::memoText("\x9F\xA0\xBF\xFF"), QString::fromUtf8("\u0178\u00a0\u00bf\u00ff"));
+}
+
+TEST(HelpText, Utf8Validity)
+{
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"\xC3\xA9", true},
+        {"\xF0\x9F\x95\x90", true},       // U+1F550, a clock face
+        {"\xE9", false},                  // Latin-1 e acute
+        {"\xC0\xAF", false},              // overlong "/"
+        {"\xED\xA0\x80", false},          // a surrogate
+        {"\xF4\x90\x80\x80", false},      // above U+10FFFF
+        {"\xE2\x82", false},              // cut short
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(helptext::isValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
+} // namespace
