@@ -61,6 +61,8 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
         auto *item = new QListWidgetItem(QString::fromLatin1(topic), ListBox1);
         item->setSizeHint(QSize(ListBox1->fontMetrics().horizontalAdvance(item->text()) + 4,
                                 kItemHeight));
+        // A title wider than the list is cut short on screen; the tip shows it whole.
+        item->setToolTip(item->text().trimmed());
     }
     // A double-click anywhere in the list counts, not only on an item, so that one
     // with no topic selected still reaches the handler.

@@ -340,6 +340,28 @@ TEST_F(HelpWindow, FileOfExactlyTheCapacityIsShown)
     EXPECT_EQ(memo().size(), qsizetype(helptext::kMemoCapacityBytes - 1));
 }
 
+TEST(HelpText, ShippedTextsOpenWithTheirTopicsTitleAndKeepShortLines)
+{
+    const std::string folder = HORIZEL_SOURCE_DIR "/resources/help/";
+    QWidget main;
+    TForm2 form(&main, folder);
+    for (int i = 0; i < 9; ++i) {
+        const std::string file = i < 8 ? form.topicFile(i) : form.aboutFile();
+        const QString text = helptext::memoText(helptext::readMemoFile(file));
+        ASSERT_FALSE(text.isEmpty()) << file;
+        const QStringList lines = text.split(u'\n');
+        if (i < 8) {
+            // " How does HZL work ?" opens its text as "HOW DOES HZL WORK ?".
+            QString title = form.ListBox1->item(i)->text().trimmed();
+            if (title.endsWith(u'.'))
+                title.chop(1);
+            EXPECT_EQ(lines.first(), title.toUpper()) << file;
+        }
+        for (const QString &line : lines)
+            EXPECT_LE(line.size(), 70) << file << ": " << line.toStdString();
+    }
+}
+
 TEST(HelpText, EndlessFileIsRefusedAfterReadingOnePastTheCapacity)
 {
     // A source with no end: only a bounded read comes back from it.
