@@ -84,6 +84,8 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(f.Color(), clBtnFace);
     EXPECT_FALSE(f.ListBox1->isVisibleTo(&f));
     EXPECT_EQ(f.ListBox1->toolTip(), "Double-click to change to this zone");
+    ASSERT_GT(f.ListBox1->count(), 1);
+    EXPECT_EQ(f.ListBox1->visualItemRect(f.ListBox1->item(1)).top(), 13);
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 450);
 

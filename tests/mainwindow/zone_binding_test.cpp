@@ -38,10 +38,13 @@ protected:
 TEST_F(ZoneBinding, SecondPanelThenEleventhNameSavesThirteenBytes)
 {
     TForm1 &f = startShown();
+    QTest::qWait(200);
     clickPanel(f.Panel2);
     EXPECT_EQ(f.EditSlot, 1);
     EXPECT_TRUE(f.ListBox1->isVisible());
+    // The click starts a fresh interval.
     EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_GT(f.Timer1->remainingTime(), 300);
 
     doubleClickItem(f, 10);
     EXPECT_EQ(readFile(settingsPath()), "0\r\n10\r\n2\r\n3\r\n");
