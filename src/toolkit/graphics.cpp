@@ -57,6 +57,7 @@ int mulDiv(int a, int b, int c)
 }
 
 constexpr const char *kFallbackFace = "DejaVu Sans";
+constexpr int kFallbackStretch = 85; // percent of the face's normal width
 
 } // namespace
 
@@ -111,6 +112,10 @@ QFont toQFont(const TFont &font)
     } else {
         f.setFamily(QString::fromLatin1(kFallbackFace));
         f.setStyleHint(QFont::SansSerif);
+        // The window was laid out for a narrow bitmap face; the fallback runs about
+        // a sixth wider, which made neighbouring labels overlap ("Wednesday" on the
+        // GMT bar ran into the date), so it is drawn condensed.
+        f.setStretch(kFallbackStretch);
     }
     if (font.Height() != 0)
         f.setPixelSize(std::abs(font.Height()));
