@@ -177,6 +177,73 @@ LONG copyName(const std::string &name, char *buffer, DWORD *bufferLen)
     return ERROR_SUCCESS;
 }
 
+// Fills a caller's class buffer with the empty class that every key has.
+void clearKeyClass(char *keyClass, DWORD *keyClassLen)
+{
+    if (!keyClassLen)
+        return;
+    if (keyClass && *keyClassLen > 0)
+        keyClass[0] = '\0';
+    *keyClassLen = 0;
+}
+
+// Copies value data into a caller's buffer measured in bytes. With no buffer, only
+// the size is reported; with no length, nothing is.
+LONG copyData(const std::vector<BYTE> &bytes, BYTE *data, DWORD *dataLen)
+{
+    if (!dataLen)
+        return ERROR_SUCCESS;
+    const DWORD size = DWORD(bytes.size());
+    if (data) {
+        if (*dataLen < size) {
+            *dataLen = size;
+            return ERROR_MORE_DATA;
+        }
+        if (size)
+            std::memcpy(data, bytes.data(), size);
+    }
+    *dataLen = size;
+    return ERROR_SUCCESS;
+}
+
+// The key named by `parts` below `from`, or null at the first part that is absent.
+std::shared_ptr<Key> walk(std::shared_ptr<Key> from, const std::vector<std::string_view> &parts)
+{
+    for (auto part : parts) {
+        from = findSubkey(*from, part);
+        if (!from)
+            return nullptr;
+    }
+    return from;
+}
+
+// What every call on an open key checks first: that the handle is open, that its
+// key still exists and, when `needed` is not 0, that it was opened with that right.
+// The order of the checks decides which error a caller sees.
+struct Resolved {
+    const OpenHandle *handle = nullptr;
+    LONG error = ERROR_SUCCESS;
+};
+
+Resolved resolve(Store &s, HKEY key, OpenHandle &rootScratch, REGSAM needed = 0)
+{
+    const OpenHandle *h = lookupHandle(s, key, rootScratch);
+    if (!h)
+        return {nullptr, ERROR_INVALID_HANDLE};
+    if (needed && !(h->access & needed))
+        return {nullptr, ERROR_ACCESS_DENIED};
+    if (h->key->deleted)
+        return {nullptr, ERROR_KEY_DELETED};
+    return {h, ERROR_SUCCESS};
+}
+
+// Opening an existing key for `samDesired`: a key that is not readable refuses every
+// open, one that is not writable refuses the rights that change it.
+bool mayOpen(const Key &key, REGSAM samDesired)
+{
+    return key.readable && (!(samDesired & kWriteRights) || key.writable);
+}
+
 } // namespace
 
 LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD /*options*/, REGSAM samDesired, HKEY *result)
@@ -186,21 +253,16 @@ LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD /*options*/, REGSAM samDes
     Store &s = store();
     std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const OpenHandle *base = lookupHandle(s, key, scratch);
-    if (!base)
-        return ERROR_INVALID_HANDLE;
-    if (base->key->deleted)
-        return ERROR_KEY_DELETED;
+    const Resolved base = resolve(s, key, scratch);
+    if (!base.handle)
+        return base.error;
     std::vector<std::string_view> parts;
     if (!splitPath(subKey, parts))
         return ERROR_INVALID_PARAMETER;
-    std::shared_ptr<Key> at = base->key;
-    for (auto part : parts) {
-        at = findSubkey(*at, part);
-        if (!at)
-            return ERROR_FILE_NOT_FOUND;
-    }
-    if (!at->readable || ((samDesired & kWriteRights) && !at->writable))
+    std::shared_ptr<Key> at = walk(base.handle->key, parts);
+    if (!at)
+        return ERROR_FILE_NOT_FOUND;
+    if (!mayOpen(*at, samDesired))
         return ERROR_ACCESS_DENIED;
     *result = issueHandle(s, std::move(at), samDesired);
     return ERROR_SUCCESS;
@@ -215,11 +277,10 @@ LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*k
     Store &s = store();
     std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const OpenHandle *base = lookupHandle(s, key, scratch);
-    if (!base)
-        return ERROR_INVALID_HANDLE;
-    if (base->key->deleted)
-        return ERROR_KEY_DELETED;
+    const Resolved resolved = resolve(s, key, scratch);
+    if (!resolved.handle)
+        return resolved.error;
+    const OpenHandle *base = resolved.handle;
     std::vector<std::string_view> parts;
     if (!splitPath(subKey, parts))
         return ERROR_INVALID_PARAMETER;
@@ -234,7 +295,7 @@ LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*k
         at = std::move(next);
     }
     if (found == parts.size()) {
-        if (!at->readable || ((samDesired & kWriteRights) && !at->writable))
+        if (!mayOpen(*at, samDesired))
             return ERROR_ACCESS_DENIED;
         *result = issueHandle(s, std::move(at), samDesired);
         if (disposition)
@@ -273,20 +334,11 @@ LONG RegQueryInfoKey(HKEY key, char *keyClass, DWORD *keyClassLen, DWORD * /*res
     Store &s = store();
     std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const OpenHandle *h = lookupHandle(s, key, scratch);
-    if (!h)
-        return ERROR_INVALID_HANDLE;
-    if (!(h->access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
-    const Key &k = *h->key;
-    if (k.deleted)
-        return ERROR_KEY_DELETED;
-    // Keys carry no class.
-    if (keyClassLen) {
-        if (keyClass && *keyClassLen > 0)
-            keyClass[0] = '\0';
-        *keyClassLen = 0;
-    }
+    const Resolved r = resolve(s, key, scratch, KEY_QUERY_VALUE);
+    if (!r.handle)
+        return r.error;
+    const Key &k = *r.handle->key;
+    clearKeyClass(keyClass, keyClassLen);
     if (maxClassLen)
         *maxClassLen = 0;
     if (securityDescriptorLen)
@@ -321,24 +373,16 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, char *name, DWORD *nameLen, DWORD * /*r
     Store &s = store();
     std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const OpenHandle *h = lookupHandle(s, key, scratch);
-    if (!h)
-        return ERROR_INVALID_HANDLE;
-    if (!(h->access & KEY_ENUMERATE_SUB_KEYS))
-        return ERROR_ACCESS_DENIED;
-    const Key &k = *h->key;
-    if (k.deleted)
-        return ERROR_KEY_DELETED;
+    const Resolved r = resolve(s, key, scratch, KEY_ENUMERATE_SUB_KEYS);
+    if (!r.handle)
+        return r.error;
+    const Key &k = *r.handle->key;
     if (index >= k.subkeys.size())
         return ERROR_NO_MORE_ITEMS;
     LONG rc = copyName(k.subkeys[index]->name, name, nameLen);
     if (rc != ERROR_SUCCESS)
         return rc;
-    if (keyClassLen) {
-        if (keyClass && *keyClassLen > 0)
-            keyClass[0] = '\0';
-        *keyClassLen = 0;
-    }
+    clearKeyClass(keyClass, keyClassLen);
     return ERROR_SUCCESS;
 }
 
@@ -350,31 +394,15 @@ LONG RegQueryValueEx(HKEY key, const char *valueName, DWORD * /*reserved*/, DWOR
     Store &s = store();
     std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const OpenHandle *h = lookupHandle(s, key, scratch);
-    if (!h)
-        return ERROR_INVALID_HANDLE;
-    if (!(h->access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
-    if (h->key->deleted)
-        return ERROR_KEY_DELETED;
-    const Value *v = findValue(*h->key, valueName);
+    const Resolved r = resolve(s, key, scratch, KEY_QUERY_VALUE);
+    if (!r.handle)
+        return r.error;
+    const Value *v = findValue(*r.handle->key, valueName);
     if (!v)
         return ERROR_FILE_NOT_FOUND;
     if (type)
         *type = v->type;
-    if (!dataLen)
-        return ERROR_SUCCESS;
-    const DWORD size = DWORD(v->data.size());
-    if (data) {
-        if (*dataLen < size) {
-            *dataLen = size;
-            return ERROR_MORE_DATA;
-        }
-        if (size)
-            std::memcpy(data, v->data.data(), size);
-    }
-    *dataLen = size;
-    return ERROR_SUCCESS;
+    return copyData(v->data, data, dataLen);
 }
 
 LONG RegSetValueEx(HKEY key, const char *valueName, DWORD /*reserved*/, DWORD type,
@@ -385,13 +413,12 @@ LONG RegSetValueEx(HKEY key, const char *valueName, DWORD /*reserved*/, DWORD ty
     Store &s = store();
     std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const OpenHandle *h = lookupHandle(s, key, scratch);
-    if (!h)
-        return ERROR_INVALID_HANDLE;
-    Key &k = *h->key;
-    if (k.deleted)
-        return ERROR_KEY_DELETED;
-    if (!(h->access & KEY_SET_VALUE) || !k.writable)
+    // A deleted key reports so before any refusal of rights.
+    const Resolved r = resolve(s, key, scratch);
+    if (!r.handle)
+        return r.error;
+    Key &k = *r.handle->key;
+    if (!(r.handle->access & KEY_SET_VALUE) || !k.writable)
         return ERROR_ACCESS_DENIED;
     Value *v = findValue(k, valueName);
     if (!v) {
@@ -411,14 +438,10 @@ LONG RegEnumValue(HKEY key, DWORD index, char *valueName, DWORD *valueNameLen, D
     Store &s = store();
     std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const OpenHandle *h = lookupHandle(s, key, scratch);
-    if (!h)
-        return ERROR_INVALID_HANDLE;
-    if (!(h->access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
-    const Key &k = *h->key;
-    if (k.deleted)
-        return ERROR_KEY_DELETED;
+    const Resolved r = resolve(s, key, scratch, KEY_QUERY_VALUE);
+    if (!r.handle)
+        return r.error;
+    const Key &k = *r.handle->key;
     if (index >= k.values.size())
         return ERROR_NO_MORE_ITEMS;
     const Value &v = k.values[index];
@@ -427,19 +450,7 @@ LONG RegEnumValue(HKEY key, DWORD index, char *valueName, DWORD *valueNameLen, D
         return rc;
     if (type)
         *type = v.type;
-    if (dataLen) {
-        const DWORD size = DWORD(v.data.size());
-        if (data) {
-            if (*dataLen < size) {
-                *dataLen = size;
-                return ERROR_MORE_DATA;
-            }
-            if (size)
-                std::memcpy(data, v.data.data(), size);
-        }
-        *dataLen = size;
-    }
-    return ERROR_SUCCESS;
+    return copyData(v.data, data, dataLen);
 }
 
 LONG RegDeleteKey(HKEY key, const char *subKey)
@@ -449,20 +460,15 @@ LONG RegDeleteKey(HKEY key, const char *subKey)
     Store &s = store();
     std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const OpenHandle *base = lookupHandle(s, key, scratch);
-    if (!base)
-        return ERROR_INVALID_HANDLE;
-    if (base->key->deleted)
-        return ERROR_KEY_DELETED;
+    const Resolved base = resolve(s, key, scratch);
+    if (!base.handle)
+        return base.error;
     std::vector<std::string_view> parts;
     if (!splitPath(subKey, parts))
         return ERROR_INVALID_PARAMETER;
-    std::shared_ptr<Key> at = base->key;
-    for (auto part : parts) {
-        at = findSubkey(*at, part);
-        if (!at)
-            return ERROR_FILE_NOT_FOUND;
-    }
+    std::shared_ptr<Key> at = walk(base.handle->key, parts);
+    if (!at)
+        return ERROR_FILE_NOT_FOUND;
     Key *parent = at->parent;
     // A root cannot go, and, as on Windows, neither can a key that still has subkeys.
     if (!parent || !at->subkeys.empty() || !at->writable || !parent->writable)
@@ -492,36 +498,31 @@ std::shared_ptr<Key> findKey(Store &s, HKEY root, const std::string &path)
     std::vector<std::string_view> parts;
     if (!base || !splitPath(path.c_str(), parts))
         return nullptr;
-    std::shared_ptr<Key> at = base->key;
-    for (auto part : parts) {
-        at = findSubkey(*at, part);
-        if (!at)
-            return nullptr;
-    }
-    return at;
+    return walk(base->key, parts);
+}
+} // namespace
+
+namespace {
+bool setKeyFlag(HKEY root, const std::string &path, bool Key::*flag, bool on)
+{
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
+    auto key = findKey(s, root, path);
+    if (!key)
+        return false;
+    (*key).*flag = on;
+    return true;
 }
 } // namespace
 
 bool setKeyWritable(HKEY root, const std::string &path, bool writable)
 {
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    auto key = findKey(s, root, path);
-    if (!key)
-        return false;
-    key->writable = writable;
-    return true;
+    return setKeyFlag(root, path, &Key::writable, writable);
 }
 
 bool setKeyReadable(HKEY root, const std::string &path, bool readable)
 {
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    auto key = findKey(s, root, path);
-    if (!key)
-        return false;
-    key->readable = readable;
-    return true;
+    return setKeyFlag(root, path, &Key::readable, readable);
 }
 
 bool deleteKeyTree(HKEY root, const std::string &path)
