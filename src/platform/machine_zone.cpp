@@ -1,5 +1,6 @@
 // The machine's zone record, built from the zone the process runs in.
 
+#include "platform/civil.h"
 #include "platform/posix_tz.h"
 #include "platform/tzif.h"
 #include "platform/zone_builder.h"
@@ -133,7 +134,7 @@ void rebuild(MachineZoneCache &c, const char *tz, std::int64_t now)
         c.lastFileCheckNs = monotonicNs();
     }
     c.info = utcRecord();
-    std::int64_t year = tzcal::civilFromDays(tzcal::floorDiv(now, 86'400)).year;
+    std::int64_t year = civil::dateFromUnixDays(civil::floorDiv(now, 86'400)).year;
     const std::optional<TzifZone> zone = loadMachineZone(tz);
     if (zone) {
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -145,15 +146,15 @@ void rebuild(MachineZoneCache &c, const char *tz, std::int64_t now)
             storeName(c.info.StandardName, names.standard);
             storeName(c.info.DaylightName, names.daylight);
             const std::int64_t localYear =
-                tzcal::civilFromDays(tzcal::floorDiv(now - std::int64_t{c.info.Bias} * 60, 86'400)).year;
+                civil::dateFromUnixDays(civil::floorDiv(now - std::int64_t{c.info.Bias} * 60, 86'400)).year;
             if (localYear == year)
                 break;
             year = localYear;
         }
     }
     const std::int64_t biasSeconds = std::int64_t{c.info.Bias} * 60;
-    c.validFrom = tzcal::daysFromCivil(year, 1, 1) * 86'400 + biasSeconds;
-    c.validTo = tzcal::daysFromCivil(year + 1, 1, 1) * 86'400 + biasSeconds;
+    c.validFrom = civil::unixDaysFromDate(year, 1, 1) * 86'400 + biasSeconds;
+    c.validTo = civil::unixDaysFromDate(year + 1, 1, 1) * 86'400 + biasSeconds;
     c.valid = true;
 }
 

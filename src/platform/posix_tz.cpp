@@ -1,5 +1,7 @@
 #include "platform/posix_tz.h"
 
+#include "platform/civil.h"
+
 namespace {
 
 constexpr std::size_t kFail = std::string_view::npos;
@@ -175,20 +177,20 @@ std::optional<PosixTz> ParsePosixTz(std::string_view s)
 
 std::int64_t PosixRuleLocalSeconds(const PosixDateRule &rule, std::int64_t year)
 {
-    const std::int64_t jan1 = tzcal::daysFromCivil(year, 1, 1);
+    const std::int64_t jan1 = civil::unixDaysFromDate(year, 1, 1);
     std::int64_t days = jan1;
     switch (rule.kind) {
     case PosixDateRule::Kind::Julian:
         // 29 February is never counted: day 60 is 1 March in every year.
-        days = jan1 + rule.day - 1 + (tzcal::isLeapYear(year) && rule.day >= 60 ? 1 : 0);
+        days = jan1 + rule.day - 1 + (civil::isLeapYear(year) && rule.day >= 60 ? 1 : 0);
         break;
     case PosixDateRule::Kind::ZeroBased:
         days = jan1 + rule.day;
         break;
     case PosixDateRule::Kind::MonthWeekDay: {
-        const std::int64_t first = tzcal::daysFromCivil(year, rule.month, 1);
-        int day = 1 + (rule.weekday - tzcal::weekdayOfDays(first) + 7) % 7 + (rule.week - 1) * 7;
-        while (day > tzcal::daysInMonth(year, rule.month))
+        const std::int64_t first = civil::unixDaysFromDate(year, rule.month, 1);
+        int day = 1 + (rule.weekday - civil::weekdayOfUnixDays(first) + 7) % 7 + (rule.week - 1) * 7;
+        while (day > civil::daysInMonth(year, rule.month))
             day -= 7; // week 5 means the last such weekday
         days = first + day - 1;
         break;

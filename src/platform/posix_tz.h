@@ -9,63 +9,6 @@
 #include <string>
 #include <string_view>
 
-// Proleptic Gregorian days counted from 1 January 1970.
-namespace tzcal {
-
-constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-constexpr std::int64_t daysFromCivil(std::int64_t year, int month, int day)
-{
-    const std::int64_t y = year - (month <= 2 ? 1 : 0);
-    const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t mp = month > 2 ? month - 3 : month + 9;
-    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146'097 + doe - 719'468;
-}
-
-struct Civil {
-    std::int64_t year;
-    int month, day;
-};
-
-constexpr Civil civilFromDays(std::int64_t days)
-{
-    const std::int64_t z = days + 719'468;
-    const std::int64_t era = floorDiv(z, 146'097);
-    const std::int64_t doe = z - era * 146'097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return Civil{yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
-
-// 0 = Sunday; 1 January 1970 was a Thursday.
-constexpr int weekdayOfDays(std::int64_t days)
-{
-    const std::int64_t w = (days + 4) % 7;
-    return static_cast<int>(w < 0 ? w + 7 : w);
-}
-
-constexpr bool isLeapYear(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-constexpr int daysInMonth(std::int64_t year, int month)
-{
-    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-static_assert(daysFromCivil(1970, 1, 1) == 0 && weekdayOfDays(0) == 4);
-
-} // namespace tzcal
-
 struct PosixDateRule {
     enum class Kind { MonthWeekDay, Julian, ZeroBased };
     Kind kind = Kind::MonthWeekDay;

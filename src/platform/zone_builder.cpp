@@ -1,5 +1,6 @@
 #include "platform/zone_builder.h"
 
+#include "platform/civil.h"
 #include "platform/posix_tz.h"
 #include "platform/tzif.h"
 
@@ -51,8 +52,8 @@ std::vector<Span> buildTimeline(const TzifZone &zone, const std::optional<PosixT
                                 std::int64_t firstYear, std::int64_t lastYear)
 {
     std::vector<Span> spans;
-    const std::int64_t windowStart = tzcal::daysFromCivil(firstYear - 1, 1, 1) * kSecondsPerDay;
-    const std::int64_t windowEnd = tzcal::daysFromCivil(lastYear + 2, 1, 1) * kSecondsPerDay;
+    const std::int64_t windowStart = civil::unixDaysFromDate(firstYear - 1, 1, 1) * kSecondsPerDay;
+    const std::int64_t windowEnd = civil::unixDaysFromDate(lastYear + 2, 1, 1) * kSecondsPerDay;
     const auto &times = zone.transitionTimes;
     std::int64_t lastTransition = kBeginningOfTime;
     if (times.empty() && footer) {
@@ -74,7 +75,7 @@ std::vector<Span> buildTimeline(const TzifZone &zone, const std::optional<PosixT
         return spans;
 
     if (lastTransition != kBeginningOfTime)
-        firstYear = std::max(firstYear, tzcal::civilFromDays(tzcal::floorDiv(lastTransition, kSecondsPerDay)).year - 1);
+        firstYear = std::max(firstYear, civil::dateFromUnixDays(civil::floorDiv(lastTransition, kSecondsPerDay)).year - 1);
     struct Event {
         std::int64_t at;
         bool toDaylight;
@@ -124,8 +125,8 @@ struct YearView {
 YearView viewYear(const std::vector<Span> &spans, std::int64_t year)
 {
     YearView v;
-    v.start = tzcal::daysFromCivil(year, 1, 1) * kSecondsPerDay;
-    v.end = tzcal::daysFromCivil(year + 1, 1, 1) * kSecondsPerDay;
+    v.start = civil::unixDaysFromDate(year, 1, 1) * kSecondsPerDay;
+    v.end = civil::unixDaysFromDate(year + 1, 1, 1) * kSecondsPerDay;
     // A change belongs to the year in which the wall clock reads it.
     std::size_t i = spanAt(spans, v.start - 2 * kSecondsPerDay);
     const Span *current = &spans[i];
@@ -276,13 +277,13 @@ std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t stand
 SYSTEMTIME ruleAsItFalls(const Change &c)
 {
     const std::int64_t wall = c.at + c.beforeSeconds;
-    const std::int64_t days = tzcal::floorDiv(wall, kSecondsPerDay);
+    const std::int64_t days = civil::floorDiv(wall, kSecondsPerDay);
     const std::int64_t secondOfDay = wall - days * kSecondsPerDay;
-    const tzcal::Civil d = tzcal::civilFromDays(days);
+    const civil::Date d = civil::dateFromUnixDays(days);
     SYSTEMTIME st;
     st.wMonth = static_cast<WORD>(d.month);
-    st.wDayOfWeek = static_cast<WORD>(tzcal::weekdayOfDays(days));
-    st.wDay = static_cast<WORD>(d.day + 7 > tzcal::daysInMonth(d.year, d.month) ? 5 : (d.day - 1) / 7 + 1);
+    st.wDayOfWeek = static_cast<WORD>(civil::weekdayOfUnixDays(days));
+    st.wDay = static_cast<WORD>(d.day + 7 > civil::daysInMonth(d.year, d.month) ? 5 : (d.day - 1) / 7 + 1);
     st.wHour = static_cast<WORD>(secondOfDay / 3600);
     st.wMinute = static_cast<WORD>(secondOfDay / 60 % 60);
     st.wSecond = static_cast<WORD>(secondOfDay % 60);
@@ -319,7 +320,7 @@ SYSTEMTIME encodeChange(const Change &c, const PosixTz *footer, bool footerStart
 {
     if (!c.synthetic && footer) {
         const PosixDateRule &rule = footerStart ? footer->start : footer->end;
-        const std::int64_t year = tzcal::civilFromDays(tzcal::floorDiv(c.at, kSecondsPerDay)).year;
+        const std::int64_t year = civil::dateFromUnixDays(civil::floorDiv(c.at, kSecondsPerDay)).year;
         for (std::int64_t y = year - 1; y <= year + 1; ++y) {
             const PosixYearChanges pc = PosixChangesInYear(*footer, y);
             if ((footerStart ? pc.daylightStartUtc : pc.daylightEndUtc) != c.at)

@@ -2,7 +2,7 @@
 
 #include "platform/system_clock.h"
 #include "platform/zone_builder.h"
-#include "zoneclock/civil.h"
+#include "platform/civil.h"
 
 #include <cstdint>
 #include <limits>
@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::int64_t kMsPerMinute = 60'000;
-constexpr std::int64_t kUnixEpochDay = 25'569; // 1 January 1970 as a day number
 
 constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -27,7 +26,7 @@ class SystemClockSource final : public ClockSource {
 public:
     TDateTime utcNow() override
     {
-        return FromMilliseconds(utcMillisecondsSinceEpoch() + kUnixEpochDay * kMsPerDay);
+        return FromMilliseconds(utcMillisecondsSinceEpoch() + civil::kUnixEpochDay * kMsPerDay);
     }
 
     TDateTime localNow() override

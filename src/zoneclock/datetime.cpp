@@ -1,6 +1,6 @@
 #include "zoneclock/datetime.h"
 
-#include "zoneclock/civil.h"
+#include "platform/civil.h"
 
 #include <cmath>
 #include <limits>
@@ -74,7 +74,7 @@ int DayOfWeek(TDateTime t)
 }
 
 namespace {
-constexpr double kUnixEpochDays = 25569.0; // 1 January 1970 as a TDateTime
+constexpr double kUnixEpochDays = civil::kUnixEpochDay; // 1 January 1970 as a TDateTime
 constexpr double kSecondsPerDay = 86400.0;
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "platform/posix_tz.h"
+#include "platform/civil.h"
 #include "platform/system_clock.h"
 #include "system_tz.h"
 
@@ -17,11 +17,11 @@ TEST(SystemClock, LocalTimeIsUtcShiftedByTheProcessZone)
         GetLocalTime(&st);
         const std::int64_t after = utcMillisecondsSinceEpoch();
         const std::int64_t localMs =
-            (tzcal::daysFromCivil(st.wYear, st.wMonth, st.wDay) * 86'400 + st.wHour * 3600 +
+            (civil::unixDaysFromDate(st.wYear, st.wMonth, st.wDay) * 86'400 + st.wHour * 3600 +
              st.wMinute * 60 + st.wSecond) * 1000 + st.wMilliseconds;
         EXPECT_GE(localMs, before + offsetSeconds * 1000LL);
         EXPECT_LE(localMs, after + offsetSeconds * 1000LL);
-        EXPECT_EQ(st.wDayOfWeek, tzcal::weekdayOfDays(tzcal::daysFromCivil(st.wYear, st.wMonth, st.wDay)));
+        EXPECT_EQ(st.wDayOfWeek, civil::weekdayOfUnixDays(civil::unixDaysFromDate(st.wYear, st.wMonth, st.wDay)));
     }
 }
 

@@ -97,7 +97,7 @@ TEST(DateTime, EncodeCarriesFieldsOutsideTheirRange)
 
 } // namespace
 
-#include "zoneclock/civil.h"
+#include "platform/civil.h"
 
 namespace {
 

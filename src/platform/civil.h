@@ -1,7 +1,11 @@
 #pragma once
-// Proleptic Gregorian calendar arithmetic on day numbers counted from
-// 30 December 1899 (day 0, a Saturday), in plain integers: no tables, no
-// allocation, no library time calls, so that the clock tick can afford it.
+// Proleptic Gregorian calendar arithmetic in plain integers: no tables beyond a
+// month's length, no allocation, no library time calls, so that the clock tick can
+// afford it.
+//
+// Day numbers count from 30 December 1899 (day 0, a Saturday), the day the clock's
+// date values start from. The time zone files count from 1 January 1970; the
+// `unix` functions take and give that count, over the same arithmetic.
 
 #include <cstdint>
 
@@ -22,6 +26,9 @@ constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 // Day 0 (30 December 1899) counted from 1 March of year 0, the era the
 // algorithm below works in.
 constexpr std::int64_t kDay0FromMarch0 = 693'899;
+
+// 1 January 1970 as a day number.
+constexpr std::int64_t kUnixEpochDay = 25'569;
 
 // Day number of a date (month 1..12; day may run past the month's end).
 constexpr std::int64_t daysFromDate(std::int64_t year, int month, int day)
@@ -54,6 +61,14 @@ constexpr int weekdayOfDays(std::int64_t days)
     const std::int64_t w = (days + 6) % 7;
     return static_cast<int>(w < 0 ? w + 7 : w);
 }
+
+// The same three on days counted from 1 January 1970.
+constexpr std::int64_t unixDaysFromDate(std::int64_t year, int month, int day)
+{
+    return daysFromDate(year, month, day) - kUnixEpochDay;
+}
+constexpr Date dateFromUnixDays(std::int64_t unixDays) { return dateFromDays(unixDays + kUnixEpochDay); }
+constexpr int weekdayOfUnixDays(std::int64_t unixDays) { return weekdayOfDays(unixDays + kUnixEpochDay); }
 
 constexpr bool isLeapYear(std::int64_t y)
 {
@@ -120,16 +135,19 @@ constexpr YearOfDay yearOfDayFrom1(std::int64_t days)
 // Days before the first of each month in a common year.
 constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-static_assert(yearStartDay(1900) == 2 && yearStartDay(1970) == 25'569);
+static_assert(yearStartDay(1900) == 2 && yearStartDay(1970) == kUnixEpochDay);
 static_assert(yearOfDay(1) == 1899 && yearOfDay(2) == 1900 && yearOfDay(-693'593) == 1 &&
               yearOfDay(-693'594) == 0);
 static_assert(yearStartDayFrom1(1900) == 2 && yearStartDayFrom1(1) == static_cast<std::uint64_t>(-693'593));
 static_assert(yearOfDayFrom1(1).year == 1899 && yearOfDayFrom1(2).year == 1900 &&
               yearOfDayFrom1(2).startDay == 2 && yearOfDayFrom1(1).nextStartDay == 2);
 static_assert(daysFromDate(1899, 12, 30) == 0);
-static_assert(daysFromDate(1970, 1, 1) == 25'569);
+static_assert(daysFromDate(1970, 1, 1) == kUnixEpochDay);
 static_assert(dateFromDays(0).year == 1899 && dateFromDays(0).month == 12 &&
               dateFromDays(0).day == 30);
 static_assert(weekdayOfDays(0) == 6 && weekdayOfDays(1) == 0 && weekdayOfDays(-1) == 5);
+// 1 January 1970 was a Thursday.
+static_assert(unixDaysFromDate(1970, 1, 1) == 0 && weekdayOfUnixDays(0) == 4 &&
+              dateFromUnixDays(-1).year == 1969 && dateFromUnixDays(-1).day == 31);
 
 } // namespace civil
