@@ -100,7 +100,6 @@ protected:
         ::chmod(dir.c_str(), 0700);
         MainWindowTest::TearDown();
     }
-    std::string file(const std::string &name) const { return dir + name; }
     std::vector<ScriptedDialogs::Call> messages() const
     {
         return dialogs.callsOf(ScriptedDialogs::Call::Message);
@@ -205,7 +204,7 @@ TEST_F(AppearanceTest, LargeFontIsKeptInTheFileButCappedOnTheLabels)
     auto pickers = dialogs.callsOf(ScriptedDialogs::Call::Font);
     ASSERT_EQ(pickers.size(), 1u);
     EXPECT_EQ(pickers[0].fontIn, designTimeFont()); // Label7's font, whichever was clicked
-    const std::string bytes = mainwindow_test::readFile(file("font.#"));
+    const std::string bytes = mainwindow_test::readFile(file("font.#")).value();
     ASSERT_EQ(bytes.size(), 40u);
     EXPECT_EQ(bytes.substr(32, 3), bytesOf({0x24, 0x00, 0x01}));
     EXPECT_EQ(timeLabelFonts(f), std::vector<TFont>(4, boldRed(24)));

@@ -1,89 +1,26 @@
 #pragma once
-// What the appearance tests share: a temporary program folder, byte-level file
-// helpers, and a way to meet file permissions even when the tests run as root.
+// What the appearance tests share: the common program folder and file helpers,
+// with the shared colour and font records fresh for each test.
 
 #include "appearance/scolordlg.h"
 #include "appearance/sfontdlg.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/program_folder.h"
 
 namespace appearance_test {
 
-inline std::string bytesOf(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
+using test_support::ActAsUnprivileged;
+using test_support::bytesOf;
+using test_support::readFile;
+using test_support::writeFile;
 
-inline void writeFile(const std::string &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::optional<std::string> readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A fresh program folder ("/"-terminated) and fresh shared records for each test.
-class ProgramFolder : public ::testing::Test {
+class ProgramFolder : public test_support::ProgramFolder {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_tmp.isValid());
-        // Others may enter, so that a test acting as an unprivileged user can reach it.
-        ::chmod(m_tmp.path().toLocal8Bit().constData(), 0755);
-        dir = m_tmp.path().toStdString() + "/";
+        test_support::ProgramFolder::SetUp();
         ColorRecord = 0;
         FontRecord = {};
     }
-    void TearDown() override { ::chmod(dir.c_str(), 0755); }
-
-    std::string file(const std::string &name) const { return dir + name; }
-
-    std::string dir;
-
-private:
-    QTemporaryDir m_tmp;
-};
-
-// Root ignores file permissions; a test that needs them met acts as "nobody" for its
-// duration (the effective user only, so it can come back).
-class ActAsUnprivileged {
-public:
-    ActAsUnprivileged()
-    {
-        if (::geteuid() == 0)
-            m_dropped = ::seteuid(65534) == 0;
-    }
-    ~ActAsUnprivileged()
-    {
-        // Carrying on as "nobody" would make every later test lie.
-        if (m_dropped && ::seteuid(0) != 0)
-            std::abort();
-    }
-    ActAsUnprivileged(const ActAsUnprivileged &) = delete;
-    ActAsUnprivileged &operator=(const ActAsUnprivileged &) = delete;
-    // False when permissions cannot be met here (root that could not step down).
-    bool permissionsApply() const { return ::geteuid() != 0; }
-
-private:
-    bool m_dropped = false;
 };
 
 } // namespace appearance_test

@@ -9,19 +9,19 @@
 #include "toolkit/scripted_dialogs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/zone_record.h"
+#include "support/program_folder.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace mainwindow_test {
+
+using test_support::ActAsUnprivileged;
+using test_support::readFile;
+using test_support::writeFile;
 
 // Catalogue zone i is "Zone i", i hours east of UTC, without daylight time, except
 // the last, which is India's 5:30 east.
@@ -78,24 +78,13 @@ public:
     }
 };
 
-inline std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeFile(const std::string &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test_support::ProgramFolder {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_tmp.isValid());
-        dir = m_tmp.path().toStdString() + "/";
+        ProgramFolder::SetUp();
+        if (HasFatalFailure())
+            return;
         buildCatalogue();
         setClockSource(&clock);
         m_scope = std::make_unique<ScriptedDialogs::Scope>(dialogs);
@@ -107,6 +96,7 @@ protected:
         setClockSource(nullptr);
         DestroyZoneCatalog();
         registry::resetStore();
+        ProgramFolder::TearDown();
     }
 
     std::string settingsPath() const { return dir + "settings.hzl"; }
@@ -123,36 +113,12 @@ protected:
         return texts;
     }
 
-    std::string dir;
     FixedClock clock;
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
 
 private:
-    QTemporaryDir m_tmp;
     std::unique_ptr<ScriptedDialogs::Scope> m_scope;
-};
-
-// Root ignores file permissions; a test that needs them met acts as "nobody" for
-// its duration (the effective user only, so that it can come back).
-class ActAsUnprivileged {
-public:
-    ActAsUnprivileged()
-    {
-        if (::geteuid() == 0)
-            m_dropped = ::seteuid(65534) == 0;
-    }
-    ~ActAsUnprivileged()
-    {
-        if (m_dropped && ::seteuid(0) != 0)
-            std::abort();
-    }
-    ActAsUnprivileged(const ActAsUnprivileged &) = delete;
-    ActAsUnprivileged &operator=(const ActAsUnprivileged &) = delete;
-    bool permissionsApply() const { return ::geteuid() != 0; }
-
-private:
-    bool m_dropped = false;
 };
 
 } // namespace mainwindow_test

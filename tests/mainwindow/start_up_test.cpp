@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, UnreadableSettingsFileLeavesEverySlotWithoutAZone)
 TEST_F(MainWindowTest, ExitAsksTheEventLoopToEndAndWritesNothing)
 {
     TForm1 &f = start();
-    const std::string before = readFile(settingsPath());
+    const std::string before = readFile(settingsPath()).value();
     // Should the request be lost, the loop ends anyway, with another code.
     QTimer safetyNet;
     safetyNet.setSingleShot(true);

@@ -121,7 +121,7 @@ TEST_F(ZoneBinding, ReadOnlyFolderKeepsTheOldFileAndTheListShown)
 {
     TForm1 &f = startShown();
     clickPanel(f.Panel2);
-    const std::string before = readFile(settingsPath());
+    const std::string before = readFile(settingsPath()).value();
     ::chmod(dir.c_str(), 0555);
     {
         ActAsUnprivileged nobody;
