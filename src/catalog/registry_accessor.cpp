@@ -23,16 +23,12 @@ namespace {
     throw ERegistryException("Failed to create key " + key);
 }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
 // True when `inner` names `outer` itself or a key below it (letter case ignored).
 bool pathWithin(const std::string &inner, const std::string &outer)
 {
-    if (inner.size() < outer.size())
+    if (inner.size() < outer.size() ||
+        !registry::sameName(std::string_view(inner).substr(0, outer.size()), outer))
         return false;
-    for (std::size_t i = 0; i < outer.size(); ++i)
-        if (asciiLower(inner[i]) != asciiLower(outer[i]))
-            return false;
     return inner.size() == outer.size() || inner[outer.size()] == '\\' || outer.empty();
 }
 

@@ -2,22 +2,10 @@
 
 #include "catalog/registry_accessor.h"
 #include "platform/errors.h"
+#include "platform/registry.h"
 #include "zoneclock/zone_record.h"
 
 namespace {
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-// Key names compare as the registry compares them.
-bool sameKeyName(const std::string &a, const std::string &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    return true;
-}
 
 std::string zoneKeyPath(const std::string &keyName) { return TimeZonesKeyPath() + '\\' + keyName; }
 
@@ -115,7 +103,7 @@ bool TQzRegistryTimeZones::UpdateZone(TQzRegistryTimeZone &zone)
     TRegistry reg;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     // A change of letter case only names the same key, so nothing moves.
-    if (!sameKeyName(zone.m_storedKeyName, zone.m_keyName)) {
+    if (!registry::sameName(zone.m_storedKeyName, zone.m_keyName)) {
         reg.MoveKey(zoneKeyPath(zone.m_storedKeyName), zoneKeyPath(zone.m_keyName), true);
         zone.m_storedKeyName = zone.m_keyName;
     }

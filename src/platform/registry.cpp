@@ -50,16 +50,6 @@ struct Key {
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    return true;
-}
-
 struct OpenHandle {
     std::shared_ptr<Key> key;
     REGSAM access = 0;
@@ -145,7 +135,7 @@ Value *findValue(Key &key, const char *name)
 {
     std::string_view wanted = name ? name : "";
     for (auto &v : key.values)
-        if (sameName(v.name, wanted))
+        if (registry::sameName(v.name, wanted))
             return &v;
     return nullptr;
 }
@@ -479,6 +469,16 @@ LONG RegDeleteKey(HKEY key, const char *subKey)
 }
 
 namespace registry {
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    return true;
+}
 
 void resetStore()
 {

@@ -7,6 +7,7 @@
 #include "platform/wintypes.h"
 
 #include <string>
+#include <string_view>
 
 struct RegistryKeyHandle;
 using HKEY = RegistryKeyHandle *;
@@ -63,6 +64,9 @@ LONG RegDeleteKey(HKEY key, const char *subKey);
 
 // Store management, for start-up and for tests.
 namespace registry {
+// Whether two key or value names are the same name to the store (ASCII case ignored).
+bool sameName(std::string_view a, std::string_view b);
+
 // Empties both roots and closes every handle.
 void resetStore();
 // Makes the key at `path` below `root` writable or read-only (it stays readable).
