@@ -3,6 +3,7 @@
 
 #include "catalog/zone_catalog.h"
 #include "platform/registry.h"
+#include "catalog/tz_database_fill.h"
 #include "platform/tz_database.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "catalog/zone_catalog.h"
 #include "catalog/zone_listing.h"
 #include "platform/errors.h"
-#include "platform/tz_database.h"
+#include "catalog/tz_database_fill.h"
 #include "zoneclock/clock.h"
 
 #include <cstdio>

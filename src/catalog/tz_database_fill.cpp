@@ -3,6 +3,7 @@
 // because the "TZI" value is packed by the zone record's own packer.
 
 #include "platform/registry.h"
+#include "catalog/tz_database_fill.h"
 #include "platform/tz_database.h"
 #include "platform/zone_builder.h"
 #include "zoneclock/zone_record.h"

@@ -2,7 +2,7 @@
 #include "catalog/zone_catalog.h"
 #include "mainwindow/hzl1.h"
 #include "mainwindow/locale_formats.h"
-#include "platform/tz_database.h"
+#include "catalog/tz_database_fill.h"
 #include "toolkit/application.h"
 #include "zoneclock/clock.h"
 

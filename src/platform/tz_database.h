@@ -1,6 +1,6 @@
 #pragma once
-// The Windows-style time-zone database, filled from the zone-name table and the
-// system's TZif files into the registry store.
+// The names of the Windows-style zones and the IANA zones behind them; the
+// database itself is filled from them by catalog/tz_database_fill.h.
 
 #include <string>
 #include <vector>
@@ -14,7 +14,3 @@ struct ZoneNameEntry {
 // The generated table, in the order of the CLDR file.
 const std::vector<ZoneNameEntry> &zoneNameTable();
 
-// Fills HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Time Zones
-// with one readable, non-writable subkey per zone of the table whose TZif file
-// reads, with records for `year`. Zones that cannot be read are left out.
-void FillTimeZoneDatabase(int year);

@@ -2,6 +2,7 @@
 // library's own reading of the same files.
 
 #include "catalog/time_zones.h"
+#include "catalog/tz_database_fill.h"
 #include "platform/tz_database.h"
 #include "platform/zone_builder.h"
 #include "test_store.h"
