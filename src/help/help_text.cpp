@@ -1,62 +1,21 @@
 #include "help/help_text.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/files.h"
+
+#include <optional>
 
 namespace helptext {
 
-namespace {
-
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-[[noreturn]] void cannotOpen(const std::string &path)
-{
-    throw EFOpenError("Cannot open file " + path);
-}
-
-[[noreturn]] void tooLarge() { throw EInvalidOperation("Text exceeds memo capacity"); }
-
-} // namespace
-
 std::string readMemoFile(const std::string &path, std::size_t capacity)
 {
-    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    struct stat st {};
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || S_ISDIR(st.st_mode))
-        cannotOpen(path);
-    // The size on disk settles most cases without reading; a file that grows
-    // meanwhile is caught by reading one byte past the capacity.
-    if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > capacity)
-        tooLarge();
-
-    std::string out;
-    char buf[65536];
-    const std::size_t limit = capacity + 1;
-    while (out.size() < limit) {
-        const std::size_t want = std::min(sizeof buf, limit - out.size());
-        const ssize_t n = ::read(f.fd, buf, want);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            cannotOpen(path);
-        if (n == 0)
-            break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    if (out.size() > capacity)
-        tooLarge();
-    return out;
+    // One byte past the capacity tells a file that is too large without ever
+    // holding more than that in memory.
+    std::optional<std::string> text = files::readPrefix(path, capacity + 1);
+    if (!text)
+        throw EFOpenError("Cannot open file " + path);
+    if (text->size() > capacity)
+        throw EInvalidOperation("Text exceeds memo capacity");
+    return *std::move(text);
 }
 
 bool isValidUtf8(std::string_view bytes)

@@ -234,6 +234,21 @@ bool mayOpen(const Key &key, REGSAM samDesired)
     return key.readable && (!(samDesired & kWriteRights) || key.writable);
 }
 
+// The existing key at `subKey` below the open key `key`, for the calls that name a
+// key by path (open, delete). The caller holds the store's lock.
+LONG findKey(Store &s, HKEY key, const char *subKey, std::shared_ptr<Key> &found)
+{
+    OpenHandle scratch;
+    const Resolved base = resolve(s, key, scratch);
+    if (!base.handle)
+        return base.error;
+    std::vector<std::string_view> parts;
+    if (!splitPath(subKey, parts))
+        return ERROR_INVALID_PARAMETER;
+    found = walk(base.handle->key, parts);
+    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+}
+
 } // namespace
 
 LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD /*options*/, REGSAM samDesired, HKEY *result)
@@ -242,16 +257,9 @@ LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD /*options*/, REGSAM samDes
         return ERROR_INVALID_PARAMETER;
     Store &s = store();
     std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    const Resolved base = resolve(s, key, scratch);
-    if (!base.handle)
-        return base.error;
-    std::vector<std::string_view> parts;
-    if (!splitPath(subKey, parts))
-        return ERROR_INVALID_PARAMETER;
-    std::shared_ptr<Key> at = walk(base.handle->key, parts);
-    if (!at)
-        return ERROR_FILE_NOT_FOUND;
+    std::shared_ptr<Key> at;
+    if (const LONG rc = findKey(s, key, subKey, at); rc != ERROR_SUCCESS)
+        return rc;
     if (!mayOpen(*at, samDesired))
         return ERROR_ACCESS_DENIED;
     *result = issueHandle(s, std::move(at), samDesired);
@@ -449,16 +457,9 @@ LONG RegDeleteKey(HKEY key, const char *subKey)
         return ERROR_INVALID_PARAMETER;
     Store &s = store();
     std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    const Resolved base = resolve(s, key, scratch);
-    if (!base.handle)
-        return base.error;
-    std::vector<std::string_view> parts;
-    if (!splitPath(subKey, parts))
-        return ERROR_INVALID_PARAMETER;
-    std::shared_ptr<Key> at = walk(base.handle->key, parts);
-    if (!at)
-        return ERROR_FILE_NOT_FOUND;
+    std::shared_ptr<Key> at;
+    if (const LONG rc = findKey(s, key, subKey, at); rc != ERROR_SUCCESS)
+        return rc;
     Key *parent = at->parent;
     // A root cannot go, and, as on Windows, neither can a key that still has subkeys.
     if (!parent || !at->subkeys.empty() || !at->writable || !parent->writable)
