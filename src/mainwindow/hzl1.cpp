@@ -244,11 +244,10 @@ void TForm1::ReadSlotLines()
         }
     }
 
-    std::string keyName;
     for (int n = 0; n < 4; ++n) {
         try {
             const int index = textlines::StrToInt(textlines::lineAt(ListBox2, n));
-            GetZoneAt(index, keyName, Slots[n].DisplayName, Slots[n].ZoneInfo);
+            GetZoneAt(index, Slots[n].KeyName, Slots[n].DisplayName, Slots[n].ZoneInfo);
         } catch (const EListError &e) {
             report(e);
             ListBox2.resize(4);
@@ -281,7 +280,7 @@ void TForm1::Timer1Timer()
 
     std::array<TDateTime, 4> local{};
     for (int n = 0; n < 4; ++n)
-        local[n] = ZoneLocalTime(Slots[n].ZoneInfo, NowUtc());
+        local[n] = ZoneLocalTime(Slots[n], NowUtc());
 
     const auto dates = dateLabels();
     const auto times = timeLabels();
@@ -337,10 +336,9 @@ void TForm1::ListBox1DblClick()
 {
     const int s = EditSlot;
     const int i = ListBox1->ItemIndex();
-    std::string keyName;
     // With no zone selected nothing changes: the slot, its line and the file stay
     // as they were, rather than writing a line that would empty the slot next start.
-    if (!GetZoneAt(i, keyName, Slots[s].DisplayName, Slots[s].ZoneInfo)) {
+    if (!GetZoneAt(i, Slots[s].KeyName, Slots[s].DisplayName, Slots[s].ZoneInfo)) {
         ListBox1->hide();
         return;
     }

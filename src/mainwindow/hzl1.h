@@ -6,6 +6,7 @@
 #include "platform/wintypes.h"
 #include "toolkit/graphics.h"
 #include "zoneclock/datetime.h"
+#include "zoneclock/zone_slot.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -21,13 +22,6 @@ class QMenuBar;
 class QTimer;
 class TLabel;
 class TPanel;
-
-// One clock slot's zone; an empty name and an all-zero record until a zone is bound,
-// which the clock reads as UTC.
-struct TZoneSlot {
-    std::string DisplayName;
-    TIME_ZONE_INFORMATION ZoneInfo{};
-};
 
 // The zone list: a double-click anywhere in it, on an item or below the last one,
 // is one event for the window.
