@@ -1,6 +1,6 @@
 // Program entry: locale, zone database and catalogue first, then the windows.
 #include "catalog/zone_catalog.h"
-#include "mainwindow/hzl1.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/locale_formats.h"
 #include "catalog/tz_database_fill.h"
 #include "toolkit/application.h"

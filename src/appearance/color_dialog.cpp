@@ -1,4 +1,4 @@
-#include "appearance/scolordlg.h"
+#include "appearance/color_dialog.h"
 
 #include "platform/errors.h"
 #include "platform/files.h"

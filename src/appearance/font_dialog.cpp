@@ -1,6 +1,6 @@
-#include "appearance/sfontdlg.h"
+#include "appearance/font_dialog.h"
 
-#include "appearance/scolordlg.h"
+#include "appearance/color_dialog.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "toolkit/dialogs.h"

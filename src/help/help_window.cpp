@@ -1,4 +1,4 @@
-#include "help/hzl2.h"
+#include "help/help_window.h"
 
 #include "help/help_text.h"
 #include "toolkit/application.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/hzl1.h"
+#include "mainwindow/main_window.h"
 
 #include "catalog/zone_catalog.h"
 #include "mainwindow/locale_formats.h"

@@ -1,4 +1,4 @@
-#include "help/qmdlg.h"
+#include "help/quick_message_dialog.h"
 
 TQMDlg::TQMDlg(QObject *owner) : QObject(owner) {}
 
