@@ -109,7 +109,7 @@ public:
     void panel4Click();
     void ListBox1DblClick();
 
-    // Appearance commands.
+    // The File menu's colour commands and the time labels' font (appearance_commands.cpp).
     void Panelcolor1Click();
     void Backgroundcolor1Click();
     void LabelColor1Click();
@@ -119,7 +119,7 @@ public:
     void RestoreColors();
     // Creates scolorDialog1 and sfontDialog1 (at construction, before FormCreate).
     void CreateAppearanceComponents();
-    // Help.
+    // The Help menu (help_commands.cpp).
     void HelpIndex1Click();
     void About1Click();
 
