@@ -1,3 +1,4 @@
+// TscolorDialog: the colour picker that keeps its choice in a 4-byte file.
 #include "appearance/color_dialog.h"
 
 #include "platform/errors.h"

@@ -1,3 +1,4 @@
+// TForm2, the help window: its topic list, memo and buttons.
 #include "help/help_window.h"
 
 #include "help/help_text.h"

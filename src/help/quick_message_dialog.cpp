@@ -1,3 +1,4 @@
+// TQMDlg, the quick message dialog component.
 #include "help/quick_message_dialog.h"
 
 TQMDlg::TQMDlg(QObject *owner) : QObject(owner) {}

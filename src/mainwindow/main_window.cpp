@@ -1,3 +1,4 @@
+// TForm1, the main window: its controls, start-up, the clock tick and the zone binding.
 #include "mainwindow/main_window.h"
 
 #include "catalog/zone_catalog.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The main window: four clock slots, the GMT bar, the zone list that binds a slot
-// to a zone, and the settings file that keeps the four choices.
+// TForm1, the main window: four clock slots, the GMT bar, the zone list that binds a
+// slot to a zone, and the settings file that keeps the four choices.
 
 #include "platform/date_format.h"
 #include "platform/wintypes.h"

@@ -1,3 +1,4 @@
+// The zone-name table, generated into resources/zone_names.inc.
 #include "platform/tz_database.h"
 
 const std::vector<ZoneNameEntry> &zoneNameTable()
