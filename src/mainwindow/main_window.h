@@ -132,6 +132,7 @@ private:
     void ConnectHandlers();
     void ReadSlotLines();
     void restartTimer();
+    void editSlotPausingTimer(int slot);
 
     std::optional<std::string> m_programDirGiven;
     TColor m_color = clBtnFace;
