@@ -1,4 +1,5 @@
-#include "mainwindow/hzl1.h"
+// TForm1, the main window: its controls, start-up, the clock tick and the zone binding.
+#include "mainwindow/main_window.h"
 
 #include "catalog/zone_catalog.h"
 #include "mainwindow/locale_formats.h"
@@ -308,29 +309,18 @@ void TForm1::Panel1Click()
     ListBox1->show();
 }
 
-void TForm1::Panel2Click()
+// Panels 2 to 4 stop the clocks while the list opens; the restart begins a fresh interval.
+void TForm1::editSlotPausingTimer(int slot)
 {
     Timer1->stop();
-    EditSlot = 1;
+    EditSlot = slot;
     ListBox1->show();
     restartTimer();
 }
 
-void TForm1::panel3Click()
-{
-    Timer1->stop();
-    EditSlot = 2;
-    ListBox1->show();
-    restartTimer();
-}
-
-void TForm1::panel4Click()
-{
-    Timer1->stop();
-    EditSlot = 3;
-    ListBox1->show();
-    restartTimer();
-}
+void TForm1::Panel2Click() { editSlotPausingTimer(1); }
+void TForm1::panel3Click() { editSlotPausingTimer(2); }
+void TForm1::panel4Click() { editSlotPausingTimer(3); }
 
 void TForm1::ListBox1DblClick()
 {
