@@ -5,6 +5,7 @@
 #include "catalog/tz_database_fill.h"
 #include "platform/tz_database.h"
 #include "platform/zone_builder.h"
+#include "support/pinned_tz.h"
 #include "test_store.h"
 #include "zoneclock/clock.h"
 
@@ -22,31 +23,7 @@ using namespace teststore;
 
 namespace {
 
-// Sets an environment variable for one scope and restores it (and tzset) after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const std::string &value) : m_name(name)
-    {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-        ::tzset();
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-        ::tzset();
-    }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
+using ScopedEnv = test_support::ScopedEnvVar;
 
 int thisYear()
 {

@@ -3,12 +3,14 @@
 // through TZDIR as the program and the C library both do, never the machine's.
 
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
 namespace test_support {
 
-// Sets an environment variable for the scope and restores it afterwards.
+// Sets an environment variable for the scope and restores it afterwards; the C
+// library's zone is read again both times, as TZ or TZDIR may be the one changed.
 class ScopedEnvVar {
 public:
     ScopedEnvVar(const char *name, const std::string &value) : m_name(name)
@@ -16,6 +18,7 @@ public:
         if (const char *old = std::getenv(name))
             m_old = old;
         ::setenv(name, value.c_str(), 1);
+        ::tzset();
     }
     ~ScopedEnvVar()
     {
@@ -23,6 +26,7 @@ public:
             ::setenv(m_name, m_old->c_str(), 1);
         else
             ::unsetenv(m_name);
+        ::tzset();
     }
     ScopedEnvVar(const ScopedEnvVar &) = delete;
     ScopedEnvVar &operator=(const ScopedEnvVar &) = delete;
