@@ -1,3 +1,4 @@
+// The program's single zone catalogue and its lookups by index.
 #include "catalog/zone_catalog.h"
 
 #include "catalog/time_zones.h"

@@ -1,3 +1,4 @@
+// The zone listing of horizel-zones: its options and its output lines.
 #include "catalog/zone_listing.h"
 
 #include "catalog/zone_catalog.h"

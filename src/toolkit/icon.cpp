@@ -1,3 +1,4 @@
+// The program's window icon, from the resources compiled into the program.
 #include "toolkit/icon.h"
 
 // Outside any namespace: Q_INIT_RESOURCE names a global function.

@@ -1,3 +1,4 @@
+// ScriptedDialogs: the DialogService that tests script.
 #include "toolkit/scripted_dialogs.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Clock arithmetic: daylight rules, biases and the clocks the panels read.
 #include "zoneclock/clock.h"
 
 #include "platform/system_clock.h"

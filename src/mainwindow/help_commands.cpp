@@ -1,6 +1,6 @@
 // The main window's Help menu and the creation of the help window.
-#include "help/hzl2.h"
-#include "mainwindow/hzl1.h"
+#include "help/help_window.h"
+#include "mainwindow/main_window.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

@@ -1,4 +1,5 @@
-#include "mainwindow/hzl1.h"
+// TForm1, the main window: its controls, start-up, the clock tick and the zone binding.
+#include "mainwindow/main_window.h"
 
 #include "catalog/zone_catalog.h"
 #include "mainwindow/locale_formats.h"

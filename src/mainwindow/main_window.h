@@ -1,6 +1,6 @@
 #pragma once
-// The main window: four clock slots, the GMT bar, the zone list that binds a slot
-// to a zone, and the settings file that keeps the four choices.
+// TForm1, the main window: four clock slots, the GMT bar, the zone list that binds a
+// slot to a zone, and the settings file that keeps the four choices.
 
 #include "platform/date_format.h"
 #include "platform/wintypes.h"
@@ -103,7 +103,7 @@ public:
     void panel4Click();
     void ListBox1DblClick();
 
-    // Appearance commands.
+    // The File menu's colour commands and the time labels' font (appearance_commands.cpp).
     void Panelcolor1Click();
     void Backgroundcolor1Click();
     void LabelColor1Click();
@@ -113,7 +113,7 @@ public:
     void RestoreColors();
     // Creates scolorDialog1 and sfontDialog1 (at construction, before FormCreate).
     void CreateAppearanceComponents();
-    // Help.
+    // The Help menu (help_commands.cpp).
     void HelpIndex1Click();
     void About1Click();
 
