@@ -33,7 +33,7 @@ void TForm1::About1Click()
 void CreateHelpWindow(TForm1 *mainWindow)
 {
     delete Form2;
-    Form2 = new TForm2(mainWindow, mainWindow->ProgramDir);
+    Form2 = new TForm2(mainWindow, mainWindow->helpFolder());
     // A top-level window of its own (so that hiding the main window leaves it
     // up), which lives exactly as long as the main window.
     QObject::connect(mainWindow, &QObject::destroyed, [form = QPointer<TForm2>(Form2)] {

@@ -17,6 +17,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Lets a desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
 
     // The weekday names are read once; the date and time formats are read by the
     // main window, which reads them again when the system's settings change.

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
+#include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
@@ -195,9 +196,16 @@ void TForm1::SetColor(TColor color)
 
 void TForm1::FormCreate()
 {
-    ProgramDir = m_programDirGiven ? *m_programDirGiven : files::programDir();
-    if (!ProgramDir.empty() && ProgramDir.back() != '/')
-        ProgramDir += '/';
+    if (m_programDirGiven) {
+        ProgramDir = *m_programDirGiven;
+        if (!ProgramDir.empty() && ProgramDir.back() != '/')
+            ProgramDir += '/';
+        m_helpFolder = ProgramDir;
+    } else {
+        const std::string programFolder = files::programDir();
+        ProgramDir = userdirs::userFilesFolder(programFolder);
+        m_helpFolder = userdirs::helpFolder(programFolder);
+    }
 
     ReadSlotLines();
     ShowSlotNames();

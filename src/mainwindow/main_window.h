@@ -42,8 +42,9 @@ protected:
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // programDir: the folder the program's files live in; the executable's folder
-    // unless given (tests give each window its own folder). FormCreate runs here.
+    // programDir: the folder all the program's files live in, help texts included
+    // (tests give each window its own folder); unless given, FormCreate finds the
+    // folders from the executable's. FormCreate runs here.
     explicit TForm1(std::optional<std::string> programDir = std::nullopt,
                     QWidget *parent = nullptr);
     ~TForm1() override;
@@ -76,6 +77,8 @@ public:
     class TscolorDialog *scolorDialog1 = nullptr;
     class TsfontDialog *sfontDialog1 = nullptr;
 
+    // The folder of the user's files: the program's own, or the user's config folder
+    // when the program is installed or its folder is not the user's to write.
     std::string ProgramDir;
     std::array<TZoneSlot, 4> Slots{};
     int EditSlot = 0;
@@ -92,6 +95,8 @@ public:
     std::array<TLabel *, 4> timeLabels() const { return {Label7, Label8, Label16, Label9}; }
     std::array<TPanel *, 4> slotPanels() const { return {Panel1, Panel2, panel3, panel4}; }
     std::string settingsPath() const { return ProgramDir + "settings.hzl"; }
+    // The folder of the help texts, ending in "/".
+    const std::string &helpFolder() const { return m_helpFolder; }
 
     void FormCreate();
     void ShowSlotNames();
@@ -129,6 +134,7 @@ private:
     void editSlotPausingTimer(int slot);
 
     std::optional<std::string> m_programDirGiven;
+    std::string m_helpFolder;
     TColor m_color = clBtnFace;
 };
 
