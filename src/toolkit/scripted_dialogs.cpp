@@ -32,11 +32,12 @@ int ScriptedDialogs::messageDlg(const std::string &text, TMsgDlgType type,
     return answer;
 }
 
-bool ScriptedDialogs::chooseColor(TColor &color, TCustomColors &)
+bool ScriptedDialogs::chooseColor(TColor &color, TCustomColors &, const std::string &title)
 {
     Call c{};
     c.kind = Call::Color;
     c.colorIn = color;
+    c.title = title;
     m_calls.push_back(c);
     if (m_colors.empty())
         return false;
