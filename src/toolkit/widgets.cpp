@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -64,11 +65,47 @@ private:
 int scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
 
 // A panel is one group to a screen reader, so that it reads one clock at a time
-// under the panel's own name; the labels stay inside it.
+// under the panel's own name. The labels inside it come in reading order, top to
+// bottom and left to right, whatever order they are stacked in for drawing.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(QWidget *panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
+
+    int childCount() const override { return int(readingOrder().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = readingOrder();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(readingOrder().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> readingOrder() const
+    {
+        QList<QWidget *> children;
+        for (QObject *o : widget()->children())
+            if (o->isWidgetType() && !static_cast<QWidget *>(o)->isWindow())
+                children.append(static_cast<QWidget *>(o));
+        std::stable_sort(children.begin(), children.end(), [](QWidget *a, QWidget *b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        return children;
+    }
+};
+
 QAccessibleInterface *panelAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TPanel") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+        return new PanelAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -225,6 +225,18 @@ TEST(TPanel, ScreenReadersMeetOneNamedGroupWithItsLabelsInside)
     ASSERT_EQ(group->childCount(), 1);
     EXPECT_EQ(group->child(0)->role(), QAccessible::StaticText);
     EXPECT_EQ(group->child(0)->text(QAccessible::Name), "Calculating time bias");
+
+    // Read top to bottom and left to right, whatever is drawn over what.
+    auto *date = new TLabel(w.panel, "Label6", 80, 24, "3/5/24");
+    new TLabel(w.panel, "Label23", 8, 24, "Tuesday");
+    new TLabel(w.panel, "Label12", 8, 0, "(UTC+01:00) Zone");
+    date->raise();
+    QStringList read;
+    for (int i = 0; i < group->childCount(); ++i) {
+        read << group->child(i)->text(QAccessible::Name);
+        EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+    }
+    EXPECT_EQ(read, QStringList({"(UTC+01:00) Zone", "Tuesday", "3/5/24", "Calculating time bias"}));
 }
 
 TEST(Widgets, ScaleFitsTheAreaBothWaysAndNeverShrinks)
