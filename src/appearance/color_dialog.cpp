@@ -108,9 +108,14 @@ std::optional<TColor> TscolorDialog::LoadColor()
 
 std::optional<TColor> TscolorDialog::ChooseAndSave()
 {
-    // The picker works in RGB: a system colour opens as what it looks like now.
-    TColor shown = isSystemColor(m_color) ? fromQColor(toQColor(m_color)) : m_color;
-    if (!dialogService().chooseColor(shown, m_customColors))
+    // The picker works in RGB and opens on what the colour looks like now: a system
+    // colour as the desktop draws it, no colour as what shows through it.
+    const TColor drawn = m_color == clNone ? m_backdrop : m_color;
+    const TColor opened = isSystemColor(drawn) ? fromQColor(toQColor(drawn)) : drawn;
+    TColor shown = opened;
+    // OK on the colour it opened on is no choice: like Cancel, it changes nothing, so
+    // that a system colour or no colour is not pinned to what it looks like today.
+    if (!dialogService().chooseColor(shown, m_customColors, m_title) || shown == opened)
         return std::nullopt;
     m_color = shown;
     BuildFileName();

@@ -29,6 +29,12 @@ public:
     void SetCtl3D(bool on) { m_ctl3D = on; }
     // The picker's custom colours: kept for the run, never written.
     TCustomColors &CustomColors() { return m_customColors; }
+    // The picker's title, naming what the colour is for; empty gives the picker's own.
+    const std::string &Title() const { return m_title; }
+    void SetTitle(const std::string &title) { m_title = title; }
+    // What shows where Color draws nothing (clNone); the picker opens on it then.
+    TColor Backdrop() const { return m_backdrop; }
+    void SetBackdrop(TColor color) { m_backdrop = color; }
 
     const std::string &Filename() const { return m_filename; }
     void SetFilename(const std::string &name) { m_filename = name; }
@@ -41,8 +47,8 @@ public:
     // the file exists but cannot be read.
     std::optional<TColor> LoadColor();
     // Runs the picker on Color; a confirmed colour is written to the file and returned.
-    // Empty on cancel, and then nothing changes. Write failures throw (the old file
-    // stays whole).
+    // Empty on cancel, or on OK with the colour it opened on, and then nothing
+    // changes. Write failures throw (the old file stays whole).
     std::optional<TColor> ChooseAndSave();
 
     // Normalises Filename and Path in place and forms FullFileName; each load or save
@@ -59,6 +65,8 @@ private:
     TColor m_color = clBlack;
     bool m_ctl3D = true;
     TCustomColors m_customColors;
+    std::string m_title;
+    TColor m_backdrop = clBtnFace;
 };
 
 namespace appearance {

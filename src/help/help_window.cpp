@@ -5,11 +5,16 @@
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "toolkit/icon.h"
+#include "toolkit/widgets.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 TForm2 *Form2 = nullptr;
 
@@ -34,6 +39,11 @@ constexpr int kItemHeight = 13;
 constexpr int kClientWidth = 344 - 2 * 4;
 constexpr int kClientHeight = 256 - 2 * 4 - 19;
 
+const QRect kListRect(24, 8, 241, 113);
+const QRect kCancelRect(192, 184, 57, 25);
+const QRect kBackRect(136, 184, 49, 25);
+const QRect kMemoRect(16, 8, 297, 153);
+
 } // namespace
 
 void showWindow(QWidget *window)
@@ -51,17 +61,16 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     setWindowIcon(programIcon());
     setFont(toQFont(TFont())); // "MS Sans Serif", 11 pixels
     move(156, 111);
+    setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(24, 8, 241, 113);
+    ListBox1->setGeometry(kListRect);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
     for (const char *topic : kTopics) {
         auto *item = new QListWidgetItem(QString::fromLatin1(topic), ListBox1);
-        item->setSizeHint(QSize(ListBox1->fontMetrics().horizontalAdvance(item->text()) + 4,
-                                kItemHeight));
         // A title wider than the list is cut short on screen; the tip shows it whole.
         item->setToolTip(item->text().trimmed());
     }
@@ -72,24 +81,52 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
 
     Button1 = new QPushButton(QStringLiteral("Cancel"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(192, 184, 57, 25);
+    Button1->setGeometry(kCancelRect);
     connect(Button1, &QPushButton::clicked, this, [this] { runHandler([this] { Button1Click(); }); });
 
     Button2 = new QPushButton(QStringLiteral("Back"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(136, 184, 49, 25);
+    Button2->setGeometry(kBackRect);
     Button2->hide();
     connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { Button2Click(); }); });
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 8, 297, 153);
+    Memo1->setGeometry(kMemoRect);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->hide();
+
+    scaleControls();
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scaleControls();
+}
+
+void TForm2::scaleControls()
+{
+    const QSize design(kClientWidth, kClientHeight);
+    m_scale = fitScale(size(), design);
+    const QSize used = scaledRect(QRect(QPoint(), design), m_scale).size();
+    const QPoint offset(std::max(0, (width() - used.width()) / 2),
+                        std::max(0, (height() - used.height()) / 2));
+    setFont(toQFont(TFont(), m_scale));
+    ListBox1->setGeometry(scaledRect(kListRect, m_scale).translated(offset));
+    Button1->setGeometry(scaledRect(kCancelRect, m_scale).translated(offset));
+    Button2->setGeometry(scaledRect(kBackRect, m_scale).translated(offset));
+    Memo1->setGeometry(scaledRect(kMemoRect, m_scale).translated(offset));
+    const int itemHeight = static_cast<int>(std::lround(kItemHeight * m_scale));
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        QListWidgetItem *item = ListBox1->item(row);
+        item->setSizeHint(
+            QSize(ListBox1->fontMetrics().horizontalAdvance(item->text()) + 4, itemHeight));
+    }
 }
 
 std::string TForm2::topicFile(int index) const
@@ -113,6 +150,9 @@ void TForm2::LoadMemoFromFile(const std::string &path)
 
 void TForm2::ListBox1DblClick()
 {
+    // No topic chosen, nothing to open: an error box for it would be a fault.
+    if (ListBox1ItemIndex() < 0)
+        return;
     Memo1->show();
     ListBox1->hide();
     Button2->show();
@@ -148,7 +188,10 @@ void TForm2::closeEvent(QCloseEvent *event)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_listViewport && event->type() == QEvent::MouseButtonDblClick)
+    // Only a double-click on a topic opens it; blank space below the topics is no
+    // choice, even while an earlier topic is still selected.
+    if (watched == m_listViewport && event->type() == QEvent::MouseButtonDblClick &&
+        ListBox1->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()).isValid())
         runHandler([this] { ListBox1DblClick(); });
     return QWidget::eventFilter(watched, event);
 }

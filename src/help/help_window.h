@@ -3,6 +3,8 @@
 // shows one topic's text or the about text, read from files in the program's
 // folder. While it is up the main window is hidden; leaving it brings the main
 // window back. Its clocks keep running all the while: nothing here stops them.
+// Enlarged, it draws everything larger in proportion, so that the texts keep the
+// line breaks they were written with.
 
 #include <QWidget>
 
@@ -43,12 +45,19 @@ public:
     std::string aboutFile() const;
     QWidget *mainWindow() const { return m_mainWindow; }
 
+    // How many times its first size the window's controls and text are drawn at.
+    double scale() const { return m_scale; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void scaleControls();
+
     QWidget *m_mainWindow;
+    double m_scale = 1.0;
     QObject *m_listViewport = nullptr;
     std::string m_programDir;
 };

@@ -21,11 +21,43 @@ TFont cappedForTimeLabels(TFont font)
     return font;
 }
 
-std::optional<TColor> chooseGroupColor(TscolorDialog &dialog, const std::string &programDir,
-                                       const char *fileName)
+// One colour group as the picker meets it: its file, the title that names it, and
+// the colour it has now, which the picker opens on.
+struct ColorGroup {
+    const char *fileName;
+    const char *title;
+    TColor current;
+    TColor backdrop; // what shows through when `current` is clNone
+};
+
+ColorGroup backgroundGroup(const TForm1 &form)
 {
-    dialog.SetFilename(fileName);
+    return {"color1", "Background Color", form.Color(), form.Color()};
+}
+
+ColorGroup panelGroup(const TForm1 &form)
+{
+    return {"color2", "Panel Color", form.Panel1->Color(), form.Color()};
+}
+
+ColorGroup timeLabelGroup(const TForm1 &form)
+{
+    return {"color3", "Time Label Color", form.Label7->Color(), form.Panel1->Color()};
+}
+
+void aimAtGroup(TscolorDialog &dialog, const std::string &programDir, const ColorGroup &group)
+{
+    dialog.SetFilename(group.fileName);
     dialog.SetPath(programDir);
+    dialog.SetTitle(group.title);
+    dialog.SetColor(group.current);
+    dialog.SetBackdrop(group.backdrop);
+}
+
+std::optional<TColor> chooseGroupColor(TscolorDialog &dialog, const std::string &programDir,
+                                       const ColorGroup &group)
+{
+    aimAtGroup(dialog, programDir, group);
     return dialog.ChooseAndSave();
 }
 
@@ -54,23 +86,24 @@ void TForm1::CreateAppearanceComponents()
     sfontDialog1->SetFilename("font");
 }
 
-// A cancelled picker leaves each group's colour as it was.
+// The picker opens on the group's own colour and names the group; a cancelled
+// picker, or one confirmed unchanged, leaves the group's colour as it was.
 
 void TForm1::Backgroundcolor1Click()
 {
-    if (auto color = chooseGroupColor(*scolorDialog1, ProgramDir, "color1.#"))
+    if (auto color = chooseGroupColor(*scolorDialog1, ProgramDir, backgroundGroup(*this)))
         SetColor(*color);
 }
 
 void TForm1::Panelcolor1Click()
 {
-    if (auto color = chooseGroupColor(*scolorDialog1, ProgramDir, "color2.#"))
+    if (auto color = chooseGroupColor(*scolorDialog1, ProgramDir, panelGroup(*this)))
         setPanelColors(*this, *color);
 }
 
 void TForm1::LabelColor1Click()
 {
-    if (auto color = chooseGroupColor(*scolorDialog1, ProgramDir, "color3.#"))
+    if (auto color = chooseGroupColor(*scolorDialog1, ProgramDir, timeLabelGroup(*this)))
         setTimeLabelColors(*this, *color);
 }
 
@@ -111,18 +144,18 @@ void TForm1::RestoreLabelFont()
 
 void TForm1::RestoreColors()
 {
-    // Each group keeps its design colour when its file is absent or gives nothing usable.
-    auto restore = [this](const char *name) -> std::optional<TColor> {
-        if (!files::fileExists(ProgramDir + name + ".#"))
+    // Each group keeps its design colour when its file is absent or gives nothing
+    // usable; a damaged file's picker opens on that colour.
+    auto restore = [this](const ColorGroup &group) -> std::optional<TColor> {
+        if (!files::fileExists(ProgramDir + group.fileName + ".#"))
             return std::nullopt;
-        scolorDialog1->SetFilename(name);
-        scolorDialog1->SetPath(ProgramDir);
+        aimAtGroup(*scolorDialog1, ProgramDir, group);
         return scolorDialog1->LoadColor();
     };
-    if (auto color = restore("color1"))
+    if (auto color = restore(backgroundGroup(*this)))
         SetColor(*color);
-    if (auto color = restore("color2"))
+    if (auto color = restore(panelGroup(*this)))
         setPanelColors(*this, *color);
-    if (auto color = restore("color3"))
+    if (auto color = restore(timeLabelGroup(*this)))
         setTimeLabelColors(*this, *color);
 }

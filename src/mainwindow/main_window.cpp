@@ -11,28 +11,72 @@
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kListItemHeight = 13;
+// As wide as the panels, so that the names have the room the panels give them.
+const QRect kListBox1Rect(8, 8, 241, 201);
+// A zone name may run to the panel's right edge less the margin it has on the left.
+constexpr int kNameLabelMaxWidth = 241 - 2 * 8;
 
-// Every row of the zone list is 13 pixels high, whatever the font says.
-class FixedRowHeight : public QStyledItemDelegate {
+} // namespace
+
+// Every row of the zone list is 13 pixels high at the first size, whatever the font
+// says. A name too long for its row is cut short with "…" by the view; its tooltip
+// then shows it whole (other rows show the list's own tip).
+class ZoneRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void setRowHeight(int pixels) { m_rowHeight = pixels; }
+
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(kListItemHeight);
+        size.setHeight(m_rowHeight);
         return size;
     }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() == QEvent::ToolTip && index.isValid() && isCut(option, index, view)) {
+            QToolTip::showText(event->globalPos(), index.data().toString(), view->viewport(),
+                               option.rect);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+private:
+    bool isCut(const QStyleOptionViewItem &option, const QModelIndex &index,
+               const QWidget *view) const
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle *style = view->style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        return item.fontMetrics.horizontalAdvance(item.text) > textRect.width() - 2 * margin;
+    }
+
+    int m_rowHeight = kListItemHeight;
 };
+
+namespace {
 
 TFont labelFont(int points)
 {
@@ -52,11 +96,91 @@ int TListBox::ItemIndex() const
     return selected.isEmpty() ? -1 : row(selected.first());
 }
 
+QString zoneSearchName(const QString &displayName)
+{
+    static const QRegularExpression offset(QStringLiteral("^\\(UTC[^)]*\\)\\s*"));
+    QString name = displayName;
+    return name.remove(offset);
+}
+
+void TListBox::keyboardSearch(const QString &search)
+{
+    if (search.isEmpty() || count() == 0) {
+        m_typed.clear();
+        return;
+    }
+    // Letters typed in quick succession make one name; a pause starts another.
+    const bool goingOn = m_sinceTyped.isValid() &&
+                         m_sinceTyped.elapsed() <= QApplication::keyboardInputInterval();
+    m_sinceTyped.start();
+    m_typed = goingOn ? m_typed + search : search;
+    // One letter again and again steps through the names that start with it.
+    const bool oneLetter = m_typed.count(m_typed.front()) == m_typed.size();
+    const QString wanted = oneLetter ? m_typed.left(1) : m_typed;
+    // A fresh search, or a step, looks past the current zone; a longer name may be it.
+    const int current = currentRow();
+    const int first = current < 0 ? 0 : (oneLetter ? current + 1 : current);
+    for (int i = 0; i < count(); ++i) {
+        const int row = (first + i) % count();
+        if (zoneSearchName(item(row)->text()).startsWith(wanted, Qt::CaseInsensitive)) {
+            setCurrentRow(row);
+            scrollToItem(item(row));
+            return;
+        }
+    }
+}
+
 void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit dblClick();
+}
+
+void TListBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit dblClick();
+        break;
+    case Qt::Key_Escape:
+        emit dismissed();
+        break;
+    default:
+        QListWidget::keyPressEvent(event);
+    }
+}
+
+// While the list is up it watches every press, as a pop-up list does.
+void TListBox::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void TListBox::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    m_typed.clear();
+    QListWidget::hideEvent(event);
+}
+
+bool TListBox::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched->isWidgetType() && isVisible()) {
+        auto *target = static_cast<QWidget *>(watched);
+        if (target->window() == window() && target != this && !isAncestorOf(target)) {
+            emit dismissed();
+            // A press on the clock's controls ends there, so that it cannot also bind
+            // or open something; one on the menu goes on to open it.
+            QWidget *area = parentWidget();
+            return target == area || area->isAncestorOf(target);
+        }
+    }
+    return QListWidget::eventFilter(watched, event);
 }
 
 TForm1::TForm1(std::optional<std::string> programDir, QWidget *parent)
@@ -81,7 +205,9 @@ void TForm1::CreateComponents()
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setFixedSize(kClientWidth, kClientHeight);
+    // The window grows from its first size but never below it.
+    ClientArea->setMinimumSize(kClientWidth, kClientHeight);
+    ClientArea->resize(kClientWidth, kClientHeight);
     setCentralWidget(ClientArea);
     SetColor(clBtnFace);
 
@@ -110,10 +236,16 @@ void TForm1::CreateComponents()
     for (const auto &s : slotRows) {
         *s.nameLabel = new TLabel(s.panel, s.name, 8, 0, QStringLiteral("No time-zone selected"));
         (*s.nameLabel)->SetFont(nameFont);
+        (*s.nameLabel)->setMaxWidth(kNameLabelMaxWidth);
         *s.weekdayLabel = new TLabel(s.panel, s.weekday, 8, 24, QStringLiteral("Day"));
         *s.dateLabel = new TLabel(s.panel, s.date, 80, 24, QStringLiteral("Date"));
         *s.timeLabel = new TLabel(s.panel, s.time, 8, 40, QStringLiteral("Calculating time bias"));
         (*s.timeLabel)->SetFont(timeFont);
+        // A large time font moves the time up to keep it whole; the weekday and date
+        // it may then reach are drawn over its background, not under it.
+        (*s.timeLabel)->setKeepInsideParent(true);
+        (*s.weekdayLabel)->raise();
+        (*s.dateLabel)->raise();
     }
     Label15 = new TLabel(Panel5, QStringLiteral("Label15"), 0, 4, QStringLiteral("GMT: "));
     Label17 = new TLabel(Panel5, QStringLiteral("Label17"), 40, 4, QStringLiteral("Day"));
@@ -122,11 +254,13 @@ void TForm1::CreateComponents()
     // Created after the panels so that, when shown, it lies above them.
     ListBox1 = new TListBox(ClientArea);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(8, 8, 209, 201);
+    ListBox1->setGeometry(kListBox1Rect);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSortingEnabled(false);
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setItemDelegate(new FixedRowHeight(ListBox1));
+    ListBox1->setTextElideMode(Qt::ElideRight);
+    m_rowDelegate = new ZoneRowDelegate(ListBox1);
+    ListBox1->setItemDelegate(m_rowDelegate);
     ListBox1->setToolTip(QStringLiteral("Double-click to change to this zone"));
     ListBox1->setFocusPolicy(Qt::ClickFocus);
     ListBox1->hide();
@@ -137,6 +271,53 @@ void TForm1::CreateComponents()
 
     move(251, 72);
     resize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
+    ClientArea->installEventFilter(this);
+    scaleControls();
+    nameGroupsForScreenReaders();
+}
+
+void TForm1::scaleControls()
+{
+    const QSize design(kClientWidth, kClientHeight);
+    const QSize area = ClientArea->size();
+    m_scale = fitScale(area, design);
+    // The enlarged layout sits in the middle of a window wider or taller than it.
+    const QSize used = scaledRect(QRect(QPoint(), design), m_scale).size();
+    const QPoint offset(std::max(0, (area.width() - used.width()) / 2),
+                        std::max(0, (area.height() - used.height()) / 2));
+    // The labels without a font of their own, and the zone list, take this one.
+    ClientArea->setFont(toQFont(TFont(), m_scale));
+    for (TPanel *panel : {Panel1, Panel2, panel3, panel4, Panel5})
+        panel->setScale(m_scale, offset);
+    m_rowDelegate->setRowHeight(static_cast<int>(std::lround(kListItemHeight * m_scale)));
+    ListBox1->setGeometry(scaledRect(kListBox1Rect, m_scale).translated(offset));
+    ListBox1->doItemsLayout();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ClientArea && event->type() == QEvent::Resize)
+        scaleControls();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::nameGroupsForScreenReaders()
+{
+    auto name = [](TPanel *panel, const QString &text) {
+        if (panel->accessibleName() != text)
+            panel->setAccessibleName(text);
+    };
+    const auto panels = slotPanels();
+    const auto names = nameLabels();
+    const auto weekdays = weekdayLabels();
+    const auto dates = dateLabels();
+    const auto times = timeLabels();
+    for (int n = 0; n < 4; ++n) {
+        const QString clock = weekdays[n]->text() + u' ' + dates[n]->text() + u' ' + times[n]->text();
+        const QString zone = names[n]->text();
+        name(panels[n], zone.isEmpty() ? clock : zone + QStringLiteral(", ") + clock);
+    }
+    name(Panel5, QStringLiteral("GMT, ") + Label17->text() + u' ' + Label20->text());
 }
 
 void TForm1::CreateMenu()
@@ -173,6 +354,7 @@ void TForm1::ConnectHandlers()
     connect(panel3, &TPanel::clicked, this, on(&TForm1::panel3Click));
     connect(panel4, &TPanel::clicked, this, on(&TForm1::panel4Click));
     connect(ListBox1, &TListBox::dblClick, this, on(&TForm1::ListBox1DblClick));
+    connect(ListBox1, &TListBox::dismissed, this, on(&TForm1::ListBox1Dismiss));
     for (TLabel *label : timeLabels())
         connect(label, &TLabel::clicked, this, on(&TForm1::Label7Click));
 
@@ -273,6 +455,7 @@ void TForm1::ShowSlotNames()
     const auto labels = nameLabels();
     for (int n = 0; n < 4; ++n)
         labels[n]->setCaption(qs(Slots[n].DisplayName));
+    nameGroupsForScreenReaders();
 }
 
 void TForm1::Exit1Click()
@@ -301,6 +484,7 @@ void TForm1::Timer1Timer()
     }
     for (int n = 0; n < 4; ++n)
         weekdays[n]->setCaption(qs(WeekdayName(local[n])));
+    nameGroupsForScreenReaders();
 }
 
 // Stopping and starting again begins a fresh interval from this moment.
@@ -311,10 +495,17 @@ void TForm1::restartTimer()
         throw EOutOfResources("Not enough timers available");
 }
 
+// The list comes up ready for the keyboard: arrows, typed names, Return and Esc.
+void TForm1::showZoneList()
+{
+    ListBox1->show();
+    ListBox1->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm1::Panel1Click()
 {
     EditSlot = 0;
-    ListBox1->show();
+    showZoneList();
 }
 
 // Panels 2 to 4 stop the clocks while the list opens; the restart begins a fresh interval.
@@ -322,7 +513,7 @@ void TForm1::editSlotPausingTimer(int slot)
 {
     Timer1->stop();
     EditSlot = slot;
-    ListBox1->show();
+    showZoneList();
     restartTimer();
 }
 
@@ -343,6 +534,11 @@ void TForm1::ListBox1DblClick()
     textlines::setLineAt(ListBox2, s, textlines::IntToStr(i));
     ShowSlotNames();
     files::replaceFile(settingsPath(), textlines::joinLines(ListBox2));
+    ListBox1->hide();
+}
+
+void TForm1::ListBox1Dismiss()
+{
     ListBox1->hide();
 }
 

@@ -8,6 +8,7 @@
 #include "zoneclock/datetime.h"
 #include "zoneclock/zone_slot.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMainWindow>
 
@@ -24,20 +25,38 @@ class TLabel;
 class TPanel;
 
 // The zone list: a double-click anywhere in it, on an item or below the last one,
-// is one event for the window.
+// is one event for the window, and so is Return. While it is shown, Esc or a press
+// anywhere else in its window dismisses it (the press does nothing more), and typed
+// letters find a zone by its name after the offset.
 class TListBox : public QListWidget {
     Q_OBJECT
 public:
     using QListWidget::QListWidget;
     // The selected item's row, -1 when none is selected.
     int ItemIndex() const;
+    // Selects the next zone whose name after its "(UTC±hh:mm) " starts with the
+    // letters typed so far, as a file manager's list does.
+    void keyboardSearch(const QString &search) override;
 
 signals:
     void dblClick();
+    void dismissed();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_typed;
+    QElapsedTimer m_sinceTyped;
 };
+
+// A zone's name without the offset that opens its display name:
+// "(UTC-10:00) Hawaii" gives "Hawaii".
+QString zoneSearchName(const QString &displayName);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -49,7 +68,7 @@ public:
                     QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Client area below the menu.
+    // Client area below the menu at the first size; the window may grow from it.
     static constexpr int kClientWidth = 258;
     static constexpr int kClientHeight = 368;
     static constexpr int kTimerIntervalMs = 450;
@@ -97,6 +116,8 @@ public:
     std::string settingsPath() const { return ProgramDir + "settings.hzl"; }
     // The folder of the help texts, ending in "/".
     const std::string &helpFolder() const { return m_helpFolder; }
+    // How many times the first size the controls are drawn at.
+    double Scale() const { return m_scale; }
 
     void FormCreate();
     void ShowSlotNames();
@@ -107,6 +128,8 @@ public:
     void panel3Click();
     void panel4Click();
     void ListBox1DblClick();
+    // Esc or a press elsewhere: the list goes away and nothing is bound.
+    void ListBox1Dismiss();
 
     // The File menu's colour commands and the time labels' font (appearance_commands.cpp).
     void Panelcolor1Click();
@@ -124,6 +147,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateComponents();
@@ -132,10 +156,17 @@ private:
     void ReadSlotLines();
     void restartTimer();
     void editSlotPausingTimer(int slot);
+    void showZoneList();
+    // Lays the controls out for the client area's size, in proportion to the first.
+    void scaleControls();
+    // Each panel's name for screen readers: zone, weekday, date and time in one.
+    void nameGroupsForScreenReaders();
 
     std::optional<std::string> m_programDirGiven;
     std::string m_helpFolder;
     TColor m_color = clBtnFace;
+    double m_scale = 1.0;
+    class ZoneRowDelegate *m_rowDelegate = nullptr;
 };
 
 // Creates the help window, hidden, for the main window's Help menu.

@@ -60,13 +60,15 @@ public:
         return box.exec();
     }
 
-    bool chooseColor(TColor &color, TCustomColors &custom) override
+    bool chooseColor(TColor &color, TCustomColors &custom, const std::string &title) override
     {
         for (int i = 0; i < int(custom.size()); ++i)
             QColorDialog::setCustomColor(i, toQColor(custom[std::size_t(i)]));
         QColorDialog dlg(toQColor(color), dialogParent());
         dlg.setObjectName(QStringLiteral("ColorDialog"));
         dlg.setOption(QColorDialog::DontUseNativeDialog);
+        if (!title.empty())
+            dlg.setWindowTitle(QString::fromStdString(title));
         const bool confirmed = dlg.exec() == QDialog::Accepted;
         // The user's custom colours are kept whether or not a colour was chosen.
         for (int i = 0; i < int(custom.size()); ++i)
@@ -90,9 +92,13 @@ public:
             QPushButton *colorButton =
                 box->addButton(QStringLiteral("&Color..."), QDialogButtonBox::ActionRole);
             colorButton->setObjectName(QStringLiteral("ColorButton"));
+            // Having been pressed, it must not become the button that Return presses:
+            // Return confirms the font.
+            colorButton->setAutoDefault(false);
             QObject::connect(colorButton, &QPushButton::clicked, &dlg, [&dlg, &color] {
                 QColorDialog pick(toQColor(color), &dlg);
                 pick.setOption(QColorDialog::DontUseNativeDialog);
+                pick.setWindowTitle(QStringLiteral("Text Color"));
                 if (pick.exec() == QDialog::Accepted)
                     color = fromQColor(pick.selectedColor());
             });

@@ -31,9 +31,10 @@ public:
     // The message box; gives the modal result of the button pressed.
     virtual int messageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
                            int helpContext) = 0;
-    // The colour picker, opened on `color`. True and `color` set when confirmed;
-    // `custom` holds the 16 custom colours and keeps the user's changes either way.
-    virtual bool chooseColor(TColor &color, TCustomColors &custom) = 0;
+    // The colour picker, opened on `color`, its title `title` (the picker's own when
+    // empty). True and `color` set when confirmed; `custom` holds the 16 custom colours
+    // and keeps the user's changes either way.
+    virtual bool chooseColor(TColor &color, TCustomColors &custom, const std::string &title) = 0;
     // The font picker with effects (underline, strike-out, colour). True and `font`
     // set when confirmed; untouched on cancel.
     virtual bool chooseFont(TFont &font) = 0;

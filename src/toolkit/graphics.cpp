@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -104,7 +105,7 @@ int TFont::Size() const { return -mulDiv(m_height, 72, kPixelsPerInch); }
 
 void TFont::SetSize(int points) { m_height = -mulDiv(points, kPixelsPerInch, 72); }
 
-QFont toQFont(const TFont &font)
+QFont toQFont(const TFont &font, double scale)
 {
     QFont f;
     const QString face = QString::fromStdString(font.Name());
@@ -119,7 +120,7 @@ QFont toQFont(const TFont &font)
         f.setStretch(kFallbackStretch);
     }
     if (font.Height() != 0)
-        f.setPixelSize(std::abs(font.Height()));
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.Height()) * scale))));
     const TFontStyles s = font.Style();
     f.setBold(s & fsBold);
     f.setItalic(s & fsItalic);

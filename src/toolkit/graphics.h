@@ -61,7 +61,8 @@ private:
 };
 
 // "MS Sans Serif" and other faces the machine lacks fall back to the nearest sans-serif.
-QFont toQFont(const TFont &font);
+// `scale` enlarges the pixel height, for a window drawn larger than its first size.
+QFont toQFont(const TFont &font, double scale = 1.0);
 // Back from a picker's choice; colour is not part of a QFont and is passed apart.
 TFont fromQFont(const QFont &font, TColor color);
 // Cuts a UTF-8 text to at most maxBytes without splitting a character.

@@ -47,11 +47,12 @@ int ScriptedDialogs::messageDlg(const std::string &text, TMsgDlgType type,
     return answer;
 }
 
-bool ScriptedDialogs::chooseColor(TColor &color, TCustomColors &)
+bool ScriptedDialogs::chooseColor(TColor &color, TCustomColors &, const std::string &title)
 {
     Call c{};
     c.kind = Call::Color;
     c.colorIn = color;
+    c.title = title;
     m_calls.push_back(c);
     return takePickerAnswer(m_colors, color);
 }

@@ -19,6 +19,7 @@ public:
         TMsgDlgButtons buttons = 0;
         int helpContext = 0;
         TColor colorIn = 0;  // what the colour picker opened on
+        std::string title;   // the colour picker's title
         TFont fontIn;        // what the font picker opened on
     };
 
@@ -34,7 +35,7 @@ public:
 
     int messageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
                    int helpContext) override;
-    bool chooseColor(TColor &color, TCustomColors &custom) override;
+    bool chooseColor(TColor &color, TCustomColors &custom, const std::string &title) override;
     bool chooseFont(TFont &font) override;
     void errorBox(const std::string &caption, const std::string &text) override;
 

@@ -10,7 +10,8 @@
 
 // A label that sizes itself to its text. Without a colour of its own (clNone) it
 // draws no background, so its parent's colour shows through. A click reaches the
-// label only, never the panel beneath it.
+// label only, never the panel beneath it, and counts when the button is released
+// over the label, as a button's does.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -28,12 +29,31 @@ public:
     const TFont &Font() const { return m_font; }
     void SetFont(const TFont &font);
 
+    // Drawn `scale` times its first size: its place and its own font. A label on its
+    // parent's font grows with the parent's.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+    // A text wider than this (pixels at the first size) is cut short with "…" and
+    // the whole text becomes the label's tooltip; 0 never cuts.
+    void setMaxWidth(int pixels);
+    // The label's bottom stays inside its parent: a font too tall for its place
+    // moves it up rather than losing the descenders.
+    void setKeepInsideParent(bool on);
+    // Sizes and places the label again, as its text, font, scale and parent say.
+    void relayout();
+    // True when the text is wider than the label may be.
+    bool isElided() const;
+    // What the label draws: the text, or its shortened form ending in "…".
+    QString shownText() const;
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyColor();
@@ -41,10 +61,17 @@ private:
     TFont m_font;
     bool m_ownFont = false;
     bool m_applying = false;
+    bool m_pressed = false;
+    bool m_keepInside = false;
     int m_captionChanges = 0;
+    QPoint m_designPos;
+    int m_maxWidth = 0;
+    double m_scale = 1.0;
 };
 
-// A flat panel without bevel or caption, drawn in its colour.
+// A flat panel without bevel or caption, drawn in its colour. A click counts when
+// the button is released over the panel. Screen readers meet it as one group, named
+// by setAccessibleName.
 class TPanel : public QFrame {
     Q_OBJECT
 public:
@@ -54,18 +81,30 @@ public:
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
 
+    // Drawn `scale` times its first size, moved by `offset`, with the labels on it.
+    void setScale(double scale, QPoint offset = {});
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void applyColor();
     TColor m_color;
+    QRect m_designRect;
     bool m_applying = false;
+    bool m_pressed = false;
 };
+
+// The factor a layout made for `design` is drawn at in `area`: the largest that
+// fits both ways, never below 1 (a window is not shrunk below its first size).
+double fitScale(QSize area, QSize design);
+// A first-size rectangle at `scale`, its edges rounded so that neighbours stay flush.
+QRect scaledRect(const QRect &design, double scale);
 
 // Gives a widget's background a TColor (the window's Color property).
 void setWidgetColor(QWidget *widget, TColor color);

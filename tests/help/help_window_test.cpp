@@ -6,6 +6,7 @@
 #include "toolkit/icon.h"
 #include "toolkit/scripted_dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -256,17 +257,64 @@ TEST_F(HelpWindow, MissingAboutFileIsReportedAndTheMemoStaysEmpty)
     EXPECT_EQ(memo(), "");
 }
 
-TEST_F(HelpWindow, DoubleClickWithNoTopicSelectedLooksForIndexMinusOne)
+// Blank space below the topics is no choice: nothing opens and nothing is reported,
+// whether or not a topic read earlier is still selected.
+TEST_F(HelpWindow, DoubleClickOnBlankSpaceDoesNothing)
+{
+    for (bool earlierTopic : {false, true}) {
+        SCOPED_TRACE(earlierTopic ? "a topic still selected" : "nothing selected");
+        helpIndex();
+        QListWidget *list = Form2->ListBox1;
+        if (earlierTopic) {
+            doubleClickTopic(2);
+            back();
+            ASSERT_EQ(Form2->ListBox1ItemIndex(), 2);
+        } else {
+            list->clearSelection();
+        }
+        const QString memoBefore = memo();
+        const Seen before = seen();
+        const QPoint blank(10, list->viewport()->height() - 2);
+        ASSERT_FALSE(list->indexAt(blank).isValid());
+        doubleClickAt(blank);
+
+        EXPECT_TRUE(errors().empty());
+        EXPECT_EQ(seen(), before);
+        EXPECT_EQ(memo(), memoBefore);
+    }
+    // The handler itself, with no topic selected, does nothing either.
+    Form2->ListBox1->clearSelection();
+    Form2->ListBox1DblClick();
+    EXPECT_TRUE(errors().empty());
+    EXPECT_TRUE(Form2->Memo1->isHidden());
+}
+
+// Enlarged, the window draws its controls and text larger in proportion, so that
+// the texts keep their line breaks; it does not go below its first size.
+TEST_F(HelpWindow, GrowsInProportionWithItsText)
 {
     helpIndex();
-    QListWidget *list = Form2->ListBox1;
-    list->clearSelection();
-    // Below the last topic, where no item lies.
-    doubleClickAt(QPoint(10, list->viewport()->height() - 2));
+    doubleClickTopic(3);
+    const QSize first = Form2->size();
+    const int firstLines = Form2->Memo1->document()->documentLayout()->documentSize().height();
+    Form2->resize(first * 2);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Form2->scale(), 2.0);
+    EXPECT_EQ(Form2->Memo1->geometry(), QRect(32, 16, 594, 306));
+    EXPECT_EQ(Form2->ListBox1->geometry(), QRect(48, 16, 482, 226));
+    EXPECT_EQ(Form2->Button1->geometry(), QRect(384, 368, 114, 50));
+    EXPECT_EQ(Form2->Button2->geometry(), QRect(272, 368, 98, 50));
+    EXPECT_EQ(Form2->Memo1->font().pixelSize(), 22);
+    EXPECT_EQ(Form2->Button1->font().pixelSize(), 22);
+    EXPECT_EQ(Form2->ListBox1->visualItemRect(Form2->ListBox1->item(1)).top(), 26);
+    // As many lines as at the first size: none of them wraps anew.
+    EXPECT_EQ(Form2->Memo1->document()->documentLayout()->documentSize().height(), firstLines);
 
-    ASSERT_EQ(Form2->ListBox1ItemIndex(), -1);
-    EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open file " + path("help-1.hzl") + "."});
-    EXPECT_EQ(seen(), kTopic);
+    Form2->resize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form2->size(), first);
+    EXPECT_EQ(Form2->Memo1->geometry(), QRect(16, 8, 297, 153));
+    EXPECT_EQ(Form2->Memo1->font().pixelSize(), 11);
 }
 
 TEST_F(HelpWindow, ClocksKeepTickingWhileTheMainWindowIsHidden)

@@ -74,18 +74,26 @@ TFont designTimeFont()
     return f;
 }
 
+// What a colour looks like on screen now, as the picker shows it.
+TColor looks(TColor c) { return fromQColor(toQColor(c)); }
+
 struct ColorGroup {
     const char *name;
     QAction *TForm1::*command;
     const char *file;
     std::function<GroupColors(const TForm1 &)> colors;
     GroupColors design;
+    const char *pickerTitle;
+    TColor pickerShows; // at the design colours; the time labels show the panel through
 };
 
 const ColorGroup kGroups[] = {
-    {"background", &TForm1::Backgroundcolor1, "color1.#", background, kDesignBackground},
-    {"panels", &TForm1::Panelcolor1, "color2.#", panels, kDesignPanels},
-    {"time labels", &TForm1::LabelColor1, "color3.#", timeLabelColors, kDesignLabels},
+    {"background", &TForm1::Backgroundcolor1, "color1.#", background, kDesignBackground,
+     "Background Color", clBtnFace},
+    {"panels", &TForm1::Panelcolor1, "color2.#", panels, kDesignPanels, "Panel Color",
+     cl3DLight},
+    {"time labels", &TForm1::LabelColor1, "color3.#", timeLabelColors, kDesignLabels,
+     "Time Label Color", cl3DLight},
 };
 
 class AppearanceTest : public MainWindowTest {
@@ -136,16 +144,56 @@ TEST_F(AppearanceTest, ColourCommandCancelledLeavesTheGroupAsItWas)
     for (const ColorGroup &g : kGroups) {
         SCOPED_TRACE(g.name);
         TForm1 &f = restart();
-        // Before any colour was confirmed the picker opens on black; cancelling it
-        // must not turn the group black.
         dialogs.answerColor(std::nullopt);
         (f.*g.command)->trigger();
         EXPECT_EQ(g.colors(f), g.design);
         EXPECT_FALSE(files::fileExists(file(g.file)));
+        // The picker opened on the group's own colour, as it looks, and named the group.
         auto pickers = dialogs.callsOf(ScriptedDialogs::Call::Color);
         ASSERT_EQ(pickers.size(), 1u);
-        EXPECT_EQ(pickers[0].colorIn, clBlack);
+        EXPECT_EQ(pickers[0].colorIn, looks(g.pickerShows));
+        EXPECT_EQ(pickers[0].title, g.pickerTitle);
     }
+}
+
+// OK on the colour the picker opened with changes nothing, now or after a restart:
+// a system colour is not pinned to what it looks like today, the GMT bar keeps its
+// own colour, and time labels without a colour stay without one.
+TEST_F(AppearanceTest, ColourConfirmedUnchangedLeavesTheGroupAsItWas)
+{
+    for (const ColorGroup &g : kGroups) {
+        SCOPED_TRACE(g.name);
+        TForm1 &f = restart();
+        dialogs.answerColor(looks(g.pickerShows));
+        (f.*g.command)->trigger();
+        EXPECT_EQ(g.colors(f), g.design);
+        EXPECT_FALSE(files::fileExists(file(g.file)));
+        EXPECT_TRUE(errors().empty());
+
+        TForm1 &again = restart();
+        EXPECT_EQ(g.colors(again), g.design);
+    }
+}
+
+TEST_F(AppearanceTest, PickerOpensOnTheGroupsColourAfterAChange)
+{
+    mainwindow_test::writeFile(file("color2.#"), colorBytes(0x00008000));
+    TForm1 &f = start();
+    dialogs.answerColor(clRed);
+    f.Backgroundcolor1->trigger();
+    dialogs.answerColor(std::nullopt);
+    f.Panelcolor1->trigger();
+    dialogs.answerColor(TColor(0x00102030));
+    f.LabelColor1->trigger();
+    dialogs.answerColor(std::nullopt);
+    f.LabelColor1->trigger();
+
+    auto pickers = dialogs.callsOf(ScriptedDialogs::Call::Color);
+    ASSERT_EQ(pickers.size(), 4u);
+    EXPECT_EQ(pickers[0].colorIn, looks(clBtnFace));
+    EXPECT_EQ(pickers[1].colorIn, TColor(0x00008000)) << "the panels' colour, not the red just chosen";
+    EXPECT_EQ(pickers[2].colorIn, TColor(0x00008000)) << "the panels show through the time labels";
+    EXPECT_EQ(pickers[3].colorIn, TColor(0x00102030));
 }
 
 TEST_F(AppearanceTest, CancelAfterAnotherGroupsColourKeepsThisGroup)
@@ -159,10 +207,6 @@ TEST_F(AppearanceTest, CancelAfterAnotherGroupsColourKeepsThisGroup)
     f.Panelcolor1->trigger();
     EXPECT_EQ(panels(f), kDesignPanels);
     EXPECT_FALSE(files::fileExists(file("color2.#")));
-    // The picker opens on the last colour confirmed, not on the group's own.
-    auto pickers = dialogs.callsOf(ScriptedDialogs::Call::Color);
-    ASSERT_EQ(pickers.size(), 2u);
-    EXPECT_EQ(pickers[1].colorIn, clRed);
 }
 
 TEST_F(AppearanceTest, DefaultColorsRemovesTheColourFiles)
@@ -273,6 +317,13 @@ TEST_F(AppearanceTest, CorruptColourFileAtStartUp)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text,
                   "The color file \"" + file("color2.#") + "\" is corrupt. Recreate it now?");
+        if (c.answer == mrYes) {
+            // The picker opens on the panels' design colour, not on the background's.
+            auto pickers = dialogs.callsOf(ScriptedDialogs::Call::Color);
+            ASSERT_EQ(pickers.size(), 1u);
+            EXPECT_EQ(pickers[0].colorIn, looks(cl3DLight));
+            EXPECT_EQ(pickers[0].title, "Panel Color");
+        }
         EXPECT_EQ(boxes[0].type, mtInformation);
         EXPECT_EQ(boxes[0].buttons, mbYesNo);
         EXPECT_EQ(background(f), GroupColors{0x00000080});

@@ -11,6 +11,7 @@
 #include "zoneclock/zone_record.h"
 #include "support/program_folder.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -104,6 +105,14 @@ protected:
     {
         form = std::make_unique<TForm1>(dir);
         return *form;
+    }
+    // Started and on the screen, for what needs the window shown (clicks, sizes).
+    TForm1 &startShown()
+    {
+        TForm1 &f = start();
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f;
     }
     std::vector<std::string> errors() const
     {

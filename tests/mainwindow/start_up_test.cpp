@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem)
     } places[] = {
         {"Panel1", {8, 8, 241, 73}, f.ClientArea},    {"Panel2", {8, 88, 241, 73}, f.ClientArea},
         {"panel3", {8, 168, 241, 73}, f.ClientArea},  {"panel4", {8, 248, 241, 73}, f.ClientArea},
-        {"Panel5", {8, 328, 241, 25}, f.ClientArea},  {"ListBox1", {8, 8, 209, 201}, f.ClientArea},
+        {"Panel5", {8, 328, 241, 25}, f.ClientArea},  {"ListBox1", {8, 8, 241, 201}, f.ClientArea},
         {"Label12", {8, 0, 0, 0}, f.Panel1},          {"Label23", {8, 24, 0, 0}, f.Panel1},
         {"Label6", {80, 24, 0, 0}, f.Panel1},         {"Label7", {8, 40, 0, 0}, f.Panel1},
         {"Label13", {8, 0, 0, 0}, f.Panel2},          {"Label8", {8, 40, 0, 0}, f.Panel2},

@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(ScriptedDialogs, AnswersInOrderByKindAndRecordsCalls)
@@ -23,9 +24,9 @@ TEST(ScriptedDialogs, AnswersInOrderByKindAndRecordsCalls)
         EXPECT_EQ(MessageDlg("Again?", mtWarning, mbYesNo, 0), mrCancel) << "no answer left";
         TColor c = clBlack;
         TCustomColors custom{};
-        EXPECT_TRUE(dialogService().chooseColor(c, custom));
+        EXPECT_TRUE(dialogService().chooseColor(c, custom, "Panel Color"));
         EXPECT_EQ(c, clRed);
-        EXPECT_FALSE(dialogService().chooseColor(c, custom));
+        EXPECT_FALSE(dialogService().chooseColor(c, custom, ""));
         EXPECT_EQ(c, clRed) << "a cancelled picker leaves the colour";
         TFont f;
         EXPECT_FALSE(dialogService().chooseFont(f));
@@ -40,6 +41,7 @@ TEST(ScriptedDialogs, AnswersInOrderByKindAndRecordsCalls)
     EXPECT_EQ(messages[0].buttons, mbYesNo);
     EXPECT_EQ(messages[0].helpContext, 7);
     const auto colors = script.callsOf(ScriptedDialogs::Call::Color);
+    EXPECT_EQ(colors[0].title, "Panel Color");
     EXPECT_EQ(colors[1].colorIn, clRed);
 }
 
@@ -76,15 +78,18 @@ TEST_F(RealDialogs, ColourPickerOpensOnResolvedColourAndKeepsCustomColours)
     TColor color = clBtnFace;
     QColor opened;
     QColor seenCustom0;
+    QString title;
     whenModal<QColorDialog>([&](QColorDialog *d) {
         opened = d->currentColor();
+        title = d->windowTitle();
         seenCustom0 = QColorDialog::customColor(0);
         QColorDialog::setCustomColor(1, QColor(0x10, 0x20, 0x30)); // the user adds one
         d->reject();
     });
-    EXPECT_FALSE(dialogService().chooseColor(color, custom));
+    EXPECT_FALSE(dialogService().chooseColor(color, custom, "Background Color"));
     EXPECT_EQ(color, clBtnFace) << "cancel leaves the colour";
     EXPECT_EQ(opened, toQColor(clBtnFace));
+    EXPECT_EQ(title, "Background Color");
     EXPECT_EQ(seenCustom0, QColor(0x03, 0x02, 0x01));
     EXPECT_EQ(custom[1], 0x00302010u) << "custom colours are kept even on cancel";
     EXPECT_EQ(custom[15], fromQColor(toQColor(clBtnFace)));
@@ -93,7 +98,7 @@ TEST_F(RealDialogs, ColourPickerOpensOnResolvedColourAndKeepsCustomColours)
         d->setCurrentColor(QColor(0xAA, 0xBB, 0xCC));
         d->accept();
     });
-    EXPECT_TRUE(dialogService().chooseColor(color, custom));
+    EXPECT_TRUE(dialogService().chooseColor(color, custom, ""));
     EXPECT_EQ(color, 0x00CCBBAAu);
 }
 
@@ -150,4 +155,38 @@ TEST_F(RealDialogs, FontPickerOffersATextColour)
     });
     EXPECT_TRUE(dialogService().chooseFont(font));
     EXPECT_EQ(font.Color(), 0x00008000u);
+}
+
+// A button that took the focus becomes the one Return presses unless told not to:
+// after the colour button, Return must still confirm the font.
+TEST_F(RealDialogs, FontPickerReturnConfirmsTheFontAfterTheColourButton)
+{
+    TFont font;
+    int colourPickers = 0;
+    QString colourTitle;
+    whenModal<QFontDialog>([&](QFontDialog *d) {
+        auto *colorButton = d->findChild<QPushButton *>("ColorButton");
+        ASSERT_NE(colorButton, nullptr);
+        whenModal<QColorDialog>([&](QColorDialog *c) {
+            ++colourPickers;
+            colourTitle = c->windowTitle();
+            c->setCurrentColor(QColor(0, 0, 0x80));
+            c->accept();
+        });
+        // As the user does it: the press gives the button the focus.
+        QTest::mouseClick(colorButton, Qt::LeftButton);
+        ASSERT_EQ(colourPickers, 1);
+        whenModal<QColorDialog>([&](QColorDialog *c) {
+            if (c) {
+                ++colourPickers;
+                c->reject();
+            }
+        });
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : colorButton,
+                        Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialogService().chooseFont(font));
+    EXPECT_EQ(colourPickers, 1) << "Return opened the colour picker again";
+    EXPECT_EQ(colourTitle, "Text Color");
+    EXPECT_EQ(font.Color(), 0x00800000u);
 }

@@ -1,5 +1,6 @@
 #include "toolkit/widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -126,4 +127,126 @@ TEST(Widgets, WindowColourNoneDrawsNoBackground)
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0, 0, 0xFF));
     setWidgetColor(&form, clNone);
     EXPECT_FALSE(form.autoFillBackground());
+}
+
+// A press that the user drags off the control before letting go is no click; a
+// release that ends over the control is one, wherever it went in between.
+TEST(Widgets, AClickIsAReleaseOverTheControlThatWasPressed)
+{
+    Window w;
+    w.form->resize(300, 120);
+    w.form->show();
+    QSignalSpy labelClicks(w.label, &TLabel::clicked);
+    QSignalSpy panelClicks(w.panel, &TPanel::clicked);
+    struct Case {
+        const char *name;
+        QWidget *control;
+        QSignalSpy *clicks;
+        QPoint press, release;
+        int expected;
+    } cases[] = {
+        {"label, released over it", w.label, &labelClicks, {3, 3}, {5, 4}, 1},
+        {"label, dragged off", w.label, &labelClicks, {3, 3}, {3, -20}, 0},
+        {"panel, released over it", w.panel, &panelClicks, {200, 5}, {210, 60}, 1},
+        {"panel, dragged off", w.panel, &panelClicks, {200, 5}, {260, 5}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.clicks->clear();
+        QTest::mousePress(c.control, Qt::LeftButton, {}, c.press);
+        EXPECT_EQ(c.clicks->count(), 0) << "nothing happens on the press";
+        QTest::mouseRelease(c.control, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(c.clicks->count(), c.expected);
+    }
+    // A release alone, its press having gone elsewhere, is no click either.
+    QTest::mouseRelease(w.panel, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(panelClicks.count(), 0);
+}
+
+TEST(TLabel, TextWiderThanItsRoomEndsInAnEllipsisAndTheTipShowsItWhole)
+{
+    Window w;
+    const QString name = "(UTC+01:00) Belgrade, Bratislava, Budapest, Ljubljana, Prague";
+    TFont nameFont;
+    nameFont.SetSize(10);
+    w.label->SetFont(nameFont);
+    w.label->setMaxWidth(225);
+    w.label->setCaption(name);
+    EXPECT_EQ(w.label->width(), 225);
+    EXPECT_TRUE(w.label->isElided());
+    EXPECT_TRUE(w.label->shownText().endsWith(u'\u2026')) << w.label->shownText().toStdString();
+    EXPECT_TRUE(name.startsWith(w.label->shownText().chopped(1)));
+    EXPECT_EQ(w.label->text(), name) << "the text itself stays whole";
+    EXPECT_EQ(w.label->toolTip(), name);
+
+    w.label->setCaption("(UTC-10:00) Hawaii");
+    EXPECT_FALSE(w.label->isElided());
+    EXPECT_EQ(w.label->shownText(), "(UTC-10:00) Hawaii");
+    EXPECT_EQ(w.label->size(), w.label->sizeHint());
+    EXPECT_TRUE(w.label->toolTip().isEmpty());
+
+    // At twice the size the room doubles with the font.
+    w.label->setCaption(name);
+    w.label->setScale(2.0);
+    EXPECT_EQ(w.label->width(), 450);
+    EXPECT_TRUE(w.label->isElided());
+}
+
+TEST(TLabel, ScaledItsPlaceAndOwnFontGrowAndItStaysInsideItsParent)
+{
+    Window w;
+    TFont f;
+    f.SetSize(12); // 16 pixels
+    w.label->SetFont(f);
+    w.label->setKeepInsideParent(true);
+    w.panel->setScale(2.0, QPoint(3, 4));
+    EXPECT_EQ(w.panel->geometry(), QRect(19, 20, 482, 146));
+    EXPECT_EQ(w.label->pos(), QPoint(16, 80));
+    EXPECT_EQ(w.label->font().pixelSize(), 32);
+    EXPECT_EQ(w.label->Font(), f) << "the font the program keeps is not scaled";
+
+    // Too tall for its place: moved up so that its bottom edge stays in the panel.
+    f.SetSize(24);
+    w.panel->setScale(1.0);
+    w.label->SetFont(f);
+    EXPECT_EQ(w.label->font().pixelSize(), 32);
+    EXPECT_LT(w.label->y(), 40);
+    EXPECT_EQ(w.label->geometry().bottom(), w.panel->height() - 1);
+}
+
+TEST(TPanel, ScreenReadersMeetOneNamedGroupWithItsLabelsInside)
+{
+    Window w;
+    w.panel->setAccessibleName("(UTC-10:00) Hawaii, Tuesday 12/15/26 5:14:53 pm");
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(w.panel);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), "(UTC-10:00) Hawaii, Tuesday 12/15/26 5:14:53 pm");
+    ASSERT_EQ(group->childCount(), 1);
+    EXPECT_EQ(group->child(0)->role(), QAccessible::StaticText);
+    EXPECT_EQ(group->child(0)->text(QAccessible::Name), "Calculating time bias");
+
+    // Read top to bottom and left to right, whatever is drawn over what.
+    auto *date = new TLabel(w.panel, "Label6", 80, 24, "3/5/24");
+    new TLabel(w.panel, "Label23", 8, 24, "Tuesday");
+    new TLabel(w.panel, "Label12", 8, 0, "(UTC+01:00) Zone");
+    date->raise();
+    QStringList read;
+    for (int i = 0; i < group->childCount(); ++i) {
+        read << group->child(i)->text(QAccessible::Name);
+        EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+    }
+    EXPECT_EQ(read, QStringList({"(UTC+01:00) Zone", "Tuesday", "3/5/24", "Calculating time bias"}));
+}
+
+TEST(Widgets, ScaleFitsTheAreaBothWaysAndNeverShrinks)
+{
+    const QSize design(258, 368);
+    EXPECT_DOUBLE_EQ(fitScale(design, design), 1.0);
+    EXPECT_DOUBLE_EQ(fitScale({516, 736}, design), 2.0);
+    EXPECT_DOUBLE_EQ(fitScale({1000, 736}, design), 2.0) << "the narrower way decides";
+    EXPECT_DOUBLE_EQ(fitScale({200, 300}, design), 1.0);
+    // Neighbours stay flush: the right edge of one is where the next begins.
+    EXPECT_EQ(scaledRect({8, 8, 241, 73}, 1.5), QRect(12, 12, 362, 110));
+    EXPECT_EQ(scaledRect({8, 8, 241, 73}, 1.5).right() + 1, scaledRect({249, 8, 1, 1}, 1.5).left());
 }
