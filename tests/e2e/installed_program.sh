@@ -98,8 +98,10 @@ fi
 [ "$(sha256sum "$config/settings.hzl" 2>&1)" == "$before" ] || fail "the restart changed settings.hzl"
 
 # Nothing else in the home folder but what dbus-launch, the session's helper, keeps
-# in ~/.dbus.
-made=$(cd "$HOME" && find . -mindepth 1 -path ./.dbus -prune -o -print | sort)
+# in ~/.dbus, and the font library's cache, which fontconfig writes for any program
+# whose fonts it finds newer than the system's cache.
+made=$(cd "$HOME" && find . -mindepth 1 \( -path ./.dbus -o -path ./.cache/fontconfig \) -prune -o -print \
+       | grep -vx './.cache' | grep -vx './.cache/fontconfig' | sort)
 [ "$made" == $'./.config\n./.config/horizel\n./.config/horizel/settings.hzl' ] \
   || fail "the home folder holds:"$'\n'"$made"
 
