@@ -87,10 +87,12 @@ std::optional<TColor> TscolorDialog::LoadColor()
     std::optional<TColor> result;
     if (files::fileExists(m_fullFileName)) {
         // Read access is all a load needs: a read-only colour file still loads.
-        auto bytes = files::readPrefix(m_fullFileName, kColorRecordBytes);
-        if (!bytes)
+        files::ReadFault fault = files::ReadFault::None;
+        auto bytes = files::readPrefix(m_fullFileName, kColorRecordBytes, &fault);
+        if (fault == files::ReadFault::Denied)
             throw EInOutError("File access denied");
-        if (bytes->size() == kColorRecordBytes) {
+        // A pipe or a device holds no colour: it is a damaged file, never waited on.
+        if (bytes && bytes->size() == kColorRecordBytes) {
             ColorRecord = colorFromBytes(*bytes);
             result = ColorRecord;
         } else if (askYes(corruptText(m_fullFileName))) {

@@ -106,10 +106,12 @@ std::optional<TFont> TsfontDialog::LoadFont()
     bool chosen = false;
     if (files::fileExists(m_fullFileName)) {
         // Read access is all a load needs: a read-only font file still loads.
-        auto bytes = files::readPrefix(m_fullFileName, FontRecord.size());
-        if (!bytes)
+        files::ReadFault fault = files::ReadFault::None;
+        auto bytes = files::readPrefix(m_fullFileName, FontRecord.size(), &fault);
+        if (fault == files::ReadFault::Denied)
             throw EInOutError("File access denied");
-        if (bytes->size() == FontRecord.size()) {
+        // A pipe or a device holds no record: it is a damaged file, never waited on.
+        if (bytes && bytes->size() == FontRecord.size()) {
             std::copy(bytes->begin(), bytes->end(), FontRecord.begin());
             chosen = true;
         } else if (askYes(corruptText(m_fullFileName))) {
