@@ -1,5 +1,6 @@
 #include "appearance/scolordlg.h"
 
+#include "appearance/appearance_records.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -50,25 +51,6 @@ bool askYes(const std::string &text)
     return MessageDlg(text, mtInformation, mbYesNo, 0) == mrYes;
 }
 
-// The file holds one TColor, little-endian.
-constexpr std::size_t kColorRecordBytes = 4;
-
-TColor colorFromBytes(const std::string &bytes)
-{
-    TColor c = 0;
-    for (std::size_t i = 0; i < kColorRecordBytes; ++i)
-        c |= TColor(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    return c;
-}
-
-std::string colorToBytes(TColor c)
-{
-    std::string bytes(kColorRecordBytes, '\0');
-    for (std::size_t i = 0; i < kColorRecordBytes; ++i)
-        bytes[i] = static_cast<char>((c >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
 } // namespace
 
 TscolorDialog::TscolorDialog(QObject *owner) : QObject(owner)
@@ -92,8 +74,8 @@ std::optional<TColor> TscolorDialog::LoadColor()
         if (fault == files::ReadFault::Denied)
             throw EInOutError("File access denied");
         // A pipe or a device holds no colour: it is a damaged file, never waited on.
-        if (bytes && bytes->size() == kColorRecordBytes) {
-            ColorRecord = colorFromBytes(*bytes);
+        if (const std::optional<TColor> read = bytes ? appearance::colorFromRecord(*bytes) : std::nullopt) {
+            ColorRecord = *read;
             result = ColorRecord;
         } else if (askYes(corruptText(m_fullFileName))) {
             // A short file is never half-applied: the record keeps its last whole value.
@@ -116,6 +98,6 @@ std::optional<TColor> TscolorDialog::ChooseAndSave()
     m_color = shown;
     BuildFileName();
     ColorRecord = m_color;
-    files::replaceFile(m_fullFileName, colorToBytes(ColorRecord));
+    files::replaceFile(m_fullFileName, appearance::colorRecord(ColorRecord));
     return ColorRecord;
 }
