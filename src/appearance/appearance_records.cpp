@@ -14,20 +14,24 @@ constexpr std::size_t kColor = 36;
 constexpr TFontStyles kStyleBits = fsBold | fsItalic | fsUnderline | fsStrikeOut;
 
 // Drops a character whose bytes the cut left incomplete, so that a face name never
-// ends in half a UTF-8 sequence.
+// ends in half a UTF-8 sequence. Every such end goes, not only the last: a damaged
+// name ending in several lead bytes would otherwise lose one more byte each time it
+// is saved and read again.
 std::string dropPartialCharacter(std::string name)
 {
-    std::size_t lead = name.size();
-    while (lead > 0 && (static_cast<unsigned char>(name[lead - 1]) & 0xC0) == 0x80)
-        --lead;
-    if (lead == 0)
-        return name;
-    auto first = static_cast<unsigned char>(name[lead - 1]);
-    std::size_t need = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3
-                                       : (first & 0xF8) == 0xF0 ? 4 : 1;
-    if (name.size() - (lead - 1) < need)
+    for (;;) {
+        std::size_t lead = name.size();
+        while (lead > 0 && (static_cast<unsigned char>(name[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead == 0)
+            return name;
+        auto first = static_cast<unsigned char>(name[lead - 1]);
+        std::size_t need = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3
+                                           : (first & 0xF8) == 0xF0 ? 4 : 1;
+        if (name.size() - (lead - 1) >= need)
+            return name;
         name.erase(lead - 1);
-    return name;
+    }
 }
 
 } // namespace
