@@ -9,12 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = helptext::memoText(bytes);
     if (text.contains(u'\r'))
         fuzz::broken();
-    // The check for UTF-8 agrees with Qt's own decoder (which drops a byte-order mark).
+    // The check for UTF-8 agrees with Qt's own decoder, which drops one byte-order mark.
     if (helptext::isValidUtf8(bytes)) {
+        const QString decoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
         std::string_view plain = bytes;
         if (plain.starts_with("\xEF\xBB\xBF"))
             plain.remove_prefix(3);
-        const QString decoded = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
         if (decoded.toUtf8() != QByteArray(plain.data(), static_cast<qsizetype>(plain.size())))
             fuzz::broken();
     }
