@@ -79,24 +79,19 @@ TEST_F(MainWindowTest, AWeekOfTicksLeavesMemoryWhereItWas)
 
     // The event loop runs between ticks in the program; here it runs every so
     // often, so that what a tick posts is delivered as it would be.
-    auto tick = [&] {
-        running.advance(kTickDays);
-        f.Timer1Timer();
+    auto run = [&](long ticks) {
+        for (long i = 0; i < ticks; ++i) {
+            running.advance(kTickDays);
+            f.Timer1Timer();
+            if (i % 64 == 0)
+                QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
     };
-    for (long i = 0; i < kWarmUpTicks; ++i) {
-        tick();
-        if (i % 64 == 0)
-            QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
+    run(kWarmUpTicks);
     const long heapBefore = heapInUse();
     const long residentBefore = residentKiB();
-    for (long i = 0; i < kTicks; ++i) {
-        tick();
-        if (i % 64 == 0)
-            QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
+    run(kTicks);
     const long heapAfter = heapInUse();
     const long residentAfter = residentKiB();
     setClockSource(&clock);
