@@ -4,6 +4,7 @@
 
 #include "mainwindow/locale_formats.h"
 #include "toolkit/widgets.h"
+#include "support/sanitizer.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -13,15 +14,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HORIZEL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HORIZEL_ASAN 1
-#endif
-#endif
 #ifdef HORIZEL_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of live heap bytes (its allocator replaces malloc's).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace mainwindow_test;
@@ -56,14 +51,11 @@ public:
 TEST_F(MainWindowTest, AWeekOfTicksLeavesMemoryWhereItWas)
 {
     constexpr double kTickDays = 0.450 / 86400;
-    // 7 days of 450 ms ticks. The sanitizer build runs each tick some ten times
-    // slower, so there one day stands for the week: a leak of a few bytes a tick
-    // still shows within it.
-#ifdef HORIZEL_ASAN
-    constexpr long kTicks = 192'000;
-#else
-    constexpr long kTicks = 1'350'000;
-#endif
+    // 7 days of 450 ms ticks. Under the sanitizers a tick costs about three times
+    // as much; there one day stands for the week, in which a leak of even a byte a
+    // tick still shows. (Resident memory means little there: freed blocks wait in
+    // the sanitizer's quarantine. The heap count is what is checked.)
+    constexpr long kTicks = test_support::kUnderAddressSanitizer ? 192'000 : 1'350'000;
     constexpr long kWarmUpTicks = 8'000; // one simulated hour
 
     RunningClock running;

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/text_lines.h"
 
+#include "support/sanitizer.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -244,7 +245,9 @@ TEST(Files, FullDiskKeepsTheOldFile)
 // turn without end; the kill lands after a random delay spread over a few saves.
 TEST(Files, KilledSavesLeaveEachFileOldOrNewAndWhole)
 {
-    constexpr int kTrials = 1200;
+    // 400 kills for each of the three saves. Under AddressSanitizer a fork costs
+    // many times as much, and a fifth of the trials keep the run short there.
+    constexpr int kTrials = test_support::kUnderAddressSanitizer ? 240 : 1200;
     // A kill is no crash of the machine: what is flushed to the disk does not matter
     // here, so the trials run in memory where there is such a folder, flushes cost
     // nothing there and the kills come fast.
