@@ -1,13 +1,15 @@
 // horizel-zones: lists the clock's zone catalogue with each zone's local time at
 // one instant (now, or --at YYYY-MM-DDTHH:MM:SSZ), one tab-separated line a zone.
 
+#include "catalog/tz_database_fill.h"
 #include "catalog/zone_catalog.h"
 #include "catalog/zone_listing.h"
-#include "platform/errors.h"
-#include "catalog/tz_database_fill.h"
+#include "catalog/zone_records.h"
 #include "zoneclock/clock.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -22,24 +24,24 @@ int main(int argc, char **argv)
     }
     const TDateTime utc = options->at ? *options->at : clockSource().utcNow();
 
+    std::string out;
     try {
-        // The records are exact for the year of the instant listed.
+        // The registry holds the records of the instant's year, as the clock's does;
+        // each line's time comes from the record exact at the instant itself.
         FillTimeZoneDatabase(DecodeDateTime(utc).year);
         CreateZoneCatalog();
-        std::string keyName, displayName;
-        TIME_ZONE_INFORMATION zoneInfo;
-        std::string out;
-        for (int i = 0; i < GetZoneCount(); ++i) {
-            if (!GetZoneAt(i, keyName, displayName, zoneInfo))
-                continue;
-            out += ZoneListingLine(i, keyName, displayName, zoneInfo, utc);
-            out += '\n';
-        }
-        std::fwrite(out.data(), 1, out.size(), stdout);
+        out = ListZones(utc, systemZoneRecords());
         DestroyZoneCatalog();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "horizel-zones: %s\n", e.what());
         return 1;
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    errno = 0;
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        const int error = errno;
+        std::fprintf(stderr, "horizel-zones: cannot write the listing: %s\n",
+                     error != 0 ? std::strerror(error) : "write error");
+        return 1;
+    }
+    return 0;
 }

@@ -2,7 +2,7 @@
 // conversions, fourteen texts formatted and compared with what the labels show.
 #include "catalog/registry_accessor.h"
 #include "catalog/zone_catalog.h"
-#include "mainwindow/hzl1.h"
+#include "mainwindow/main_window.h"
 #include "platform/registry.h"
 #include "toolkit/dialogs.h"
 #include "zoneclock/clock.h"

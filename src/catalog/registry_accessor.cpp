@@ -1,3 +1,4 @@
+// TRegistry and TBetterRegistry: the registry accessor over the Win32-shaped functions.
 #include "catalog/registry_accessor.h"
 
 #include "platform/errors.h"

@@ -1,3 +1,4 @@
+// TQzRegistryTimeZones: the time-zone catalogue read from the registry's zone database.
 #include "catalog/time_zones.h"
 
 #include "catalog/registry_accessor.h"

@@ -17,34 +17,13 @@ namespace {
 
 constexpr const char *kDatabasePath = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// head = "(UTC" [ ("+" | "-") hh ":" mm ] ")"; gives the offset east of UTC in
-// minutes and the head's length, or nothing when the name has no such head.
-std::optional<int> displayOffsetMinutes(std::string_view display, std::size_t &headLength)
-{
-    if (display.substr(0, 5) == "(UTC)") {
-        headLength = 5;
-        return 0;
-    }
-    if (display.size() < 11 || display.substr(0, 4) != "(UTC" ||
-        (display[4] != '+' && display[4] != '-') || !isDigit(display[5]) ||
-        !isDigit(display[6]) || display[7] != ':' || !isDigit(display[8]) ||
-        !isDigit(display[9]) || display[10] != ')')
-        return std::nullopt;
-    headLength = 11;
-    const int minutes = ((display[5] - '0') * 10 + (display[6] - '0')) * 60 +
-                        (display[8] - '0') * 10 + (display[9] - '0');
-    return display[4] == '-' ? -minutes : minutes;
-}
-
 // The display name with its head written from the offset the record really uses,
 // so that a zone's name never contradicts its clock. A zero offset keeps "(UTC)"
 // where the table writes it so.
 std::string displayNameFor(std::string_view tableName, int standardOffsetMinutes)
 {
     std::size_t headLength = 0;
-    const auto stated = displayOffsetMinutes(tableName, headLength);
+    const auto stated = DisplayNameOffsetMinutes(tableName, headLength);
     if (stated && *stated == standardOffsetMinutes)
         return std::string(tableName);
     char head[16];
@@ -85,10 +64,15 @@ void FillTimeZoneDatabase(int year)
 
     for (const ZoneNameEntry &entry : zoneNameTable()) {
         std::size_t headLength = 0;
-        const auto stated = displayOffsetMinutes(entry.displayName, headLength);
-        const auto built = BuildZoneRecord(entry.ianaId, year, stated);
-        if (!built)
-            continue; // an unreadable TZif file leaves the zone out
+        const auto stated = DisplayNameOffsetMinutes(entry.displayName, headLength);
+        auto built = BuildZoneRecord(entry.ianaId, year, stated);
+        if (!built) {
+            // A zone whose file is missing keeps its index, so that the settings
+            // file's numbers keep naming the same zones, and the offset its name states.
+            built = BuiltZone{};
+            built->standardOffsetMinutes = stated.value_or(0);
+            built->info.Bias = -built->standardOffsetMinutes;
+        }
 
         HKEY zoneKey = nullptr;
         if (RegCreateKeyEx(database, entry.keyName, 0, nullptr, REG_OPTION_NON_VOLATILE,

@@ -3,6 +3,7 @@
 // system's TZif files into the registry store, before the catalogue loads.
 
 // Fills HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Time Zones
-// with one readable, non-writable subkey per zone of the table whose TZif file
-// reads, with records for `year`. Zones that cannot be read are left out.
+// with one readable, non-writable subkey per zone of the table, with records for
+// `year`. A zone whose TZif file cannot be read gets a fixed record of the offset
+// its display name states.
 void FillTimeZoneDatabase(int year);

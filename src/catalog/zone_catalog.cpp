@@ -1,6 +1,8 @@
+// The program's single zone catalogue and its lookups by index.
 #include "catalog/zone_catalog.h"
 
 #include "catalog/time_zones.h"
+#include "catalog/zone_records.h"
 
 #include <memory>
 
@@ -16,12 +18,15 @@ void CreateZoneCatalog()
     // A failed load leaves no catalogue: the constructor's partial work is undone.
     g_catalog = std::make_unique<TQzRegistryTimeZones>();
     ZoneCatalog = g_catalog.get();
+    // The slots' records follow the clock by the catalogue zones' key names.
+    setZoneRecordSource(&systemZoneRecords());
 }
 
 void DestroyZoneCatalog()
 {
     ZoneCatalog = nullptr;
     g_catalog.reset();
+    setZoneRecordSource(nullptr);
 }
 
 int GetZoneCount() { return ZoneCatalog ? ZoneCatalog->Count() : 0; }

@@ -1,5 +1,8 @@
+// The zone listing of horizel-zones: its options and its output lines.
 #include "catalog/zone_listing.h"
 
+#include "catalog/zone_catalog.h"
+#include "catalog/zone_records.h"
 #include "zoneclock/clock.h"
 
 #include <cstdio>
@@ -70,4 +73,21 @@ std::string ZoneListingLine(int index, const std::string &keyName, const std::st
     return std::to_string(index) + '\t' + keyName + '\t' + displayName + '\t' + when + '\t' +
            std::to_string(ZoneBiasAt(zoneInfo, utc)) + '\t' +
            (ZoneInDaylightAt(zoneInfo, utc) ? 'D' : 'S');
+}
+
+std::string ListZones(TDateTime utc, TzDatabaseRecords &records)
+{
+    std::string out;
+    std::string keyName, displayName;
+    TIME_ZONE_INFORMATION zoneInfo;
+    for (int i = 0; i < GetZoneCount(); ++i) {
+        if (!GetZoneAt(i, keyName, displayName, zoneInfo))
+            continue;
+        const auto span = records.recordAround(keyName, ToMilliseconds(utc));
+        out += ZoneListingLine(i, keyName, displayName, span ? span->info : zoneInfo, utc);
+        if (records.zoneFileMissing(keyName))
+            out += "\tfixed offset: no tz file " + records.ianaIdOf(keyName).value_or("");
+        out += '\n';
+    }
+    return out;
 }

@@ -27,3 +27,10 @@ extern const char *const kZoneListingUsage;
 // for the zone's local time, effective bias (minutes) and daylight state at `utc`.
 std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,
                             const TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc);
+
+class TzDatabaseRecords;
+
+// The whole listing at `utc`: a line for each catalogue zone, its time from the
+// record exact at that instant. A zone whose tz file is missing runs on the fixed
+// offset of its display name, and its line ends in a seventh field saying so.
+std::string ListZones(TDateTime utc, TzDatabaseRecords &records);

@@ -1,3 +1,4 @@
+// How a help file becomes the memo's text: bounded read, decoding, line ends.
 #include "help/help_text.h"
 
 #include "platform/files.h"

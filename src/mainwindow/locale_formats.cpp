@@ -1,3 +1,4 @@
+// The system locale's date and time formats, in the program's pattern language.
 #include "mainwindow/locale_formats.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // Program entry: locale, zone database and catalogue first, then the windows.
-#include "catalog/zone_catalog.h"
-#include "mainwindow/hzl1.h"
-#include "mainwindow/locale_formats.h"
 #include "catalog/tz_database_fill.h"
+#include "catalog/zone_catalog.h"
+#include "mainwindow/locale_formats.h"
+#include "mainwindow/main_window.h"
 #include "toolkit/application.h"
+#include "toolkit/icon.h"
 #include "zoneclock/clock.h"
 
 #include <QApplication>
@@ -13,14 +14,11 @@
 #include <exception>
 #include <memory>
 
-#if __has_include("toolkit/icon.h")
-#include "toolkit/icon.h"
-#define HORIZEL_HAS_PROGRAM_ICON 1
-#endif
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Lets a desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
 
     // The weekday names are read once; the date and time formats are read by the
     // main window, which reads them again when the system's settings change.
@@ -36,9 +34,7 @@ int main(int argc, char **argv)
     int exitCode = 0;
     {
         auto form1 = std::make_unique<TForm1>();
-#ifdef HORIZEL_HAS_PROGRAM_ICON
         form1->setWindowIcon(programIcon());
-#endif
         CreateHelpWindow(form1.get());
         form1->show();
         exitCode = app.exec();

@@ -1,3 +1,4 @@
+// Date and time texts in the format language of the locale's patterns.
 #include "platform/date_format.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Files as the program uses them: bounded reads and atomic replacement.
 #include "platform/files.h"
 
 #include "platform/errors.h"

@@ -1,3 +1,4 @@
+// POSIX TZ rules: the parser and the changes they make in a year.
 #include "platform/posix_tz.h"
 
 #include "platform/civil.h"

@@ -1,3 +1,4 @@
+// The in-memory registry store and the Win32 registry functions over it.
 #include "platform/registry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The machine's clocks: local wall time and the UTC instant.
 #include "platform/system_clock.h"
 
 #include <ctime>

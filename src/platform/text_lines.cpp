@@ -1,3 +1,4 @@
+// The settings list: lines of text and the integers they hold.
 #include "platform/text_lines.h"
 
 #include "platform/errors.h"

@@ -1,3 +1,5 @@
+// The generated table of Windows-style zones, and the offset their names state.
+
 #include "platform/tz_database.h"
 
 const std::vector<ZoneNameEntry> &zoneNameTable()
@@ -6,4 +8,26 @@ const std::vector<ZoneNameEntry> &zoneNameTable()
 #include "resources/zone_names.inc"
     };
     return table;
+}
+
+namespace {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+} // namespace
+
+// head = "(UTC" [ ("+" | "-") hh ":" mm ] ")"
+std::optional<int> DisplayNameOffsetMinutes(std::string_view display, std::size_t &headLength)
+{
+    if (display.substr(0, 5) == "(UTC)") {
+        headLength = 5;
+        return 0;
+    }
+    if (display.size() < 11 || display.substr(0, 4) != "(UTC" ||
+        (display[4] != '+' && display[4] != '-') || !isDigit(display[5]) ||
+        !isDigit(display[6]) || display[7] != ':' || !isDigit(display[8]) ||
+        !isDigit(display[9]) || display[10] != ')')
+        return std::nullopt;
+    headLength = 11;
+    const int minutes = ((display[5] - '0') * 10 + (display[6] - '0')) * 60 +
+                        (display[8] - '0') * 10 + (display[9] - '0');
+    return display[4] == '-' ? -minutes : minutes;
 }

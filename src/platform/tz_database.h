@@ -2,7 +2,10 @@
 // The names of the Windows-style zones and the IANA zones behind them; the
 // database itself is filled from them by catalog/tz_database_fill.h.
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ZoneNameEntry {
@@ -14,3 +17,7 @@ struct ZoneNameEntry {
 // The generated table, in the order of the CLDR file.
 const std::vector<ZoneNameEntry> &zoneNameTable();
 
+
+// The offset east of UTC, in minutes, that a display name's head "(UTC±hh:mm)"
+// states ("(UTC)" is zero), and the head's length; empty when it has no such head.
+std::optional<int> DisplayNameOffsetMinutes(std::string_view display, std::size_t &headLength);

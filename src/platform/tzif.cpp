@@ -1,3 +1,4 @@
+// Reader of the system's compiled zone files (TZif).
 #include "platform/tzif.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// A zone's record for one year, built from its TZif file.
 #include "platform/zone_builder.h"
 
 #include "platform/civil.h"

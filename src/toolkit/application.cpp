@@ -1,3 +1,4 @@
+// The application's error box and the report of a failed start-up.
 #include "toolkit/application.h"
 
 #include "platform/errors.h"

@@ -1,3 +1,4 @@
+// DialogService: the modal services, and the Qt dialogs the program uses by default.
 #include "toolkit/dialogs.h"
 
 #include "toolkit/message_dialog.h"

@@ -1,3 +1,4 @@
+// TColor and TFont, and how they reach Qt.
 #include "toolkit/graphics.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// MessageDialog, the message box behind MessageDlg.
 #include "toolkit/message_dialog.h"
 
 #include "toolkit/application.h"

@@ -1,8 +1,24 @@
+// ScriptedDialogs: the DialogService that tests script.
 #include "toolkit/scripted_dialogs.h"
 
 namespace {
 // The services that Scope replaced, innermost last.
 std::vector<DialogService *> g_saved;
+
+// A picker's next answer: false, with `value` untouched, when the script has none
+// left or says Cancel.
+template <class T>
+bool takePickerAnswer(std::deque<std::optional<T>> &answers, T &value)
+{
+    if (answers.empty())
+        return false;
+    const std::optional<T> answer = answers.front();
+    answers.pop_front();
+    if (!answer)
+        return false;
+    value = *answer;
+    return true;
+}
 } // namespace
 
 std::vector<ScriptedDialogs::Call> ScriptedDialogs::callsOf(Call::Kind kind) const
@@ -37,14 +53,7 @@ bool ScriptedDialogs::chooseColor(TColor &color, TCustomColors &)
     c.kind = Call::Color;
     c.colorIn = color;
     m_calls.push_back(c);
-    if (m_colors.empty())
-        return false;
-    const std::optional<TColor> answer = m_colors.front();
-    m_colors.pop_front();
-    if (!answer)
-        return false;
-    color = *answer;
-    return true;
+    return takePickerAnswer(m_colors, color);
 }
 
 bool ScriptedDialogs::chooseFont(TFont &font)
@@ -53,14 +62,7 @@ bool ScriptedDialogs::chooseFont(TFont &font)
     c.kind = Call::Font;
     c.fontIn = font;
     m_calls.push_back(c);
-    if (m_fonts.empty())
-        return false;
-    const std::optional<TFont> answer = m_fonts.front();
-    m_fonts.pop_front();
-    if (!answer)
-        return false;
-    font = *answer;
-    return true;
+    return takePickerAnswer(m_fonts, font);
 }
 
 void ScriptedDialogs::errorBox(const std::string &caption, const std::string &text)

@@ -1,3 +1,4 @@
+// TLabel and TPanel, the controls the windows are made of.
 #include "toolkit/widgets.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Clock arithmetic: daylight rules, biases and the clocks the panels read.
 #include "zoneclock/clock.h"
 
 #include "platform/system_clock.h"
@@ -80,8 +81,8 @@ constexpr std::int64_t kWindowStartMs = civil::yearStartDay(2000) * kMsPerDay;
 // The local wall-clock moment (ms from day 0) at which `rule` fires in a year.
 //   wYear 0: wDay is the week of the month of wDayOfWeek (1..4, 5 = the last);
 //   wYear not 0: wDay is a calendar day, taken as the same date every year.
-// The time of day is added as it stands, so 23:59:59.999 (how a change at 24:00
-// is written) and even out-of-range hours land on the moment they describe.
+// The time of day is added as it stands, so even out-of-range hours land on the
+// moment they describe.
 std::int64_t ruleLocalMs(const SYSTEMTIME &rule, const YearFrame &year)
 {
     const int month = rule.wMonth;
@@ -104,10 +105,12 @@ std::int64_t ruleLocalMs(const SYSTEMTIME &rule, const YearFrame &year)
         if (day >= first + monthDays) // a fifth occurrence that the month lacks
             day -= 7;
     }
-    const std::int64_t timeMs = static_cast<std::int64_t>(rule.wHour) * 3'600'000 +
-                                static_cast<std::int64_t>(rule.wMinute) * kMsPerMinute +
-                                static_cast<std::int64_t>(rule.wSecond) * 1000 +
-                                rule.wMilliseconds;
+    std::int64_t timeMs = static_cast<std::int64_t>(rule.wHour) * 3'600'000 +
+                          static_cast<std::int64_t>(rule.wMinute) * kMsPerMinute +
+                          static_cast<std::int64_t>(rule.wSecond) * 1000 + rule.wMilliseconds;
+    // A change at 24:00 is written as 23:59:59.999 of its day; it happens at 24:00.
+    if (rule.wHour == 23 && rule.wMinute == 59 && rule.wSecond == 59 && rule.wMilliseconds == 999)
+        ++timeMs;
     return day * kMsPerDay + timeMs;
 }
 
@@ -189,6 +192,18 @@ bool ZoneInDaylightAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc)
                       civil::isLeapYear(static_cast<std::int64_t>(back))});
     }
     return latest.daylight;
+}
+
+std::optional<RuleChanges> RuleChangesInYear(const TIME_ZONE_INFORMATION &zone, std::int64_t year)
+{
+    if (!ruleMonthValid(zone.DaylightDate) || !ruleMonthValid(zone.StandardDate))
+        return std::nullopt;
+    const YearFrame frame{civil::yearStartDay(year), civil::isLeapYear(year)};
+    return RuleChanges{
+        ruleLocalMs(zone.DaylightDate, frame) +
+            (static_cast<std::int64_t>(zone.Bias) + zone.StandardBias) * kMsPerMinute,
+        ruleLocalMs(zone.StandardDate, frame) +
+            (static_cast<std::int64_t>(zone.Bias) + zone.DaylightBias) * kMsPerMinute};
 }
 
 namespace {

@@ -12,6 +12,8 @@
 #include "zoneclock/datetime.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // Everything the arithmetic reads from the machine comes through one source, so
@@ -45,3 +47,12 @@ std::string WeekdayName(TDateTime t);
 // Instant-taking forms.
 bool ZoneInDaylightAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc);
 int ZoneBiasAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc);
+
+// The UTC instants, in milliseconds since 30 December 1899, at which a record's two
+// rules fire in `year` (1900 and later), as ZoneInDaylightAt applies them. Empty
+// for a record without both rules.
+struct RuleChanges {
+    std::int64_t toDaylightMs;
+    std::int64_t toStandardMs;
+};
+std::optional<RuleChanges> RuleChangesInYear(const TIME_ZONE_INFORMATION &zone, std::int64_t year);

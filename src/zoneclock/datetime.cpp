@@ -1,3 +1,4 @@
+// TDateTime: conversions to milliseconds, calendar fields and Unix time.
 #include "zoneclock/datetime.h"
 
 #include "platform/civil.h"

@@ -1,3 +1,4 @@
+// The zone record's 44-byte stored form and the comparisons of two records.
 #include "zoneclock/zone_record.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // What the appearance tests share: the common program folder and file helpers,
 // with the shared colour and font records fresh for each test.
 
-#include "appearance/scolordlg.h"
-#include "appearance/sfontdlg.h"
+#include "appearance/color_dialog.h"
+#include "appearance/font_dialog.h"
 #include "support/program_folder.h"
 
 namespace appearance_test {

@@ -5,6 +5,7 @@
 #include "catalog/tz_database_fill.h"
 #include "platform/tz_database.h"
 #include "platform/zone_builder.h"
+#include "support/pinned_tz.h"
 #include "test_store.h"
 #include "zoneclock/clock.h"
 
@@ -16,36 +17,13 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <tuple>
 
 using namespace teststore;
 
 namespace {
 
-// Sets an environment variable for one scope and restores it (and tzset) after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const std::string &value) : m_name(name)
-    {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-        ::tzset();
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-        ::tzset();
-    }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
+using ScopedEnv = test_support::ScopedEnvVar;
 
 int thisYear()
 {
@@ -128,36 +106,72 @@ TEST_F(SystemDatabase, FilledKeyIsReadOnlyAndNamesMatchTheRecords)
     }
 }
 
-TEST_F(SystemDatabase, ZoneWithoutReadableFileIsLeftOutAndRefillReplacesTheKey)
+// The catalogue as a list of (key, display name, bias), index by index.
+std::vector<std::tuple<std::string, std::string, LONG>> catalogueRows()
+{
+    std::vector<std::tuple<std::string, std::string, LONG>> rows;
+    for (int i = 0; i < GetZoneCount(); ++i) {
+        std::string key, display;
+        TIME_ZONE_INFORMATION info;
+        GetZoneAt(i, key, display, info);
+        rows.emplace_back(key, display, info.Bias);
+    }
+    return rows;
+}
+
+TEST_F(SystemDatabase, ZoneWithoutReadableFileKeepsItsIndexWithTheOffsetOfItsName)
 {
     namespace fs = std::filesystem;
+    FillTimeZoneDatabase(2025);
+    CreateZoneCatalog();
+    const auto complete = catalogueRows();
+
     const fs::path dir = fs::temp_directory_path() / ("horizel-tzdir-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir / "Europe");
-    fs::create_directories(dir / "Etc");
     const fs::path system = zoneInfoDir();
-    fs::copy_file(system / "Europe/Berlin", dir / "Europe/Berlin");
-    fs::copy_file(system / "Etc/UTC", dir / "Etc/UTC");
-    std::ofstream(dir / "Etc/GMT+12") << "not a TZif file";
-
+    for (const ZoneNameEntry &e : zoneNameTable()) {
+        fs::create_directories((dir / e.ianaId).parent_path());
+        if (std::string(e.ianaId) == "Etc/GMT+12")
+            std::ofstream(dir / e.ianaId) << "not a TZif file";
+        else if (std::string(e.ianaId) != "Asia/Kolkata")
+            fs::copy_file(system / e.ianaId, dir / e.ianaId, fs::copy_options::overwrite_existing);
+    }
     {
         ScopedEnv tzdir("TZDIR", dir.string() + "/");
         FillTimeZoneDatabase(2025);
     }
     fs::remove_all(dir);
     CreateZoneCatalog();
-    std::vector<std::string> keys;
-    for (int i = 0; i < GetZoneCount(); ++i) {
-        std::string key, display;
-        TIME_ZONE_INFORMATION info;
-        GetZoneAt(i, key, display, info);
-        keys.push_back(key);
+    const auto rows = catalogueRows();
+    ASSERT_EQ(rows.size(), complete.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string &key = std::get<0>(rows[i]);
+        EXPECT_EQ(key, std::get<0>(complete[i]));
+        EXPECT_EQ(std::get<1>(rows[i]), std::get<1>(complete[i]));
+        if (key == "Dateline Standard Time")
+            EXPECT_EQ(std::get<2>(rows[i]), 720); // "(UTC-12:00)"
+        else if (key == "India Standard Time")
+            EXPECT_EQ(std::get<2>(rows[i]), -330); // "(UTC+05:30)"
+        else
+            EXPECT_EQ(std::get<2>(rows[i]), std::get<2>(complete[i])) << key;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"UTC", "W. Europe Standard Time"}));
+}
 
-    FillTimeZoneDatabase(2025);
-    CreateZoneCatalog();
-    EXPECT_EQ(GetZoneCount(), int(zoneNameTable().size()));
+TEST(ZoneNameTable, NamesCanonicalZonesOnly)
+{
+    // A system may ship the legacy link names apart, or not at all: the table names
+    // the zones themselves, so that the same zones stand at the same indexes.
+    std::ifstream zi(zoneInfoDir() + "tzdata.zi");
+    if (!zi)
+        GTEST_SKIP() << "this tz database has no tzdata.zi";
+    std::set<std::string> links;
+    for (std::string kind, target, name; zi >> kind;) {
+        if (kind == "L" && zi >> target >> name)
+            links.insert(name);
+        std::getline(zi, target);
+    }
+    for (const ZoneNameEntry &e : zoneNameTable())
+        EXPECT_EQ(links.count(e.ianaId), 0u) << e.keyName << ": " << e.ianaId << " is a link";
 }
 
 // Every zone at every half hour of a year: the catalogue's clock against the C

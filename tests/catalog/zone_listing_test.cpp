@@ -1,7 +1,15 @@
 #include "catalog/zone_listing.h"
+
+#include "catalog/tz_database_fill.h"
+#include "catalog/zone_catalog.h"
+#include "catalog/zone_records.h"
+#include "support/pinned_tz.h"
 #include "test_store.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +74,40 @@ TEST(ZoneListingLine, LocalTimeBiasAndDaylightState)
     EXPECT_EQ(ZoneListingLine(4, "Marquesas", "(UTC-09:30) Marquesas", westOfUtc,
                               EncodeDateTime(2024, 1, 1, 5, 0, 0)),
               "4\tMarquesas\t(UTC-09:30) Marquesas\t2023-12-31 19:30:00\t570\tS");
+}
+
+} // namespace
+
+namespace {
+
+class ZoneListingOfTheDatabase : public teststore::StoreTest {};
+
+TEST_F(ZoneListingOfTheDatabase, EachZoneFromTheRecordOfTheInstantAndMissingFilesMarked)
+{
+    namespace fs = std::filesystem;
+    // Morocco's file is present, Sri Lanka's is not.
+    const fs::path dir = fs::temp_directory_path() / ("horizel-listing-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Africa");
+    fs::copy_file(fs::path(test_support::pinnedZoneDir()) / "Africa/Casablanca", dir / "Africa/Casablanca");
+    const test_support::ScopedEnvVar tzdir("TZDIR", dir.string() + "/");
+    FillTimeZoneDatabase(2027);
+    CreateZoneCatalog();
+    TzDatabaseRecords records;
+
+    // 11 February 2027: Ramadan, +00, though the year's record knows only one period.
+    const std::string listing = ListZones(EncodeDateTime(2027, 2, 11, 12), records);
+    DestroyZoneCatalog();
+    fs::remove_all(dir);
+    auto lineOf = [&](const std::string &key) {
+        const auto at = listing.find('\t' + key + '\t');
+        return at == std::string::npos ? std::string() : listing.substr(at, listing.find('\n', at) - at);
+    };
+    EXPECT_EQ(lineOf("Morocco Standard Time"),
+              "\tMorocco Standard Time\t(UTC+01:00) Casablanca\t2027-02-11 12:00:00\t0\tD");
+    EXPECT_EQ(lineOf("Sri Lanka Standard Time"),
+              "\tSri Lanka Standard Time\t(UTC+05:30) Sri Jayawardenepura\t2027-02-11 17:30:00\t-330\tS"
+              "\tfixed offset: no tz file Asia/Colombo");
 }
 
 } // namespace

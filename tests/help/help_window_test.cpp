@@ -1,8 +1,8 @@
 // The help window and the Help menu: which window and control each command leaves
 // shown, how the texts are read, and what a missing or oversized file does.
 #include "help/help_text.h"
-#include "help/hzl2.h"
-#include "mainwindow/hzl1.h"
+#include "help/help_window.h"
+#include "mainwindow/main_window.h"
 #include "toolkit/icon.h"
 #include "toolkit/scripted_dialogs.h"
 

@@ -7,7 +7,7 @@
 #include "appearance/appearance_records.h"
 #include "catalog/tz_database_fill.h"
 #include "help/help_text.h"
-#include "help/hzl2.h"
+#include "help/help_window.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
 #include "toolkit/widgets.h"

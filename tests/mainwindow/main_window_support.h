@@ -4,7 +4,7 @@
 
 #include "catalog/registry_accessor.h"
 #include "catalog/zone_catalog.h"
-#include "mainwindow/hzl1.h"
+#include "mainwindow/main_window.h"
 #include "platform/registry.h"
 #include "toolkit/scripted_dialogs.h"
 #include "zoneclock/clock.h"

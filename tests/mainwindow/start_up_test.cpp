@@ -70,8 +70,9 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem)
         ASSERT_NE(w, nullptr) << p.name;
         EXPECT_EQ(w->parentWidget(), p.parent) << p.name;
         EXPECT_EQ(w->pos(), p.rect.topLeft()) << p.name;
-        if (!p.rect.size().isEmpty())
+        if (!p.rect.size().isEmpty()) {
             EXPECT_EQ(w->size(), p.rect.size()) << p.name;
+        }
     }
 
     EXPECT_EQ(f.Label15->text(), "GMT: ");

@@ -5,6 +5,8 @@
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 
+#include "support/pinned_tz.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -72,6 +74,7 @@ void expectRecordAgreesWithSystem(const TIME_ZONE_INFORMATION &info, const std::
 
 TEST(ZoneBuilder, RealZonesIn2026)
 {
+    const test_support::PinnedZones pinned;
     const ZoneCase cases[] = {
         {"America/New_York: second Sunday of March, first of November", "America/New_York", -300,
          300, -60, {3, 0, 2, 2, 0, 0, 0}, {11, 0, 1, 2, 0, 0, 0}},
@@ -96,13 +99,9 @@ TEST(ZoneBuilder, RealZonesIn2026)
          "Europe/Dublin", 0, 0, -60, {3, 0, 5, 1, 0, 0, 0}, {10, 0, 5, 2, 0, 0, 0}},
         {"Europe/Dublin without a display name: summer time standard, as the zone file says",
          "Europe/Dublin", std::nullopt, -60, 60, {10, 0, 5, 2, 0, 0, 0}, {3, 0, 5, 1, 0, 0, 0}},
-        // 2026 has +00 from 15 February to 22 March (Ramadan) and again from 20 September
-        // on, for good. One yearly period can state only one of them: the record takes
-        // the one that is wrong for the shortest time, from 20 September across the turn
-        // of the year to 22 March, and is wrong before 15 February.
-        {"Africa/Casablanca: +00 from 20 September, stated across the turn of the year",
-         "Africa/Casablanca", 60, -60, 60, {9, 0, 3, 2, 0, 0, 0}, {3, 0, 4, 2, 0, 0, 0},
-         1771120800 /* 15 February 2026 02:00 UTC */},
+        // Ramadan 2026: +00 from 15 February 03:00 to 22 March 02:00.
+        {"Africa/Casablanca: Ramadan as a daylight period behind standard time", "Africa/Casablanca", 60,
+         -60, 60, {2, 0, 3, 3, 0, 0, 0}, {3, 0, 4, 2, 0, 0, 0}},
     };
     for (const ZoneCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +122,7 @@ TEST(ZoneBuilder, RealZonesIn2026)
 
 TEST(ZoneBuilder, CasablancaRamadanAsNegativeDaylightTime)
 {
+    const test_support::PinnedZones pinned;
     // 2025: +00 from 23 February to 6 April, +01 otherwise.
     for (std::optional<int> preferred : {std::optional<int>(60), std::optional<int>()}) {
         const auto built = BuildZoneRecord("Africa/Casablanca", 2025, preferred);
@@ -195,6 +195,7 @@ TEST(ZoneBuilder, ZoneInfoDirFollowsTzdir)
 
 TEST(MachineZone, NamedAfterTheZonesAbbreviations)
 {
+    const test_support::PinnedZones pinned;
     struct Case {
         const char *tz;
         int bias;

@@ -1,5 +1,6 @@
 #pragma once
-// Meeting file permissions in a test even when the tests run as root.
+// Acting as an unprivileged user for a while, so that a test meets file permissions
+// even when the tests run as root. Plain C++, for every test program.
 
 #include <cstdlib>
 #include <unistd.h>

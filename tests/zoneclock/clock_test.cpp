@@ -100,9 +100,11 @@ TEST_F(ClockTest, DaylightFollowsEachZonesRulesAtTheExactMillisecond)
         {"Berlin 2023, after", &kBerlin, at(2023, 3, 26, 1), true},
         {"Berlin 2024, last ms of CEST", &kBerlin, msBefore(at(2024, 10, 27, 1)), true},
         {"Berlin 2024, first ms of CET", &kBerlin, at(2024, 10, 27, 1), false},
-        // 24:00 of Thursday 28 March 2024 at +02:00 is 21:59:59.999 UTC.
-        {"midnight change, before", &kMidnightChange, msBefore(at(2024, 3, 28, 21, 59, 59, 999)), false},
-        {"midnight change, at", &kMidnightChange, at(2024, 3, 28, 21, 59, 59, 999), true},
+        // 24:00 of Thursday 28 March 2024 at +02:00 is 22:00:00.000 UTC, not a
+        // millisecond before, though the rule writes it as 23:59:59.999.
+        {"midnight change, 2 ms early", &kMidnightChange, at(2024, 3, 28, 21, 59, 59, 998), false},
+        {"midnight change, 1 ms early", &kMidnightChange, at(2024, 3, 28, 21, 59, 59, 999), false},
+        {"midnight change, at 24:00", &kMidnightChange, at(2024, 3, 28, 22), true},
         // Ramadan 2024: from 10 March 02:00 UTC to 14 April 02:00 UTC.
         {"Casablanca, before", &kCasablanca, msBefore(at(2024, 3, 10, 2)), false},
         {"Casablanca, start", &kCasablanca, at(2024, 3, 10, 2), true},

@@ -1,6 +1,6 @@
 // The main window's Help menu and the creation of the help window.
-#include "help/hzl2.h"
-#include "mainwindow/hzl1.h"
+#include "help/help_window.h"
+#include "mainwindow/main_window.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -33,7 +33,7 @@ void TForm1::About1Click()
 void CreateHelpWindow(TForm1 *mainWindow)
 {
     delete Form2;
-    Form2 = new TForm2(mainWindow, mainWindow->ProgramDir);
+    Form2 = new TForm2(mainWindow, mainWindow->helpFolder());
     // A top-level window of its own (so that hiding the main window leaves it
     // up), which lives exactly as long as the main window.
     QObject::connect(mainWindow, &QObject::destroyed, [form = QPointer<TForm2>(Form2)] {

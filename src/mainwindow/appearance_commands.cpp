@@ -1,9 +1,9 @@
 // The main window's colour and font commands, and the start-up steps that bring
 // back what they stored.
-#include "mainwindow/hzl1.h"
+#include "mainwindow/main_window.h"
 
-#include "appearance/scolordlg.h"
-#include "appearance/sfontdlg.h"
+#include "appearance/color_dialog.h"
+#include "appearance/font_dialog.h"
 #include "platform/files.h"
 #include "toolkit/widgets.h"
 

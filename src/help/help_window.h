@@ -1,5 +1,5 @@
 #pragma once
-// The help window: a list of eight topics and, in the same place, a memo that
+// TForm2, the help window: a list of eight topics and, in the same place, a memo that
 // shows one topic's text or the about text, read from files in the program's
 // folder. While it is up the main window is hidden; leaving it brings the main
 // window back. Its clocks keep running all the while: nothing here stops them.

@@ -1,7 +1,7 @@
 // The quick message box component: its properties as created, the buttons it asks
 // for, and the number it gives for each button, against the real message box and
 // through a scripted one.
-#include "help/qmdlg.h"
+#include "help/quick_message_dialog.h"
 #include "toolkit/message_dialog.h"
 #include "toolkit/scripted_dialogs.h"
 

@@ -1,4 +1,5 @@
-#include "help/hzl2.h"
+// TForm2, the help window: its topic list, memo and buttons.
+#include "help/help_window.h"
 
 #include "help/help_text.h"
 #include "toolkit/application.h"

@@ -1,4 +1,5 @@
-#include "help/qmdlg.h"
+// TQMDlg, the quick message dialog component.
+#include "help/quick_message_dialog.h"
 
 TQMDlg::TQMDlg(QObject *owner) : QObject(owner) {}
 

@@ -1,4 +1,6 @@
 #pragma once
+// TsfontDialog, the font dialog that keeps the user's font in a file.
+//
 // A font picker that remembers its choice in a 40-byte file, the twin of
 // TscolorDialog: same naming rules, prompts of the same kind.
 

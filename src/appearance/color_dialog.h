@@ -1,4 +1,6 @@
 #pragma once
+// TscolorDialog, the colour dialog that keeps the user's colour in a file.
+//
 // A colour picker that remembers its choice in a 4-byte file, so that a colour the
 // user confirmed survives a restart. The caller chooses the file through Path and
 // Filename and applies the colour itself.

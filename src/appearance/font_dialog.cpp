@@ -1,6 +1,7 @@
-#include "appearance/sfontdlg.h"
+// TsfontDialog: the font picker that keeps its choice in a 40-byte file, and that record.
+#include "appearance/font_dialog.h"
 
-#include "appearance/scolordlg.h"
+#include "appearance/color_dialog.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "toolkit/dialogs.h"

@@ -1,11 +1,12 @@
 #pragma once
-// The main window: four clock slots, the GMT bar, the zone list that binds a slot
-// to a zone, and the settings file that keeps the four choices.
+// TForm1, the main window: four clock slots, the GMT bar, the zone list that binds a
+// slot to a zone, and the settings file that keeps the four choices.
 
 #include "platform/date_format.h"
 #include "platform/wintypes.h"
 #include "toolkit/graphics.h"
 #include "zoneclock/datetime.h"
+#include "zoneclock/zone_slot.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -21,13 +22,6 @@ class QMenuBar;
 class QTimer;
 class TLabel;
 class TPanel;
-
-// One clock slot's zone; an empty name and an all-zero record until a zone is bound,
-// which the clock reads as UTC.
-struct TZoneSlot {
-    std::string DisplayName;
-    TIME_ZONE_INFORMATION ZoneInfo{};
-};
 
 // The zone list: a double-click anywhere in it, on an item or below the last one,
 // is one event for the window.
@@ -48,8 +42,9 @@ protected:
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // programDir: the folder the program's files live in; the executable's folder
-    // unless given (tests give each window its own folder). FormCreate runs here.
+    // programDir: the folder all the program's files live in, help texts included
+    // (tests give each window its own folder); unless given, FormCreate finds the
+    // folders from the executable's. FormCreate runs here.
     explicit TForm1(std::optional<std::string> programDir = std::nullopt,
                     QWidget *parent = nullptr);
     ~TForm1() override;
@@ -82,6 +77,8 @@ public:
     class TscolorDialog *scolorDialog1 = nullptr;
     class TsfontDialog *sfontDialog1 = nullptr;
 
+    // The folder of the user's files: the program's own, or the user's config folder
+    // when the program is installed or its folder is not the user's to write.
     std::string ProgramDir;
     std::array<TZoneSlot, 4> Slots{};
     int EditSlot = 0;
@@ -98,6 +95,8 @@ public:
     std::array<TLabel *, 4> timeLabels() const { return {Label7, Label8, Label16, Label9}; }
     std::array<TPanel *, 4> slotPanels() const { return {Panel1, Panel2, panel3, panel4}; }
     std::string settingsPath() const { return ProgramDir + "settings.hzl"; }
+    // The folder of the help texts, ending in "/".
+    const std::string &helpFolder() const { return m_helpFolder; }
 
     void FormCreate();
     void ShowSlotNames();
@@ -109,7 +108,7 @@ public:
     void panel4Click();
     void ListBox1DblClick();
 
-    // Appearance commands.
+    // The File menu's colour commands and the time labels' font (appearance_commands.cpp).
     void Panelcolor1Click();
     void Backgroundcolor1Click();
     void LabelColor1Click();
@@ -119,7 +118,7 @@ public:
     void RestoreColors();
     // Creates scolorDialog1 and sfontDialog1 (at construction, before FormCreate).
     void CreateAppearanceComponents();
-    // Help.
+    // The Help menu (help_commands.cpp).
     void HelpIndex1Click();
     void About1Click();
 
@@ -132,8 +131,10 @@ private:
     void ConnectHandlers();
     void ReadSlotLines();
     void restartTimer();
+    void editSlotPausingTimer(int slot);
 
     std::optional<std::string> m_programDirGiven;
+    std::string m_helpFolder;
     TColor m_color = clBtnFace;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+// TQMDlg, the quick message dialog component.
+//
 // A message box packed into one component: set the message, its kind, the help
 // context and which buttons to offer, then Execute shows the box and tells which
 // button closed it, numbered 0 (Yes) to 7 (All) in the order the buttons stand.

@@ -1,4 +1,5 @@
-#include "appearance/scolordlg.h"
+// TscolorDialog: the colour picker that keeps its choice in a 4-byte file.
+#include "appearance/color_dialog.h"
 
 #include "appearance/appearance_records.h"
 #include "platform/errors.h"

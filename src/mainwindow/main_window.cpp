@@ -1,10 +1,12 @@
-#include "mainwindow/hzl1.h"
+// TForm1, the main window: its controls, start-up, the clock tick and the zone binding.
+#include "mainwindow/main_window.h"
 
 #include "catalog/zone_catalog.h"
 #include "mainwindow/locale_formats.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
+#include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
@@ -194,9 +196,16 @@ void TForm1::SetColor(TColor color)
 
 void TForm1::FormCreate()
 {
-    ProgramDir = m_programDirGiven ? *m_programDirGiven : files::programDir();
-    if (!ProgramDir.empty() && ProgramDir.back() != '/')
-        ProgramDir += '/';
+    if (m_programDirGiven) {
+        ProgramDir = *m_programDirGiven;
+        if (!ProgramDir.empty() && ProgramDir.back() != '/')
+            ProgramDir += '/';
+        m_helpFolder = ProgramDir;
+    } else {
+        const std::string programFolder = files::programDir();
+        ProgramDir = userdirs::userFilesFolder(programFolder);
+        m_helpFolder = userdirs::helpFolder(programFolder);
+    }
 
     ReadSlotLines();
     ShowSlotNames();
@@ -244,11 +253,10 @@ void TForm1::ReadSlotLines()
         }
     }
 
-    std::string keyName;
     for (int n = 0; n < 4; ++n) {
         try {
             const int index = textlines::StrToInt(textlines::lineAt(ListBox2, n));
-            GetZoneAt(index, keyName, Slots[n].DisplayName, Slots[n].ZoneInfo);
+            GetZoneAt(index, Slots[n].KeyName, Slots[n].DisplayName, Slots[n].ZoneInfo);
         } catch (const EListError &e) {
             report(e);
             ListBox2.resize(4);
@@ -281,7 +289,7 @@ void TForm1::Timer1Timer()
 
     std::array<TDateTime, 4> local{};
     for (int n = 0; n < 4; ++n)
-        local[n] = ZoneLocalTime(Slots[n].ZoneInfo, NowUtc());
+        local[n] = ZoneLocalTime(Slots[n], NowUtc());
 
     const auto dates = dateLabels();
     const auto times = timeLabels();
@@ -309,38 +317,26 @@ void TForm1::Panel1Click()
     ListBox1->show();
 }
 
-void TForm1::Panel2Click()
+// Panels 2 to 4 stop the clocks while the list opens; the restart begins a fresh interval.
+void TForm1::editSlotPausingTimer(int slot)
 {
     Timer1->stop();
-    EditSlot = 1;
+    EditSlot = slot;
     ListBox1->show();
     restartTimer();
 }
 
-void TForm1::panel3Click()
-{
-    Timer1->stop();
-    EditSlot = 2;
-    ListBox1->show();
-    restartTimer();
-}
-
-void TForm1::panel4Click()
-{
-    Timer1->stop();
-    EditSlot = 3;
-    ListBox1->show();
-    restartTimer();
-}
+void TForm1::Panel2Click() { editSlotPausingTimer(1); }
+void TForm1::panel3Click() { editSlotPausingTimer(2); }
+void TForm1::panel4Click() { editSlotPausingTimer(3); }
 
 void TForm1::ListBox1DblClick()
 {
     const int s = EditSlot;
     const int i = ListBox1->ItemIndex();
-    std::string keyName;
     // With no zone selected nothing changes: the slot, its line and the file stay
     // as they were, rather than writing a line that would empty the slot next start.
-    if (!GetZoneAt(i, keyName, Slots[s].DisplayName, Slots[s].ZoneInfo)) {
+    if (!GetZoneAt(i, Slots[s].KeyName, Slots[s].DisplayName, Slots[s].ZoneInfo)) {
         ListBox1->hide();
         return;
     }

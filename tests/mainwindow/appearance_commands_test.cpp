@@ -1,7 +1,8 @@
 // The main window's colour and font commands, and what a restart brings back.
-#include "../mainwindow/main_window_support.h"
-#include "appearance_support.h"
+#include "main_window_support.h"
 
+#include "appearance/color_dialog.h"
+#include "appearance/font_dialog.h"
 #include "platform/files.h"
 #include "toolkit/widgets.h"
 
@@ -11,7 +12,7 @@
 #include <functional>
 #include <sys/stat.h>
 
-using appearance_test::bytesOf;
+using test_support::bytesOf;
 using mainwindow_test::MainWindowTest;
 
 namespace {

@@ -1,0 +1,130 @@
+// Records that follow the clock, from the system's tz database.
+
+#include "catalog/zone_records.h"
+
+#include "platform/tz_database.h"
+#include "platform/tzif.h"
+#include "platform/zone_builder.h"
+#include "platform/zone_history.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::int64_t kSecondsPerYear = 366 * 86'400;
+
+} // namespace
+
+struct TzDatabaseRecords::Zone {
+    FileIdentity identity;
+    std::optional<TzifZone> parsed; // empty when the file is missing or malformed
+};
+
+TzDatabaseRecords::TzDatabaseRecords(MonotonicClock clock)
+    : m_clock(clock ? std::move(clock) : [] { return std::chrono::steady_clock::now(); })
+{
+    m_lastCheck = m_clock();
+    for (const ZoneNameEntry &entry : zoneNameTable())
+        m_table.emplace(entry.keyName, &entry);
+}
+
+TzDatabaseRecords::~TzDatabaseRecords() = default;
+
+TzDatabaseRecords::FileIdentity TzDatabaseRecords::identityOf(const std::string &path)
+{
+    FileIdentity id;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return id;
+    id.present = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = static_cast<std::uint64_t>(st.st_size);
+    id.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    id.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return id;
+}
+
+std::optional<std::string> TzDatabaseRecords::ianaIdOf(const std::string &keyName) const
+{
+    const auto it = m_table.find(keyName);
+    if (it == m_table.end())
+        return std::nullopt;
+    return std::string(it->second->ianaId);
+}
+
+TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
+{
+    const auto entry = m_table.find(keyName);
+    if (entry == m_table.end())
+        return nullptr;
+    const std::string dir = zoneInfoDir();
+    if (dir != m_dir) { // TZDIR moved: nothing read from the old folder holds
+        m_zones.clear();
+        m_dir = dir;
+    }
+    const std::string ianaId = entry->second->ianaId;
+    auto it = m_zones.find(ianaId);
+    if (it == m_zones.end()) {
+        Zone zone;
+        const std::string path = dir + ianaId;
+        // Taken before reading, so that a file replaced meanwhile is read again.
+        zone.identity = identityOf(path);
+        if (const auto bytes = readZoneFile(path))
+            zone.parsed = ParseTzif(*bytes);
+        it = m_zones.emplace(ianaId, std::move(zone)).first;
+    }
+    return &it->second;
+}
+
+std::optional<ZoneRecordSpan> TzDatabaseRecords::recordAround(const std::string &keyName, std::int64_t utcMs)
+{
+    Zone *zone = zoneFor(keyName);
+    if (zone == nullptr)
+        return std::nullopt;
+    if (zone->parsed) {
+        const std::int64_t t = unixSecondsFromClockMs(utcMs);
+        const std::int64_t from = t - 2 * kSecondsPerYear;
+        const std::int64_t until = t + 2 * kSecondsPerYear;
+        if (const auto offsets = ZoneOffsetsBetween(*zone->parsed, from, until))
+            return RecordAround(*offsets, until, utcMs);
+    }
+    std::size_t headLength = 0;
+    const auto stated = DisplayNameOffsetMinutes(m_table.at(keyName)->displayName, headLength);
+    return FixedOffsetRecord(stated.value_or(0));
+}
+
+bool TzDatabaseRecords::zoneFileMissing(const std::string &keyName)
+{
+    const Zone *zone = zoneFor(keyName);
+    return zone != nullptr && !zone->parsed;
+}
+
+bool TzDatabaseRecords::checkDisk()
+{
+    m_lastCheck = m_clock();
+    bool changed = !m_dir.empty() && zoneInfoDir() != m_dir;
+    for (const auto &[ianaId, zone] : m_zones) {
+        if (changed)
+            break;
+        changed = !(identityOf(m_dir + ianaId) == zone.identity);
+    }
+    if (changed) {
+        m_zones.clear();
+        ++m_generation;
+    }
+    return changed;
+}
+
+std::uint64_t TzDatabaseRecords::generation()
+{
+    if (m_clock() - m_lastCheck >= kDiskCheckInterval)
+        checkDisk();
+    return m_generation;
+}
+
+TzDatabaseRecords &systemZoneRecords()
+{
+    static TzDatabaseRecords records;
+    return records;
+}

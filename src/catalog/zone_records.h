@@ -1,0 +1,59 @@
+#pragma once
+// The records the clocks follow, built by key name from the zone-name table and the
+// system's tz database (TZDIR honoured), with an eye on the database on disk so that
+// an update is followed without a restart.
+
+#include "zoneclock/zone_slot.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+struct TzifZone;
+struct ZoneNameEntry;
+
+class TzDatabaseRecords final : public ZoneRecordSource {
+public:
+    using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
+    // How often the zone files in use are looked at for an update.
+    static constexpr std::chrono::seconds kDiskCheckInterval{10};
+
+    explicit TzDatabaseRecords(MonotonicClock clock = {});
+    ~TzDatabaseRecords() override;
+
+    std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, std::int64_t utcMs) override;
+    std::uint64_t generation() override;
+
+    // Looks at the zone files in use now, whatever the time since the last look;
+    // true when one of them changed.
+    bool checkDisk();
+    // True when the zone's tz file could not be read at its last build: its record
+    // is then the fixed offset its display name states.
+    bool zoneFileMissing(const std::string &keyName);
+    // The tz id behind a key name of the table, or empty.
+    std::optional<std::string> ianaIdOf(const std::string &keyName) const;
+
+private:
+    struct FileIdentity {
+        bool present = false;
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNs = 0, changedNs = 0;
+        bool operator==(const FileIdentity &) const = default;
+    };
+    struct Zone;
+    Zone *zoneFor(const std::string &keyName);
+    static FileIdentity identityOf(const std::string &path);
+
+    MonotonicClock m_clock;
+    std::chrono::steady_clock::time_point m_lastCheck;
+    std::string m_dir; // the zone folder the cache was read from
+    std::uint64_t m_generation = 1;
+    std::unordered_map<std::string, const ZoneNameEntry *> m_table;
+    std::unordered_map<std::string, Zone> m_zones; // by tz id, loaded on first use
+};
+
+// The program's source, created on first use.
+TzDatabaseRecords &systemZoneRecords();

@@ -1,0 +1,28 @@
+#pragma once
+// Where the program's files are: the user's own files (settings, colours, font) and
+// the help texts, for a copy run from a folder of its own and for an installed one.
+
+#include <string>
+
+namespace userdirs {
+
+// The per-user folder "$XDG_CONFIG_HOME/horizel/" (by default "~/.config/horizel/"),
+// ending in "/"; empty when neither names an absolute folder.
+std::string configFolder();
+
+// "<prefix>/share/horizel/" when the program at programDir ("<prefix>/bin/") is an
+// installed one, that is, when that folder exists; empty otherwise.
+std::string installedShareFolder(const std::string &programDir);
+
+// The folder of the user's files, ending in "/". A copy of its own keeps them in
+// programDir, as long as the user may write there. An installed program, or one
+// whose folder the user may not write, keeps them in configFolder(), which is made
+// (mode 0700, with any missing parent) here; should that fail, the first save
+// reports the file it could not create. programDir when no config folder is known.
+std::string userFilesFolder(const std::string &programDir);
+
+// The folder of the help texts, ending in "/": the installed share folder, or else
+// programDir.
+std::string helpFolder(const std::string &programDir);
+
+} // namespace userdirs

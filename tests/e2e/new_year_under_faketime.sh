@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The running clock across New Year and a jump of the system clock, as a user would
+# see it: the program runs under libfaketime on a virtual display, the fake time is
+# moved while it runs, and every panel's texts, read through the accessibility bus,
+# must equal what the tz database says.
+# Usage: new_year_under_faketime.sh <horizel executable> <horizel-zones executable>
+set -euo pipefail
+# The rest runs on a virtual display of its own.
+if [ -z "${HORIZEL_E2E_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env HORIZEL_E2E_DISPLAY=1 "$0" "$@"
+fi
+exe=$1
+zones=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A program folder of its own, with panels on zones whose years are hard to state.
+cp "$exe" "$work/horizel"
+keys=("Morocco Standard Time" "West Bank Standard Time" "Pacific SA Standard Time" "Lord Howe Standard Time")
+tzids=(Africa/Casablanca Asia/Hebron America/Santiago Australia/Lord_Howe)
+listing=$("$zones" --at 2026-12-31T00:00:00Z)
+: >"$work/settings.hzl"
+for key in "${keys[@]}"; do
+  index=$(printf '%s\n' "$listing" | awk -F'\t' -v k="$key" '$2 == k { print $1 }')
+  [ -n "$index" ] || { echo "no catalogue zone $key"; exit 1; }
+  printf '%s\r\n' "$index" >>"$work/settings.hzl"
+done
+
+stamp="$work/faketime"
+echo "2026-12-31 23:59:58" >"$stamp"
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C TZ=UTC
+unset QT_QPA_PLATFORM
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+
+eval "$(dbus-launch --sh-syntax)"
+trap 'kill $(jobs -p) "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Python reads the same zone files as the program.
+[ -n "${TZDIR:-}" ] && export PYTHONTZPATH=$TZDIR
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+sleep 1
+# The wall clock is faked and frozen at the file's time; the monotonic clock that
+# drives the window's timer is left alone.
+LD_PRELOAD=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n1) \
+FAKETIME_TIMESTAMP_FILE="$stamp" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  "$work/horizel" &
+pid=$!
+failures=0
+for when in "2026-12-31 23:59:58" "2027-01-01 00:00:01" "2027-02-11 12:00:00" "2027-10-24 12:00:00"; do
+  echo "$when" >"$stamp"
+  sleep 1.5
+  shown=$(/usr/bin/python3 "$here/read_panels.py")
+  expected=$(/usr/bin/python3 - "$when" "${tzids[@]}" <<'PY'
+import sys
+from datetime import datetime, timezone
+from zoneinfo import ZoneInfo
+utc = datetime.strptime(sys.argv[1], "%Y-%m-%d %H:%M:%S").replace(tzinfo=timezone.utc)
+def texts(t):
+  # The fallback formats of a locale-less system: m/d/yy and h:mm:ss am.
+  hour = t.hour % 12 or 12
+  return "%d/%d/%02d" % (t.month, t.day, t.year % 100), "%d:%02d:%02d %s" % (hour, t.minute, t.second, "am" if t.hour < 12 else "pm"), t.strftime("%A")
+for zone in sys.argv[2:]:
+  print("\t".join(texts(utc.astimezone(ZoneInfo(zone)))))
+date, clock, weekday = texts(utc)
+print("%s %s\t%s" % (date, clock, weekday) if (utc.hour, utc.minute, utc.second) != (0, 0, 0) else "%s\t%s" % (date, weekday))
+PY
+)
+  if [ "$shown" == "$expected" ]; then
+    echo "at $when UTC: every panel as the tz database says:"; echo "$shown"
+  else
+    echo "at $when UTC: the window shows"; echo "$shown"; echo "where the tz database says"; echo "$expected"
+    failures=$((failures + 1))
+  fi
+done
+kill "$pid"
+[ "$failures" -eq 0 ]
