@@ -1,6 +1,7 @@
 // TscolorDialog: the colour picker that keeps its choice in a 4-byte file.
 #include "appearance/color_dialog.h"
 
+#include "appearance/appearance_records.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -51,25 +52,6 @@ bool askYes(const std::string &text)
     return MessageDlg(text, mtInformation, mbYesNo, 0) == mrYes;
 }
 
-// The file holds one TColor, little-endian.
-constexpr std::size_t kColorRecordBytes = 4;
-
-TColor colorFromBytes(const std::string &bytes)
-{
-    TColor c = 0;
-    for (std::size_t i = 0; i < kColorRecordBytes; ++i)
-        c |= TColor(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    return c;
-}
-
-std::string colorToBytes(TColor c)
-{
-    std::string bytes(kColorRecordBytes, '\0');
-    for (std::size_t i = 0; i < kColorRecordBytes; ++i)
-        bytes[i] = static_cast<char>((c >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
 } // namespace
 
 TscolorDialog::TscolorDialog(QObject *owner) : QObject(owner)
@@ -88,11 +70,13 @@ std::optional<TColor> TscolorDialog::LoadColor()
     std::optional<TColor> result;
     if (files::fileExists(m_fullFileName)) {
         // Read access is all a load needs: a read-only colour file still loads.
-        auto bytes = files::readPrefix(m_fullFileName, kColorRecordBytes);
-        if (!bytes)
+        files::ReadFault fault = files::ReadFault::None;
+        auto bytes = files::readPrefix(m_fullFileName, kColorRecordBytes, &fault);
+        if (fault == files::ReadFault::Denied)
             throw EInOutError("File access denied");
-        if (bytes->size() == kColorRecordBytes) {
-            ColorRecord = colorFromBytes(*bytes);
+        // A pipe or a device holds no colour: it is a damaged file, never waited on.
+        if (const std::optional<TColor> read = bytes ? appearance::colorFromRecord(*bytes) : std::nullopt) {
+            ColorRecord = *read;
             result = ColorRecord;
         } else if (askYes(corruptText(m_fullFileName))) {
             // A short file is never half-applied: the record keeps its last whole value.
@@ -120,6 +104,6 @@ std::optional<TColor> TscolorDialog::ChooseAndSave()
     m_color = shown;
     BuildFileName();
     ColorRecord = m_color;
-    files::replaceFile(m_fullFileName, colorToBytes(ColorRecord));
+    files::replaceFile(m_fullFileName, appearance::colorRecord(ColorRecord));
     return ColorRecord;
 }

@@ -12,32 +12,6 @@ TFontFileRecord FontRecord{};
 
 namespace {
 
-constexpr std::size_t kNameLength = 0;
-constexpr std::size_t kName = 1;
-constexpr std::size_t kMaxNameBytes = 31;
-constexpr std::size_t kSize = 32;
-constexpr std::size_t kStyle = 34;
-constexpr std::size_t kFiller = 35;
-constexpr std::size_t kColor = 36;
-constexpr TFontStyles kStyleBits = fsBold | fsItalic | fsUnderline | fsStrikeOut;
-
-// Drops a character whose bytes the cut left incomplete, so that a face name never
-// ends in half a UTF-8 sequence.
-std::string dropPartialCharacter(std::string name)
-{
-    std::size_t lead = name.size();
-    while (lead > 0 && (static_cast<unsigned char>(name[lead - 1]) & 0xC0) == 0x80)
-        --lead;
-    if (lead == 0)
-        return name;
-    auto first = static_cast<unsigned char>(name[lead - 1]);
-    std::size_t need = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3
-                                       : (first & 0xF8) == 0xF0 ? 4 : 1;
-    if (name.size() - (lead - 1) < need)
-        name.erase(lead - 1);
-    return name;
-}
-
 std::string missingText(const std::string &fullName)
 {
     return std::string("The font file ") + '"' + fullName + '"' + " is not found. "
@@ -57,42 +31,6 @@ bool askYes(const std::string &text)
 
 } // namespace
 
-namespace appearance {
-
-TFontFileRecord fontRecordFrom(const TFont &font)
-{
-    TFontFileRecord r{}; // unused name bytes and the filler stay 0
-    std::string name = cutUtf8(font.Name(), kMaxNameBytes);
-    r[kNameLength] = static_cast<std::uint8_t>(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i)
-        r[kName + i] = static_cast<std::uint8_t>(name[i]);
-    auto size = static_cast<std::uint16_t>(font.Size()); // the low 16 bits
-    r[kSize] = size & 0xFF;
-    r[kSize + 1] = size >> 8;
-    r[kStyle] = font.Style() & kStyleBits;
-    r[kFiller] = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        r[kColor + i] = (font.Color() >> (8 * i)) & 0xFF;
-    return r;
-}
-
-void applyFontRecord(const TFontFileRecord &r, TFont &font)
-{
-    if (std::size_t length = r[kNameLength]; length > 0) {
-        length = std::min(length, kMaxNameBytes);
-        std::string name(reinterpret_cast<const char *>(&r[kName]), length);
-        font.SetName(dropPartialCharacter(name));
-    }
-    font.SetSize(r[kSize] | (r[kSize + 1] << 8));
-    font.SetStyle(r[kStyle] & kStyleBits);
-    TColor color = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        color |= TColor(r[kColor + i]) << (8 * i);
-    font.SetColor(color);
-}
-
-} // namespace appearance
-
 TsfontDialog::TsfontDialog(QObject *owner) : QObject(owner) {}
 
 void TsfontDialog::BuildFileName()
@@ -107,10 +45,12 @@ std::optional<TFont> TsfontDialog::LoadFont()
     bool chosen = false;
     if (files::fileExists(m_fullFileName)) {
         // Read access is all a load needs: a read-only font file still loads.
-        auto bytes = files::readPrefix(m_fullFileName, FontRecord.size());
-        if (!bytes)
+        files::ReadFault fault = files::ReadFault::None;
+        auto bytes = files::readPrefix(m_fullFileName, FontRecord.size(), &fault);
+        if (fault == files::ReadFault::Denied)
             throw EInOutError("File access denied");
-        if (bytes->size() == FontRecord.size()) {
+        // A pipe or a device holds no record: it is a damaged file, never waited on.
+        if (bytes && bytes->size() == FontRecord.size()) {
             std::copy(bytes->begin(), bytes->end(), FontRecord.begin());
             chosen = true;
         } else if (askYes(corruptText(m_fullFileName))) {

@@ -4,34 +4,17 @@
 // A font picker that remembers its choice in a 40-byte file, the twin of
 // TscolorDialog: same naming rules, prompts of the same kind.
 
+#include "appearance/appearance_records.h"
 #include "toolkit/graphics.h"
 
 #include <QObject>
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
-
-// The font file's only record, kept as its bytes (little-endian):
-//   0      name length (0..31)
-//   1..31  face name, UTF-8, cut on a character boundary
-//   32..33 size in points, unsigned 16-bit
-//   34     style: bit 0 bold, 1 italic, 2 underline, 3 strike-out
-//   35     filler, written 0
-//   36..39 text colour, a TColor
-using TFontFileRecord = std::array<std::uint8_t, 40>;
-static_assert(sizeof(TFontFileRecord) == 40, "the font file holds exactly one 40-byte record");
 
 // The buffer of all font-file traffic, shared by every TsfontDialog for the run; zero
 // at start. It only ever holds a record that was read whole or confirmed in a picker.
 extern TFontFileRecord FontRecord;
-
-namespace appearance {
-TFontFileRecord fontRecordFrom(const TFont &font);
-// Applies the record to `font`: a name length of 0 keeps the face.
-void applyFontRecord(const TFontFileRecord &record, TFont &font);
-} // namespace appearance
 
 class TsfontDialog : public QObject {
     Q_OBJECT

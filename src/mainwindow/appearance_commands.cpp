@@ -7,8 +7,6 @@
 #include "platform/files.h"
 #include "toolkit/widgets.h"
 
-#include <unistd.h>
-
 namespace {
 
 // The time labels never show more than this, whatever the font file keeps.
@@ -109,9 +107,10 @@ void TForm1::LabelColor1Click()
 
 void TForm1::DefaultColors1Click()
 {
-    // A file that is not there, or cannot go, is passed over without a word.
+    // A file that is not there, or cannot go (a read-only one), is passed over
+    // without a word.
     for (const char *name : {"color1.#", "color2.#", "color3.#"})
-        ::unlink((ProgramDir + name).c_str());
+        files::deleteFile(ProgramDir + name);
     SetColor(clBtnFace);
     setPanelColors(*this, cl3DLight);
     setTimeLabelColors(*this, clWhite);

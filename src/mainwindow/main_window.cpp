@@ -422,7 +422,7 @@ void TForm1::ReadSlotLines()
 
     if (files::fileExists(path)) {
         try {
-            ListBox2 = textlines::splitLines(files::readWholeFile(path));
+            ListBox2 = textlines::splitLines(files::readWholeFile(path, textlines::kMaxSettingsBytes));
         } catch (const EStreamError &e) {
             ListBox2.clear();
             report(e);

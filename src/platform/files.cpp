@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -69,42 +70,136 @@ bool readAll(int fd, std::string &out, std::size_t limit)
     return true;
 }
 
-} // namespace
-
-std::string readWholeFile(const std::string &path)
+ReadFault faultOf(int error)
 {
-    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    std::string out;
+    return error == ENOENT || error == ENOTDIR ? ReadFault::Missing : ReadFault::Denied;
+}
+
+// Opens a regular file for reading. Anything else is refused before it is opened,
+// since opening a pipe waits for a writer and opening a device may act on it; the
+// open itself does not wait either, should the name change in between.
+int openRegularFile(const std::string &path, ReadFault &fault, struct stat &st)
+{
+    if (::stat(path.c_str(), &st) != 0) {
+        fault = errno == ELOOP ? ReadFault::NotAFile : faultOf(errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fault = ReadFault::NotAFile;
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        fault = faultOf(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fault = ReadFault::NotAFile;
+        return -1;
+    }
+    return fd;
+}
+
+// Reads at most maxBytes + 1, so that a file larger than the format is told
+// without holding more of it; the size is checked first, so that a huge or
+// sparse file is refused without reading at all.
+std::optional<std::string> readBounded(const std::string &path, std::size_t maxBytes,
+                                       bool refuseLarger, ReadFault &fault)
+{
     struct stat st {};
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || S_ISDIR(st.st_mode) || !readAll(f.fd, out, SIZE_MAX))
-        throw EFOpenError("Cannot open file " + path);
+    Fd f{openRegularFile(path, fault, st)};
+    if (f.fd < 0)
+        return std::nullopt;
+    if (refuseLarger && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        fault = ReadFault::TooLarge;
+        return std::nullopt;
+    }
+    std::string out;
+    const std::size_t limit = refuseLarger ? maxBytes + 1 : maxBytes;
+    if (!readAll(f.fd, out, limit)) {
+        fault = ReadFault::Denied;
+        return std::nullopt;
+    }
+    // A file that grew, or one whose size the system does not know (as in /proc).
+    if (refuseLarger && out.size() > maxBytes) {
+        fault = ReadFault::TooLarge;
+        return std::nullopt;
+    }
+    fault = ReadFault::None;
     return out;
 }
 
-std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes)
+// The file a save lands on: the path itself, or where its chain of symbolic links
+// ends (which need not exist yet). Empty for a chain that does not end.
+std::optional<std::string> linkTarget(const std::string &path)
 {
-    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    std::string out;
-    if (f.fd < 0 || !readAll(f.fd, out, maxBytes))
-        return std::nullopt;
-    return out;
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p;
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(p.c_str(), buf, sizeof buf);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf)
+            return std::nullopt;
+        std::string target(buf, static_cast<std::size_t>(n));
+        // A relative target counts from the link's own folder.
+        p = target.front() == '/' ? target : folderOf(p) + target;
+    }
+    return std::nullopt;
+}
+
+// Write permission is checked on the file itself: a rename over it needs only the
+// folder's, and would otherwise replace a file the user made read-only.
+bool mayWrite(const std::string &path)
+{
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+} // namespace
+
+std::string readWholeFile(const std::string &path, std::size_t maxBytes)
+{
+    ReadFault fault = ReadFault::None;
+    std::optional<std::string> bytes = readBounded(path, maxBytes, true, fault);
+    if (!bytes)
+        throw EFOpenError("Cannot open file " + path);
+    return *std::move(bytes);
+}
+
+std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes,
+                                      ReadFault *fault)
+{
+    ReadFault why = ReadFault::None;
+    std::optional<std::string> bytes = readBounded(path, maxBytes, false, why);
+    if (fault)
+        *fault = why;
+    return bytes;
 }
 
 void replaceFile(const std::string &path, const std::string &bytes)
 {
-    std::string tmpl = folderOf(path) + ".horizel-XXXXXX";
-    if (tmpl.front() != '/' && folderOf(path).empty())
-        tmpl = "./.horizel-XXXXXX";
+    const EFCreateError cannotCreate("Cannot create file " + path);
+    const std::optional<std::string> target = linkTarget(path);
+    if (!target)
+        throw cannotCreate;
+    struct stat old {};
+    const bool exists = ::lstat(target->c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || !mayWrite(*target)))
+        throw cannotCreate;
+
+    const std::string folder = folderOf(*target);
+    std::string tmpl = (folder.empty() ? std::string("./") : folder) + ".horizel-XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     Fd f{::mkostemp(name.data(), O_CLOEXEC)};
     if (f.fd < 0)
-        throw EFCreateError("Cannot create file " + path);
-    std::string tmpPath(name.data());
+        throw cannotCreate;
+    const std::string tmpPath(name.data());
 
-    // Keep the permissions an existing file had; a new file gets the usual 0644 less umask.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
+    // Keep the permissions an existing file had; a new file gets the usual 0666 less umask.
+    if (exists) {
         ::fchmod(f.fd, old.st_mode & 07777);
     } else {
         mode_t mask = ::umask(0);
@@ -121,6 +216,8 @@ void replaceFile(const std::string &path, const std::string &bytes)
             break;
         done += static_cast<std::size_t>(n);
     }
+    // The bytes are on the disk before the name points at them, so that a crash
+    // right after the rename cannot leave an empty file.
     bool ok = done == bytes.size() && ::fsync(f.fd) == 0;
     ok = (::close(f.fd) == 0) && ok;
     f.fd = -1;
@@ -128,10 +225,16 @@ void replaceFile(const std::string &path, const std::string &bytes)
         ::unlink(tmpPath.c_str());
         throw EWriteError("Stream write error");
     }
-    if (::rename(tmpPath.c_str(), path.c_str()) != 0) {
+    if (::rename(tmpPath.c_str(), target->c_str()) != 0) {
         ::unlink(tmpPath.c_str());
-        throw EFCreateError("Cannot create file " + path);
+        throw cannotCreate;
     }
+}
+
+bool deleteFile(const std::string &path)
+{
+    // Unlinking, too, needs only the folder's write right: a read-only file stays.
+    return mayWrite(path) && ::unlink(path.c_str()) == 0;
 }
 
 } // namespace files

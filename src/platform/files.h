@@ -1,6 +1,7 @@
 #pragma once
-// Files as the program uses them: whole reads, and writes that replace a file
-// atomically so that a failed save never leaves a half-written file behind.
+// Files as the program uses them: reads that never wait on a file and never take
+// more than its format holds, and writes that replace a file atomically so that a
+// failed or interrupted save never leaves a half-written file behind.
 
 #include <cstdint>
 #include <optional>
@@ -19,15 +20,34 @@ std::string programDir();
 bool fileExists(const std::string &path);   // a file, not a folder
 bool folderExists(const std::string &path); // relative paths count from the current folder
 
-// The whole file. Throws EFOpenError "Cannot open file %s" when it cannot be read.
-std::string readWholeFile(const std::string &path);
-// At most maxBytes from the start of the file; nullopt when it cannot be opened for reading.
-std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes);
+// Why a read gave nothing.
+enum class ReadFault {
+    None,
+    Missing,  // no such file, or a link that leads nowhere
+    Denied,   // a regular file that may not be read
+    NotAFile, // a folder, pipe, device or socket: never read, never waited on
+    TooLarge, // more than the format can hold
+};
+
+// The whole file, at most maxBytes of it. Throws EFOpenError "Cannot open file %s"
+// when it cannot be read, is no regular file (nor a link to one), or is larger.
+std::string readWholeFile(const std::string &path, std::size_t maxBytes);
+// At most maxBytes from the start of a regular file (or a link to one); nullopt,
+// with the reason in *fault when given, when there is nothing to read.
+std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes,
+                                      ReadFault *fault = nullptr);
 
 // Replaces the file with exactly these bytes: a temporary file in the same folder,
-// flushed, then renamed over the old one. Throws EFCreateError "Cannot create file %s"
-// when the file cannot be created, EWriteError "Stream write error" when not all bytes
-// could be written; in both cases the previous file is left whole.
+// flushed, then renamed over the old one. A symbolic link is written through: the
+// link stays and the file it leads to is replaced, in that file's own folder.
+// Throws EFCreateError "Cannot create file %s" when the file cannot be created, is
+// read-only or is something other than a regular file; EWriteError "Stream write
+// error" when not all bytes could be written. In every case the previous file is
+// left whole.
 void replaceFile(const std::string &path, const std::string &bytes);
+
+// Removes the file unless it is read-only (or cannot go for another reason);
+// false when it stays.
+bool deleteFile(const std::string &path);
 
 } // namespace files

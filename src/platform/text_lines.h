@@ -2,12 +2,17 @@
 // The settings list: lines of text as the settings file holds them, and the
 // integer grammar its values are read with.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace textlines {
+
+// The settings file holds a few short lines and the lines kept after them; a file
+// larger than this is no settings file, and is refused without being read.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 // Lines end at CR LF, a lone CR or a lone LF; a NUL byte ends the text; a last
 // line without an end still counts; a line end at the very end adds no empty line.

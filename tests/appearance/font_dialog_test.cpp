@@ -105,6 +105,10 @@ TEST(FontRecord, ReadingTheNameField)
          std::string(29, 'w')},
         {"a whole character at the end stays", 31, std::string(29, 'w') + "\xC3\xA9",
          std::string(29, 'w') + "\xC3\xA9"},
+        // Found by fuzzing: one lead byte went per load, so a saved and reloaded
+        // font's name kept changing.
+        {"every cut character at the end is dropped", 31, std::string(27, 'w') + "\xC7\xC7\xE2\x82",
+         std::string(27, 'w')},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 // Readable failures.
@@ -410,10 +411,24 @@ TEST(HelpText, ShippedTextsOpenWithTheirTopicsTitleAndKeepShortLines)
     }
 }
 
-TEST(HelpText, EndlessFileIsRefusedAfterReadingOnePastTheCapacity)
+TEST(HelpText, HugeFileIsRefusedAfterReadingOnePastTheCapacity)
 {
-    // A source with no end: only a bounded read comes back from it.
-    EXPECT_THROW(helptext::readMemoFile("/dev/zero", 1000), EInvalidOperation);
+    // Four gigabytes of nothing, of which only a bounded read comes back.
+    QTemporaryDir dir;
+    const std::string p = dir.path().toStdString() + "/help0.hzl";
+    { std::ofstream create(p); }
+    ASSERT_EQ(::truncate(p.c_str(), off_t(1) << 32), 0);
+    EXPECT_THROW(helptext::readMemoFile(p, 1000), EInvalidOperation);
+}
+
+TEST(HelpText, DeviceIsNeverRead)
+{
+    try {
+        helptext::readMemoFile("/dev/zero", 1000);
+        FAIL() << "a device was read";
+    } catch (const EFOpenError &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file /dev/zero");
+    }
 }
 
 TEST(HelpText, FolderCannotBeOpened)
