@@ -43,7 +43,10 @@ trap 'kill $(jobs -p) "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; rm -rf "$work
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 1
 # The wall clock is faked and frozen at the file's time; the monotonic clock that
-# drives the window's timer is left alone.
+# drives the window's timer is left alone. A sanitizer build wants its runtime first
+# among the preloaded libraries; libfaketime only wraps the clock calls, so the
+# order does not matter here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 LD_PRELOAD=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n1) \
 FAKETIME_TIMESTAMP_FILE="$stamp" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
   "$work/horizel" &
