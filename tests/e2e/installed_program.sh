@@ -5,6 +5,10 @@
 # a restart reads it back, and nothing under the prefix changes.
 # Usage: installed_program.sh <build folder>
 set -euo pipefail
+# On a real X display the keyboard library hands strndup a length past the end of
+# its string, which C allows (strndup stops at the NUL); a sanitizer build's strict
+# string checks would take that library's habit for a fault of ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 
 if [ -z "${HORIZEL_E2E_WORK:-}" ]; then
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

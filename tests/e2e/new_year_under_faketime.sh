@@ -5,6 +5,10 @@
 # must equal what the tz database says.
 # Usage: new_year_under_faketime.sh <horizel executable> <horizel-zones executable>
 set -euo pipefail
+# On a real X display the keyboard library hands strndup a length past the end of
+# its string, which C allows (strndup stops at the NUL); a sanitizer build's strict
+# string checks would take that library's habit for a fault of ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 # The rest runs on a virtual display of its own.
 if [ -z "${HORIZEL_E2E_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" env HORIZEL_E2E_DISPLAY=1 "$0" "$@"
