@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <new>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -271,35 +274,37 @@ TEST(Files, KilledSavesLeaveEachFileOldOrNewAndWhole)
     int killedMidSave = 0, sawBefore = 0, sawAfter = 0;
     for (const SavedFormat &f : formats)
         files::replaceFile(dir.path() + f.name, f.before);
+    // The child's count of finished saves, seen by both processes.
+    void *shared = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto *saves = new (shared) std::atomic<long>(0);
     for (int trial = 0; trial < kTrials; ++trial) {
         const SavedFormat &f = formats[trial % formats.size()];
         const std::string path = dir.path() + f.name;
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
+        saves->store(0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             try {
-                // The parent starts its clock once saving has begun.
-                const char ready = 1;
-                files::replaceFile(path, f.after);
-                if (::write(started[1], &ready, 1) != 1)
-                    ::_exit(4);
                 for (;;) {
                     files::replaceFile(path, f.after);
+                    saves->fetch_add(1);
                     files::replaceFile(path, f.before);
+                    saves->fetch_add(1);
                 }
             } catch (...) {
             }
             ::_exit(3);
         }
-        char ready = 0;
-        const bool began = ::read(started[0], &ready, 1) == 1;
-        ::close(started[0]);
-        ::close(started[1]);
+        // The parent starts its clock once the child is seen saving on its own, so the
+        // kill does not land while the child still waits for its first turn on a core.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (saves->load() < 2 && std::chrono::steady_clock::now() < giveUp) {
+        }
         // A sleep is too coarse for delays of a few microseconds.
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(delay(random));
-        while (began && std::chrono::steady_clock::now() < until) {
+        while (std::chrono::steady_clock::now() < until) {
         }
         ::kill(child, SIGKILL);
         int status = 0;
@@ -322,6 +327,7 @@ TEST(Files, KilledSavesLeaveEachFileOldOrNewAndWhole)
     std::printf("%d killed saves: %d left the old content, %d the new, %d were killed between "
                 "creating and renaming the temporary file (one save takes ~%ld us)\n",
                 kTrials, sawBefore, sawAfter, killedMidSave, saveMicros);
+    ::munmap(shared, sizeof(std::atomic<long>));
     // The kills really fell inside saves, and on both sides of the rename.
     EXPECT_GT(killedMidSave, 0);
     EXPECT_GT(sawBefore, 0);
