@@ -303,21 +303,17 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::nameGroupsForScreenReaders()
 {
-    auto name = [](TPanel *panel, const QString &text) {
-        if (panel->accessibleName() != text)
-            panel->setAccessibleName(text);
-    };
     const auto panels = slotPanels();
-    const auto names = nameLabels();
-    const auto weekdays = weekdayLabels();
-    const auto dates = dateLabels();
-    const auto times = timeLabels();
     for (int n = 0; n < 4; ++n) {
-        const QString clock = weekdays[n]->text() + u' ' + dates[n]->text() + u' ' + times[n]->text();
-        const QString zone = names[n]->text();
-        name(panels[n], zone.isEmpty() ? clock : zone + QStringLiteral(", ") + clock);
+        panels[n]->setAccessibleNameSource([this, n] {
+            const QString clock = weekdayLabels()[n]->text() + u' ' + dateLabels()[n]->text() + u' ' +
+                                  timeLabels()[n]->text();
+            const QString zone = nameLabels()[n]->text();
+            return zone.isEmpty() ? clock : zone + QStringLiteral(", ") + clock;
+        });
     }
-    name(Panel5, QStringLiteral("GMT, ") + Label17->text() + u' ' + Label20->text());
+    Panel5->setAccessibleNameSource(
+        [this] { return QStringLiteral("GMT, ") + Label17->text() + u' ' + Label20->text(); });
 }
 
 void TForm1::CreateMenu()
@@ -455,7 +451,8 @@ void TForm1::ShowSlotNames()
     const auto labels = nameLabels();
     for (int n = 0; n < 4; ++n)
         labels[n]->setCaption(qs(Slots[n].DisplayName));
-    nameGroupsForScreenReaders();
+    for (TPanel *panel : slotPanels())
+        panel->announceNameChange();
 }
 
 void TForm1::Exit1Click()
@@ -484,7 +481,6 @@ void TForm1::Timer1Timer()
     }
     for (int n = 0; n < 4; ++n)
         weekdays[n]->setCaption(qs(WeekdayName(local[n])));
-    nameGroupsForScreenReaders();
 }
 
 // Stopping and starting again begins a fresh interval from this moment.

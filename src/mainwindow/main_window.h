@@ -159,7 +159,8 @@ private:
     void showZoneList();
     // Lays the controls out for the client area's size, in proportion to the first.
     void scaleControls();
-    // Each panel's name for screen readers: zone, weekday, date and time in one.
+    // Gives each panel its name for screen readers, read from its labels when asked:
+    // zone, weekday, date and time in one.
     void nameGroupsForScreenReaders();
 
     std::optional<std::string> m_programDirGiven;

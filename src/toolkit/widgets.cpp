@@ -71,6 +71,14 @@ class PanelAccessible : public QAccessibleWidget {
 public:
     explicit PanelAccessible(QWidget *panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
 
+    QString text(QAccessible::Text t) const override
+    {
+        const auto &source = static_cast<TPanel *>(widget())->accessibleNameSource();
+        if (t == QAccessible::Name && source && widget()->accessibleName().isEmpty())
+            return source();
+        return QAccessibleWidget::text(t);
+    }
+
     int childCount() const override { return int(readingOrder().size()); }
 
     QAccessibleInterface *child(int index) const override
@@ -286,6 +294,14 @@ TPanel::TPanel(QWidget *parent, const QString &name, int left, int top, int widt
     setFrameShape(QFrame::NoFrame);
     setGeometry(m_designRect);
     applyColor();
+}
+
+void TPanel::announceNameChange()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TPanel::setScale(double scale, QPoint offset)

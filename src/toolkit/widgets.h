@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 // A label that sizes itself to its text. Without a colour of its own (clNone) it
 // draws no background, so its parent's colour shows through. A click reaches the
 // label only, never the panel beneath it, and counts when the button is released
@@ -84,6 +87,14 @@ public:
     // Drawn `scale` times its first size, moved by `offset`, with the labels on it.
     void setScale(double scale, QPoint offset = {});
 
+    // What a screen reader hears as the panel's name, asked for only when it reads the
+    // panel, so that the panel's labels can change every tick at no cost.
+    void setAccessibleNameSource(std::function<QString()> source) { m_nameSource = std::move(source); }
+    const std::function<QString()> &accessibleNameSource() const { return m_nameSource; }
+    // Tells a listening screen reader that the name now says something else (a new
+    // zone); the ticking time is left for it to read when it comes to the panel.
+    void announceNameChange();
+
 signals:
     void clicked();
 
@@ -98,6 +109,7 @@ private:
     QRect m_designRect;
     bool m_applying = false;
     bool m_pressed = false;
+    std::function<QString()> m_nameSource;
 };
 
 // The factor a layout made for `design` is drawn at in `area`: the largest that

@@ -37,10 +37,12 @@ void expectPlaced(TForm1 &f, const std::vector<Placed> &expected)
         auto *w = f.findChild<QWidget *>(QString::fromLatin1(p.name));
         ASSERT_NE(w, nullptr) << p.name;
         EXPECT_EQ(w->pos(), p.rect.topLeft()) << p.name;
-        if (p.rect.width() > 0)
+        if (p.rect.width() > 0) {
             EXPECT_EQ(w->size(), p.rect.size()) << p.name;
-        if (p.fontPixels > 0)
+        }
+        if (p.fontPixels > 0) {
             EXPECT_EQ(w->font().pixelSize(), p.fontPixels) << p.name;
+        }
     }
 }
 
