@@ -194,7 +194,13 @@ TForm1::TForm1(std::optional<std::string> programDir, QWidget *parent)
     runHandler([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The panels outlive this part of the window by a moment, while QWidget deletes its
+    // children; their names must not be read from labels that are going.
+    for (TPanel *panel : {Panel1, Panel2, panel3, panel4, Panel5})
+        panel->setAccessibleNameSource({});
+}
 
 void TForm1::CreateComponents()
 {
