@@ -1,3 +1,4 @@
+// The colour and font files' records: what their bytes become, and back.
 #include "appearance/appearance_records.h"
 
 #include <algorithm>

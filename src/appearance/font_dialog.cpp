@@ -1,4 +1,4 @@
-// TsfontDialog: the font picker that keeps its choice in a 40-byte file, and that record.
+// TsfontDialog: the font picker that keeps its choice in a 40-byte file.
 #include "appearance/font_dialog.h"
 
 #include "appearance/color_dialog.h"

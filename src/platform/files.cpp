@@ -150,14 +150,12 @@ std::optional<std::string> linkTarget(const std::string &path)
     return std::nullopt;
 }
 
-// Write permission is checked on the file itself: a rename over it needs only the
-// folder's, and would otherwise replace a file the user made read-only.
+} // namespace
+
 bool mayWrite(const std::string &path)
 {
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
-
-} // namespace
 
 std::string readWholeFile(const std::string &path, std::size_t maxBytes)
 {

@@ -46,6 +46,12 @@ std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBy
 // left whole.
 void replaceFile(const std::string &path, const std::string &bytes);
 
+// Whether the program may write `path` (a file or a folder), asked with the
+// effective ids its writes will have. A save checks the file itself: a rename over
+// it needs only the folder's right, and would otherwise replace a file the user
+// made read-only.
+bool mayWrite(const std::string &path);
+
 // Removes the file unless it is read-only (or cannot go for another reason);
 // false when it stays.
 bool deleteFile(const std::string &path);

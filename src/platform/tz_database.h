@@ -17,7 +17,6 @@ struct ZoneNameEntry {
 // The generated table, in the order of the CLDR file.
 const std::vector<ZoneNameEntry> &zoneNameTable();
 
-
 // The offset east of UTC, in minutes, that a display name's head "(UTC±hh:mm)"
 // states ("(UTC)" is zero), and the head's length; empty when it has no such head.
 std::optional<int> DisplayNameOffsetMinutes(std::string_view display, std::size_t &headLength);

@@ -4,7 +4,6 @@
 #include "platform/files.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,12 +52,6 @@ void makeFolders(const std::string &folder)
         ::mkdir(folder.substr(0, slash).c_str(), 0700);
 }
 
-// Asked with the effective ids, which are the ones the program's writes will have.
-bool userMayWrite(const std::string &folder)
-{
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
 } // namespace
 
 std::string configFolder()
@@ -88,7 +81,7 @@ std::string installedShareFolder(const std::string &programDir)
 
 std::string userFilesFolder(const std::string &programDir)
 {
-    if (installedShareFolder(programDir).empty() && userMayWrite(programDir))
+    if (installedShareFolder(programDir).empty() && files::mayWrite(programDir))
         return programDir;
     const std::string config = configFolder();
     if (config.empty())

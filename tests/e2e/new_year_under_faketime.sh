@@ -59,7 +59,7 @@ failures=0
 for when in "2026-12-31 23:59:58" "2027-01-01 00:00:01" "2027-02-11 12:00:00" "2027-10-24 12:00:00"; do
   echo "$when" >"$stamp"
   sleep 1.5
-  shown=$(/usr/bin/python3 "$here/read_panels.py")
+  shown=$(/usr/bin/python3 "$here/window_points.py" clocks)
   expected=$(/usr/bin/python3 - "$when" "${tzids[@]}" <<'PY'
 import sys
 from datetime import datetime, timezone

@@ -2,6 +2,9 @@
 """Reads the running clock window through the accessibility bus.
 
   window_points.py names      the four panels' zone names, one a line, top panel first
+  window_points.py clocks     what the clocks show: "date<TAB>time<TAB>weekday" for each
+                              panel, top panel first, then "date and time<TAB>weekday"
+                              of the GMT bar
   window_points.py panel N    "x y": a point of panel N (1 to 4) that no label covers
   window_points.py row N      "x y": the middle of row N (from 0) of the zone list,
                               once the list is on the screen
@@ -38,6 +41,15 @@ def panels(app):
         if len(labels) == 4:
             found.append((node, labels))
     return found
+
+
+def gmt_bar(app):
+    """The GMT bar's labels ("GMT: ", weekday, date and time), or None."""
+    for node in walk(app):
+        labels = [c.name for c in node if c is not None and c.getRoleName() == "label"]
+        if len(labels) == 3 and labels[0].startswith("GMT"):
+            return labels
+    return None
 
 
 def extents(node):
@@ -84,6 +96,13 @@ def main():
     if command == "names":
         for _, labels in found:
             print(labels[0])
+    elif command == "clocks":
+        bar = retry(lambda: gmt_bar(app))
+        if bar is None:
+            give_up("the window shows no GMT bar")
+        for _, (name, weekday, date, clock) in found:
+            print("%s\t%s\t%s" % (date, clock, weekday))
+        print("%s\t%s" % (bar[2], bar[1]))
     elif command == "panel":
         box = extents(found[int(sys.argv[2]) - 1][0])
         # The lower right corner: the labels stand at the left and top.
