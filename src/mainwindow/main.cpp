@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -37,6 +38,8 @@ int main(int argc, char **argv)
         form1->setWindowIcon(programIcon());
         CreateHelpWindow(form1.get());
         form1->show();
+        // The finder that knows places is built once the window is up, off the start.
+        QTimer::singleShot(0, form1.get(), [form = form1.get()] { form->StartPlaceFinder(); });
         exitCode = app.exec();
     }
     DestroyZoneCatalog();

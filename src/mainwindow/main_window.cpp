@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
+#include "platform/tz_database.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/widgets.h"
@@ -15,15 +16,16 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -89,99 +91,6 @@ TFont labelFont(int points)
 QString qs(const std::string &text) { return QString::fromStdString(text); }
 
 } // namespace
-
-int TListBox::ItemIndex() const
-{
-    const auto selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.first());
-}
-
-QString zoneSearchName(const QString &displayName)
-{
-    static const QRegularExpression offset(QStringLiteral("^\\(UTC[^)]*\\)\\s*"));
-    QString name = displayName;
-    return name.remove(offset);
-}
-
-void TListBox::keyboardSearch(const QString &search)
-{
-    if (search.isEmpty() || count() == 0) {
-        m_typed.clear();
-        return;
-    }
-    // Letters typed in quick succession make one name; a pause starts another.
-    const bool goingOn = m_sinceTyped.isValid() &&
-                         m_sinceTyped.elapsed() <= QApplication::keyboardInputInterval();
-    m_sinceTyped.start();
-    m_typed = goingOn ? m_typed + search : search;
-    // One letter again and again steps through the names that start with it.
-    const bool oneLetter = m_typed.count(m_typed.front()) == m_typed.size();
-    const QString wanted = oneLetter ? m_typed.left(1) : m_typed;
-    // A fresh search, or a step, looks past the current zone; a longer name may be it.
-    const int current = currentRow();
-    const int first = current < 0 ? 0 : (oneLetter ? current + 1 : current);
-    for (int i = 0; i < count(); ++i) {
-        const int row = (first + i) % count();
-        if (zoneSearchName(item(row)->text()).startsWith(wanted, Qt::CaseInsensitive)) {
-            setCurrentRow(row);
-            scrollToItem(item(row));
-            return;
-        }
-    }
-}
-
-void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit dblClick();
-}
-
-void TListBox::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit dblClick();
-        break;
-    case Qt::Key_Escape:
-        emit dismissed();
-        break;
-    default:
-        QListWidget::keyPressEvent(event);
-    }
-}
-
-// While the list is up it watches every press, as a pop-up list does.
-void TListBox::showEvent(QShowEvent *event)
-{
-    QListWidget::showEvent(event);
-    qApp->installEventFilter(this);
-}
-
-void TListBox::hideEvent(QHideEvent *event)
-{
-    qApp->removeEventFilter(this);
-    m_typed.clear();
-    QListWidget::hideEvent(event);
-}
-
-bool TListBox::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool press = event->type() == QEvent::MouseButtonPress ||
-                       event->type() == QEvent::MouseButtonDblClick;
-    if (press && watched->isWidgetType() && isVisible()) {
-        auto *target = static_cast<QWidget *>(watched);
-        if (target->window() == window() && target != this && !isAncestorOf(target)) {
-            emit dismissed();
-            // A press on the clock's controls ends there, so that it cannot also bind
-            // or open something; one on the menu goes on to open it.
-            QWidget *area = parentWidget();
-            return target == area || area->isAncestorOf(target);
-        }
-    }
-    return QListWidget::eventFilter(watched, event);
-}
 
 TForm1::TForm1(std::optional<std::string> programDir, QWidget *parent)
     : QMainWindow(parent), m_programDirGiven(std::move(programDir))
@@ -269,6 +178,7 @@ void TForm1::CreateComponents()
     ListBox1->setItemDelegate(m_rowDelegate);
     ListBox1->setToolTip(QStringLiteral("Double-click to change to this zone"));
     ListBox1->setFocusPolicy(Qt::ClickFocus);
+    ListBox1->findField()->setFocusPolicy(Qt::ClickFocus);
     ListBox1->hide();
 
     Timer1 = new QTimer(this);
@@ -297,6 +207,7 @@ void TForm1::scaleControls()
         panel->setScale(m_scale, offset);
     m_rowDelegate->setRowHeight(static_cast<int>(std::lround(kListItemHeight * m_scale)));
     ListBox1->setGeometry(scaledRect(kListBox1Rect, m_scale).translated(offset));
+    ListBox1->setScale(m_scale);
     ListBox1->doItemsLayout();
 }
 
@@ -396,15 +307,33 @@ void TForm1::FormCreate()
     RestoreLabelFont();
     RestoreColors();
 
+    // Each zone with the tz zone its clock follows, so that places can be offered
+    // under the zones that keep their time.
+    std::unordered_map<std::string, std::string> ianaIds;
+    for (const ZoneNameEntry &entry : zoneNameTable())
+        ianaIds.emplace(entry.keyName, entry.ianaId);
+    std::vector<FinderEntry> entries;
     std::string keyName, displayName;
     TIME_ZONE_INFORMATION zoneInfo{};
     const int count = GetZoneCount();
-    ListBox1->setUpdatesEnabled(false);
+    entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         GetZoneAt(i, keyName, displayName, zoneInfo);
-        ListBox1->addItem(qs(displayName));
+        const auto iana = ianaIds.find(keyName);
+        entries.push_back({displayName, iana == ianaIds.end() ? std::string() : iana->second});
     }
-    ListBox1->setUpdatesEnabled(true);
+    ListBox1->setEntries(std::move(entries));
+}
+
+void TForm1::StartPlaceFinder()
+{
+    FinderOptions options;
+    options.language = QLocale::system().name().toStdString();
+    // Seconds since 1970 of the clocks' own instant, so that the places offered
+    // keep their zone's time from now on.
+    options.nowUtcSeconds = static_cast<std::int64_t>(std::floor((NowUtc() - 25569.0) * 86400.0));
+    options.withPlaces = true;
+    ListBox1->buildFinderInBackground(options);
 }
 
 // Loads (or creates) the settings file and binds the four slots. An unusable file
@@ -497,11 +426,37 @@ void TForm1::restartTimer()
         throw EOutOfResources("Not enough timers available");
 }
 
-// The list comes up ready for the keyboard: arrows, typed names, Return and Esc.
+int TForm1::slotCatalogIndex(int slot) const
+{
+    const std::string &line = ListBox2.at(static_cast<std::size_t>(slot));
+    try {
+        const int index = textlines::StrToInt(line);
+        return index >= 0 && index < GetZoneCount() ? index : -1;
+    } catch (const EConvertError &) {
+        return -1;
+    }
+}
+
+// The list comes up on the panel's own zone, ready for the keyboard: typing finds,
+// arrows move, Return binds and Esc goes back. A panel clicked while the list is up
+// only changes the panel it binds; what was typed stays.
 void TForm1::showZoneList()
 {
+    const int slot = EditSlot;
+    const int index = static_cast<std::size_t>(slot) < ListBox2.size() ? slotCatalogIndex(slot) : -1;
+    if (ListBox1->isHidden())
+        ListBox1->prepareFor(index, slot + 1);
     ListBox1->show();
-    ListBox1->setFocus(Qt::OtherFocusReason);
+    ListBox1->findField()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::hideZoneList()
+{
+    const bool hadFocus = ListBox1->isAncestorOf(QApplication::focusWidget()) ||
+                          QApplication::focusWidget() == ListBox1;
+    ListBox1->hide();
+    if (hadFocus)
+        slotPanels()[EditSlot]->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Panel1Click()
@@ -525,23 +480,27 @@ void TForm1::panel4Click() { editSlotPausingTimer(3); }
 
 void TForm1::ListBox1DblClick()
 {
+    // Only a list on the screen binds: a key or an event that reaches it once it
+    // has gone binds nothing and writes nothing.
+    if (ListBox1->isHidden())
+        return;
     const int s = EditSlot;
     const int i = ListBox1->ItemIndex();
     // With no zone selected nothing changes: the slot, its line and the file stay
     // as they were, rather than writing a line that would empty the slot next start.
     if (!GetZoneAt(i, Slots[s].KeyName, Slots[s].DisplayName, Slots[s].ZoneInfo)) {
-        ListBox1->hide();
+        hideZoneList();
         return;
     }
     textlines::setLineAt(ListBox2, s, textlines::IntToStr(i));
     ShowSlotNames();
     files::replaceFile(settingsPath(), textlines::joinLines(ListBox2));
-    ListBox1->hide();
+    hideZoneList();
 }
 
 void TForm1::ListBox1Dismiss()
 {
-    ListBox1->hide();
+    hideZoneList();
 }
 
 void TForm1::changeEvent(QEvent *event)

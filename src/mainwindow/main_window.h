@@ -2,14 +2,13 @@
 // TForm1, the main window: four clock slots, the GMT bar, the zone list that binds a
 // slot to a zone, and the settings file that keeps the four choices.
 
+#include "mainwindow/zone_list.h"
 #include "platform/date_format.h"
 #include "platform/wintypes.h"
 #include "toolkit/graphics.h"
 #include "zoneclock/datetime.h"
 #include "zoneclock/zone_slot.h"
 
-#include <QElapsedTimer>
-#include <QListWidget>
 #include <QMainWindow>
 
 #include <array>
@@ -23,40 +22,6 @@ class QMenuBar;
 class QTimer;
 class TLabel;
 class TPanel;
-
-// The zone list: a double-click anywhere in it, on an item or below the last one,
-// is one event for the window, and so is Return. While it is shown, Esc or a press
-// anywhere else in its window dismisses it (the press does nothing more), and typed
-// letters find a zone by its name after the offset.
-class TListBox : public QListWidget {
-    Q_OBJECT
-public:
-    using QListWidget::QListWidget;
-    // The selected item's row, -1 when none is selected.
-    int ItemIndex() const;
-    // Selects the next zone whose name after its "(UTC±hh:mm) " starts with the
-    // letters typed so far, as a file manager's list does.
-    void keyboardSearch(const QString &search) override;
-
-signals:
-    void dblClick();
-    void dismissed();
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QString m_typed;
-    QElapsedTimer m_sinceTyped;
-};
-
-// A zone's name without the offset that opens its display name:
-// "(UTC-10:00) Hawaii" gives "Hawaii".
-QString zoneSearchName(const QString &displayName);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -130,6 +95,9 @@ public:
     void ListBox1DblClick();
     // Esc or a press elsewhere: the list goes away and nothing is bound.
     void ListBox1Dismiss();
+    // Starts building the finder that knows cities and countries, in the user's
+    // language, on a thread of its own (once the window is up).
+    void StartPlaceFinder();
 
     // The File menu's colour commands and the time labels' font (appearance_commands.cpp).
     void Panelcolor1Click();
@@ -157,6 +125,10 @@ private:
     void restartTimer();
     void editSlotPausingTimer(int slot);
     void showZoneList();
+    // Hides the list; the focus goes back to the panel the list was opened from.
+    void hideZoneList();
+    // The catalogue index slot `slot`'s settings line names, or -1.
+    int slotCatalogIndex(int slot) const;
     // Lays the controls out for the client area's size, in proportion to the first.
     void scaleControls();
     // Gives each panel its name for screen readers, read from its labels when asked:

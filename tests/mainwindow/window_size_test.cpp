@@ -182,8 +182,8 @@ TEST_F(WindowSize, LongNameInTheZoneListShowsWholeInItsTip)
 {
     TForm1 &f = startShown();
     const QString longName = "(UTC+01:00) Belgrade, Bratislava, Budapest, Ljubljana, Prague";
-    f.ListBox1->item(3)->setText(longName);
     f.Panel1Click();
+    f.ListBox1->item(3)->setText(longName);
     auto tipAt = [&](int row) {
         QToolTip::hideText();
         const QPoint at = f.ListBox1->visualItemRect(f.ListBox1->item(row)).center();
@@ -192,7 +192,8 @@ TEST_F(WindowSize, LongNameInTheZoneListShowsWholeInItsTip)
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     EXPECT_EQ(tipAt(3), longName);
-    EXPECT_EQ(tipAt(2), "Double-click to change to this zone") << "a name that fits has the list's tip";
+    EXPECT_EQ(tipAt(2), "Zone for panel 1: double-click a zone, or press Return, to choose it")
+        << "a name that fits has the list's tip";
 }
 
 // One group per clock, named with everything it shows, so that a screen reader

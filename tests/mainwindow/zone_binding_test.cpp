@@ -4,6 +4,8 @@
 #include "toolkit/widgets.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +100,7 @@ TEST_F(ZoneBinding, DoubleClickWithNothingSelectedOnlyHidesTheList)
     writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
     TForm1 &f = startShown();
     clickPanel(f.Panel2);
+    f.ListBox1->clearSelection();
     ASSERT_EQ(f.ListBox1->ItemIndex(), -1);
     // Below the last item.
     QTest::mouseDClick(f.ListBox1->viewport(), Qt::LeftButton, {},
@@ -141,7 +144,7 @@ TEST_F(ZoneBinding, TheListTakesTheKeyboardWhenShown)
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     clickPanel(f.panel3);
-    EXPECT_EQ(QApplication::focusWidget(), f.ListBox1);
+    EXPECT_EQ(QApplication::focusWidget(), f.ListBox1->findField());
 }
 
 // Esc, or a press anywhere else in the window, takes the list away and binds nothing:
@@ -217,53 +220,125 @@ TEST_F(ZoneBinding, ReturnBindsTheSelectedZoneAsADoubleClickDoes)
     EXPECT_TRUE(errors().empty());
 }
 
-// Typed letters look at the name after the offset; letters typed in quick succession
-// make one name, and one letter again and again steps through the names it starts.
-TEST_F(ZoneBinding, TypingSelectsTheNextZoneByItsName)
+// Typing narrows the list to the zones that match, in catalogue order, the first one
+// selected; arrows move among them and Return binds the catalogue index of the row,
+// not its place in the narrowed list.
+TEST_F(ZoneBinding, TypingNarrowsTheListAndReturnBindsTheChosenZone)
 {
+    writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
     TForm1 &f = startShown();
     clickPanel(f.Panel2);
-    QTest::keyClicks(f.ListBox1, "zone 1");
-    EXPECT_EQ(f.ListBox1->ItemIndex(), 1);
-    QTest::keyClicks(f.ListBox1, "1");
-    EXPECT_EQ(f.ListBox1->ItemIndex(), 11);
-    QTest::qWait(QApplication::keyboardInputInterval() + 100);
-    QTest::keyClicks(f.ListBox1, "z");
-    EXPECT_EQ(f.ListBox1->ItemIndex(), 0) << "a fresh search starts after the current zone";
-    QTest::keyClicks(f.ListBox1, "zz");
-    EXPECT_EQ(f.ListBox1->ItemIndex(), 2);
-    QTest::keyClick(f.ListBox1, Qt::Key_Return);
-    EXPECT_EQ(f.Slots[1].DisplayName, zoneName(2));
+    QTest::keyClicks(f.ListBox1->findField(), "zone 1");
+    ASSERT_EQ(f.ListBox1->count(), 3);
+    EXPECT_EQ(f.ListBox1->item(0)->text().toStdString(), zoneName(1));
+    EXPECT_EQ(f.ListBox1->item(2)->text().toStdString(), zoneName(11));
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 1) << "the first match is selected";
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Down);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 10);
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
+    EXPECT_EQ(readFile(settingsPath()), "4\r\n10\r\n6\r\n7\r\n");
+    EXPECT_EQ(f.Label13->text().toStdString(), zoneName(10));
+    EXPECT_FALSE(f.ListBox1->isVisible());
+
+    // Letters typed while the list itself has the focus go to the field.
+    clickPanel(f.panel3);
+    EXPECT_EQ(f.ListBox1->findText(), QString()) << "each opening starts afresh";
+    EXPECT_EQ(f.ListBox1->count(), kZoneCount);
+    f.ListBox1->setFocus();
+    QTest::keyClicks(f.ListBox1, "zone 9");
+    EXPECT_EQ(f.ListBox1->findText(), QStringLiteral("zone 9"));
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 9);
 }
 
-TEST(ZoneList, TypingFindsZonesByTheirNamesAfterTheOffset)
+// Nothing found: nothing is selected, the field says so, and Return binds nothing.
+// Esc empties the field and goes back to every zone; a second Esc closes the list.
+TEST_F(ZoneBinding, NoMatchSelectsNothingAndEscGoesBackThenCloses)
 {
-    TListBox list;
-    list.addItems({"(UTC-11:00) Coordinated Universal Time-11", "(UTC-10:00) Aleutian Islands",
-                   "(UTC-10:00) Hawaii", "(UTC-09:30) Marquesas Islands",
-                   "(UTC) Coordinated Universal Time", "(UTC+05:45) Kathmandu"});
-    list.show();
-    QTest::keyClicks(&list, "Haw");
-    EXPECT_EQ(list.currentRow(), 2);
-    QTest::qWait(QApplication::keyboardInputInterval() + 100);
-    QTest::keyClicks(&list, "co");
-    EXPECT_EQ(list.currentRow(), 4) << "the next one after Hawaii, past the end of the names";
-    QTest::qWait(QApplication::keyboardInputInterval() + 100);
-    QTest::keyClicks(&list, "kath");
-    EXPECT_EQ(list.currentRow(), 5);
-    EXPECT_EQ(list.ItemIndex(), 5) << "found is selected";
-    QTest::qWait(QApplication::keyboardInputInterval() + 100);
-    QTest::keyClicks(&list, "utc");
-    EXPECT_EQ(list.currentRow(), 5) << "the offset is not part of the name";
+    writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
+    TForm1 &f = startShown();
+    clickPanel(f.Panel2);
+    QLineEdit *field = f.ListBox1->findField();
+    QTest::keyClicks(field, "zzzz");
+    EXPECT_EQ(f.ListBox1->count(), 0);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), -1);
+    EXPECT_TRUE(f.ListBox1->noMatchLabel()->isVisible());
+    EXPECT_EQ(field->accessibleDescription(), QStringLiteral("No match"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(f.ListBox1->isVisible());
+    EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n7\r\n");
 
-    const char *names[][2] = {
-        {"(UTC-10:00) Hawaii", "Hawaii"},
-        {"(UTC) Coordinated Universal Time", "Coordinated Universal Time"},
-        {"(UTC+05:45) Kathmandu", "Kathmandu"},
-        {"Hawaii", "Hawaii"},
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(f.ListBox1->isVisible());
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(f.ListBox1->count(), kZoneCount);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 5) << "back on the panel's own zone";
+    EXPECT_FALSE(f.ListBox1->noMatchLabel()->isVisible());
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(f.ListBox1->isVisible());
+    EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n7\r\n");
+    EXPECT_TRUE(errors().empty());
+}
+
+// The list opens on the panel's own zone, selected and in view, and says which
+// panel it binds; a slot without a zone opens it with nothing selected.
+TEST_F(ZoneBinding, TheListOpensOnThePanelsZoneAndNamesThePanel)
+{
+    writeFile(settingsPath(), "4\r\n11\r\nabc\r\n0\r\n");
+    TForm1 &f = startShown();
+    dialogs.clearCalls();
+    clickPanel(f.Panel2);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 11);
+    const QRect row = f.ListBox1->visualItemRect(f.ListBox1->currentItem());
+    EXPECT_TRUE(f.ListBox1->viewport()->rect().contains(row)) << "scrolled into view";
+    EXPECT_EQ(f.ListBox1->accessibleName(), QStringLiteral("Zone for panel 2"));
+    EXPECT_TRUE(f.ListBox1->toolTip().startsWith(QStringLiteral("Zone for panel 2")));
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Escape);
+
+    clickPanel(f.panel3);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), -1);
+    EXPECT_EQ(f.ListBox1->accessibleName(), QStringLiteral("Zone for panel 3"));
+}
+
+// Once the list has gone (Esc, a binding), no key reaches it: Return, or Down then
+// Return, binds nothing and writes nothing, wherever the keys are sent; the focus is
+// back on the panel the list was opened from.
+TEST_F(ZoneBinding, AHiddenListTakesNoKey)
+{
+    writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
+    TForm1 &f = startShown();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto pressKeys = [&] {
+        for (QWidget *target : {static_cast<QWidget *>(f.ListBox1),
+                                static_cast<QWidget *>(f.ListBox1->findField()),
+                                static_cast<QWidget *>(&f)}) {
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Down);
+            QTest::keyClick(target, Qt::Key_Enter);
+        }
+        if (QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     };
-    for (const auto &n : names)
-        EXPECT_EQ(zoneSearchName(QString::fromLatin1(n[0])), QString::fromLatin1(n[1]));
+
+    clickPanel(f.Panel2);
+    f.ListBox1->setCurrentRow(9);
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Escape);
+    ASSERT_FALSE(f.ListBox1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.Panel2);
+    pressKeys();
+    EXPECT_EQ(f.ListBox2[1], "5");
+    EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n7\r\n");
+
+    clickPanel(f.panel4);
+    QTest::keyClicks(f.ListBox1->findField(), "zone 2");
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
+    ASSERT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n2\r\n");
+    EXPECT_EQ(QApplication::focusWidget(), f.panel4);
+    pressKeys();
+    EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n2\r\n");
+    emit f.ListBox1->dblClick();
+    EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n2\r\n");
+    EXPECT_TRUE(errors().empty());
 }
 
 // A press dragged off a panel or a time label before the release does nothing.

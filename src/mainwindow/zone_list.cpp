@@ -1,0 +1,291 @@
+// TListBox, the zone list with its find field.
+#include "mainwindow/zone_list.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+// The field takes the place of the list's top rows; the list keeps its design place.
+constexpr int kFieldHeight = 18;
+
+QString qs(const std::string &text) { return QString::fromStdString(text); }
+
+} // namespace
+
+TListBox::TListBox(QWidget *parent) : QListWidget(parent)
+{
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(QStringLiteral("ZoneFind"));
+    m_field->setPlaceholderText(QStringLiteral("Find a city, country or zone"));
+    m_field->setAccessibleName(QStringLiteral("Find a zone"));
+    m_field->setFrame(false);
+    m_field->installEventFilter(this);
+    connect(m_field, &QLineEdit::textChanged, this, [this] { narrow(); });
+
+    m_noMatch = new QLabel(QStringLiteral("No match"), m_field);
+    m_noMatch->setObjectName(QStringLiteral("ZoneFindNoMatch"));
+    m_noMatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_noMatch->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_noMatch->hide();
+
+    setAccessibleName(QStringLiteral("Zones"));
+    layoutField();
+}
+
+TListBox::~TListBox() { waitForFinder(); }
+
+int TListBox::ItemIndex() const
+{
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? -1 : selected.first()->data(Qt::UserRole).toInt();
+}
+
+void TListBox::setEntries(std::vector<FinderEntry> entries)
+{
+    m_entries = std::move(entries);
+    FinderOptions options;
+    options.withPlaces = false;
+    m_finder = ZoneFinder::build(m_entries, options);
+    narrow();
+}
+
+void TListBox::setFinder(std::shared_ptr<const ZoneFinder> finder)
+{
+    if (!finder)
+        return;
+    m_finder = std::move(finder);
+    // What the user has typed so far is looked up again in the larger index.
+    if (!m_field->text().trimmed().isEmpty())
+        narrow();
+}
+
+void TListBox::buildFinderInBackground(const FinderOptions &options)
+{
+    waitForFinder();
+    m_builder = std::thread([this, handover = m_handover, entries = m_entries, options] {
+        auto built = ZoneFinder::build(entries, options);
+        {
+            std::lock_guard lock(handover->mutex);
+            handover->built = std::move(built);
+        }
+        // Delivered on the list's own thread; dropped with the list if it is gone by
+        // then (its end waits for this thread, so `this` is still whole here).
+        QMetaObject::invokeMethod(this, [this] { adoptBuiltFinder(); }, Qt::QueuedConnection);
+    });
+}
+
+void TListBox::adoptBuiltFinder()
+{
+    std::shared_ptr<const ZoneFinder> ready;
+    {
+        std::lock_guard lock(m_handover->mutex);
+        ready = std::move(m_handover->built);
+    }
+    if (ready) {
+        setFinder(std::move(ready));
+        emit finderReady();
+    }
+}
+
+void TListBox::waitForFinder()
+{
+    if (!m_builder.joinable())
+        return;
+    m_builder.join();
+    adoptBuiltFinder();
+}
+
+void TListBox::prepareFor(int catalogIndex, int panelNumber)
+{
+    m_openedOn = catalogIndex;
+    const QString panel = QStringLiteral("Zone for panel %1").arg(panelNumber);
+    setAccessibleName(panel);
+    setToolTip(panel + QStringLiteral(": double-click a zone, or press Return, to choose it"));
+    m_field->setAccessibleName(QStringLiteral("Find a zone for panel %1").arg(panelNumber));
+    m_field->setToolTip(panel + QStringLiteral(": type a city, a country or a zone's name"));
+    if (m_field->text().isEmpty())
+        narrow();
+    else
+        m_field->clear(); // narrows
+}
+
+QString TListBox::findText() const { return m_field->text(); }
+
+void TListBox::setFindText(const QString &text) { m_field->setText(text); }
+
+void TListBox::narrow()
+{
+    const QString typed = m_field->text().trimmed();
+    if (typed.isEmpty() || !m_finder) {
+        std::vector<FinderRow> rows;
+        rows.reserve(m_entries.size());
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            rows.push_back({static_cast<int>(i), m_entries[i].displayName, true});
+        showRows(rows);
+        selectCatalogIndex(m_openedOn);
+        m_noMatch->hide();
+        m_field->setAccessibleDescription({});
+        return;
+    }
+    const std::vector<FinderRow> rows = m_finder->find(typed.toStdString());
+    showRows(rows);
+    if (rows.empty()) {
+        m_noMatch->show();
+        m_field->setAccessibleDescription(m_noMatch->text());
+    } else {
+        m_noMatch->hide();
+        m_field->setAccessibleDescription(
+            rows.size() == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(rows.size()));
+        setCurrentRow(0);
+        scrollToTop();
+    }
+}
+
+void TListBox::showRows(const std::vector<FinderRow> &rows)
+{
+    setUpdatesEnabled(false);
+    clear();
+    for (const FinderRow &row : rows) {
+        auto *item = new QListWidgetItem(qs(row.text));
+        item->setData(Qt::UserRole, row.catalogIndex);
+        addItem(item);
+    }
+    setUpdatesEnabled(true);
+}
+
+void TListBox::selectCatalogIndex(int catalogIndex)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(Qt::UserRole).toInt() == catalogIndex) {
+            setCurrentRow(row);
+            scrollToItem(item(row), QAbstractItemView::PositionAtCenter);
+            return;
+        }
+    }
+    clearSelection();
+    setCurrentRow(-1);
+    scrollToTop();
+}
+
+void TListBox::setScale(double scale)
+{
+    m_scale = scale;
+    layoutField();
+}
+
+void TListBox::layoutField()
+{
+    const int height = static_cast<int>(std::lround(kFieldHeight * m_scale));
+    setViewportMargins(0, height, 0, 0);
+    const int frame = frameWidth();
+    m_field->setGeometry(frame, frame, width() - 2 * frame, height);
+    m_noMatch->setGeometry(m_field->rect().adjusted(0, 0, -4, 0));
+}
+
+void TListBox::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    layoutField();
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && !isHidden())
+        emit dblClick();
+}
+
+bool TListBox::handleKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // With nothing found there is nothing to choose: Return does nothing.
+        if (count() > 0 || m_field->text().trimmed().isEmpty())
+            emit dblClick();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_field->text().isEmpty())
+            m_field->clear();
+        else
+            emit dismissed();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isHidden()) {
+        event->ignore();
+        return;
+    }
+    if (handleKey(event))
+        return;
+    // Letters typed on the list go to the field, as if it had the focus.
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        m_field->setFocus(Qt::OtherFocusReason);
+        m_field->insert(text);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+// While the list is up it watches every press, as a pop-up list does; the field's
+// keys that move in the list go to the list.
+void TListBox::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void TListBox::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QListWidget::hideEvent(event);
+}
+
+bool TListBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isHidden())
+            return true;
+        if (handleKey(key))
+            return true;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QListWidget::keyPressEvent(key);
+            return true;
+        default:
+            return false;
+        }
+    }
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched->isWidgetType() && isVisible()) {
+        auto *target = static_cast<QWidget *>(watched);
+        if (target->window() == window() && target != this && !isAncestorOf(target)) {
+            emit dismissed();
+            // A press on the clock's controls ends there, so that it cannot also bind
+            // or open something; one on the menu goes on to open it.
+            QWidget *area = parentWidget();
+            return target == area || area->isAncestorOf(target);
+        }
+    }
+    return QListWidget::eventFilter(watched, event);
+}

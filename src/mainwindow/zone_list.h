@@ -1,0 +1,93 @@
+#pragma once
+// TListBox, the zone list with its find field: every catalogue zone by its display
+// name, narrowed to the zones and places that match what the user types.
+
+#include "finder/zone_finder.h"
+
+#include <QListWidget>
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+// The zone list. Its rows stand for catalogue zones: with the find field empty, row i
+// is catalogue zone i, as it always was; narrowed, each row carries the catalogue
+// index it binds. A double-click anywhere in it, on a row or below the last one, is
+// one event for the window, and so is Return. While it is shown, Esc (once the field
+// is empty) or a press anywhere else in its window dismisses it (the press does
+// nothing more). A hidden list takes no key.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget *parent = nullptr);
+    ~TListBox() override;
+
+    // The catalogue index of the selected row, -1 when none is selected.
+    int ItemIndex() const;
+
+    // The catalogue, by index; shows every zone and finds by the zones' own names
+    // until a finder that knows places is given.
+    void setEntries(std::vector<FinderEntry> entries);
+    void setFinder(std::shared_ptr<const ZoneFinder> finder);
+    const ZoneFinder *finder() const { return m_finder.get(); }
+    // Builds the finder that knows places on a thread of its own; it takes over when
+    // ready. Started once the window is up, so that it costs the start nothing.
+    void buildFinderInBackground(const FinderOptions &options);
+    // Waits for a background build to end (tests, and the list's end).
+    void waitForFinder();
+
+    // Ready to choose for a panel: the field empty, every zone listed, `catalogIndex`
+    // selected and in view (none when -1), and the list named for the panel.
+    void prepareFor(int catalogIndex, int panelNumber);
+    // What the field holds; setting it narrows the list as typing would.
+    QString findText() const;
+    void setFindText(const QString &text);
+    QLineEdit *findField() const { return m_field; }
+    // Shown inside the field when nothing matches.
+    QLabel *noMatchLabel() const { return m_noMatch; }
+
+    // Drawn `scale` times its first size (the field's height and the rows').
+    void setScale(double scale);
+
+signals:
+    void dblClick();
+    void dismissed();
+    void finderReady();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Return, Esc, arrows and typing, wherever in the list the focus is; true when
+    // the key was the list's.
+    bool handleKey(QKeyEvent *event);
+    void narrow();
+    void showRows(const std::vector<FinderRow> &rows);
+    void selectCatalogIndex(int catalogIndex);
+    void layoutField();
+    // Takes over the finder a background build left, if any.
+    void adoptBuiltFinder();
+    // Where a background build leaves its finder for the list's thread.
+    struct Handover {
+        std::mutex mutex;
+        std::shared_ptr<const ZoneFinder> built;
+    };
+
+    QLineEdit *m_field = nullptr;
+    QLabel *m_noMatch = nullptr;
+    std::vector<FinderEntry> m_entries;
+    std::shared_ptr<const ZoneFinder> m_finder;
+    std::shared_ptr<Handover> m_handover = std::make_shared<Handover>();
+    std::thread m_builder;
+    int m_openedOn = -1;
+    double m_scale = 1.0;
+};
