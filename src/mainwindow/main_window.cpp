@@ -329,11 +329,32 @@ void TForm1::StartPlaceFinder()
 {
     FinderOptions options;
     options.language = QLocale::system().name().toStdString();
-    // Seconds since 1970 of the clocks' own instant, so that the places offered
-    // keep their zone's time from now on.
+    // Seconds since 1970 of the clocks' own instant: a place is offered under a zone
+    // only if the two keep the same time from now to a year on.
     options.nowUtcSeconds = static_cast<std::int64_t>(std::floor((NowUtc() - 25569.0) * 86400.0));
     options.withPlaces = true;
+    m_placeFinder = PlaceFinderBuild{options.nowUtcSeconds, zoneDataGeneration()};
     ListBox1->buildFinderInBackground(options);
+}
+
+std::uint64_t TForm1::zoneDataGeneration()
+{
+    ZoneRecordSource *source = zoneRecordSource();
+    return source ? source->generation() : 0;
+}
+
+// The places a zone is offered for were checked against the zone data of their day:
+// after an update of the tz database, or a day later, they are checked again (in the
+// background; the list keeps the finder it has until then).
+void TForm1::refreshPlaceFinder()
+{
+    if (!m_placeFinder)
+        return;
+    constexpr std::int64_t kDaySeconds = 86400;
+    const auto now = static_cast<std::int64_t>(std::floor((NowUtc() - 25569.0) * 86400.0));
+    if (zoneDataGeneration() != m_placeFinder->generation ||
+        std::abs(now - m_placeFinder->fromUtcSeconds) >= kDaySeconds)
+        StartPlaceFinder();
 }
 
 // Loads (or creates) the settings file and binds the four slots. An unusable file
@@ -444,8 +465,10 @@ void TForm1::showZoneList()
 {
     const int slot = EditSlot;
     const int index = static_cast<std::size_t>(slot) < ListBox2.size() ? slotCatalogIndex(slot) : -1;
-    if (ListBox1->isHidden())
+    if (ListBox1->isHidden()) {
+        refreshPlaceFinder();
         ListBox1->prepareFor(index, slot + 1);
+    }
     ListBox1->show();
     ListBox1->findField()->setFocus(Qt::OtherFocusReason);
 }

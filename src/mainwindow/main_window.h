@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +130,8 @@ private:
     void hideZoneList();
     // The catalogue index slot `slot`'s settings line names, or -1.
     int slotCatalogIndex(int slot) const;
+    void refreshPlaceFinder();
+    static std::uint64_t zoneDataGeneration();
     // Lays the controls out for the client area's size, in proportion to the first.
     void scaleControls();
     // Gives each panel its name for screen readers, read from its labels when asked:
@@ -140,6 +143,12 @@ private:
     TColor m_color = clBtnFace;
     double m_scale = 1.0;
     class ZoneRowDelegate *m_rowDelegate = nullptr;
+    // What the finder that knows places was last built for.
+    struct PlaceFinderBuild {
+        std::int64_t fromUtcSeconds;
+        std::uint64_t generation;
+    };
+    std::optional<PlaceFinderBuild> m_placeFinder;
 };
 
 // Creates the help window, hidden, for the main window's Help menu.
