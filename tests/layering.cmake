@@ -3,7 +3,7 @@
 # own folder and the folders below it, never one beside or above it.
 #   mainwindow
 #   appearance help
-#   toolkit
+#   toolkit finder
 #   catalog
 #   zoneclock
 #   platform
@@ -13,6 +13,7 @@ set(rank_platform 0)
 set(rank_zoneclock 1)
 set(rank_catalog 2)
 set(rank_toolkit 3)
+set(rank_finder 3)
 set(rank_appearance 4)
 set(rank_help 4)
 set(rank_mainwindow 5)
