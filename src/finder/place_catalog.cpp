@@ -44,12 +44,23 @@ std::vector<City> readCities()
         // The getters translate through gettext into the process's language; the
         // English fields come straight from the record when it has the known layout.
         if (g_variant_is_of_type(variant, G_VARIANT_TYPE("(sssssssudd)"))) {
-            const char *id, *name, *admin1, *region, *cc, *country, *zone;
-            guint32 population = 0;
-            double latitude = 0, longitude = 0;
-            g_variant_get(variant, "(&s&s&s&s&s&s&sudd)", &id, &name, &admin1, &region, &cc, &country, &zone,
-                          &population, &latitude, &longitude);
-            city = {id, name, admin1, region, cc, country, zone, population};
+            // Child by child: a format string parsed per city costs more than the rest.
+            std::string strings[7];
+            for (gsize k = 0; k < 7; ++k) {
+                GVariant *child = g_variant_get_child_value(variant, k);
+                strings[k] = text(g_variant_get_string(child, nullptr));
+                g_variant_unref(child);
+            }
+            GVariant *population = g_variant_get_child_value(variant, 7);
+            city.population = g_variant_get_uint32(population);
+            g_variant_unref(population);
+            city.geonamesId = std::move(strings[0]);
+            city.name = std::move(strings[1]);
+            city.admin1 = std::move(strings[2]);
+            city.region = std::move(strings[3]);
+            city.countryCode = std::move(strings[4]);
+            city.country = std::move(strings[5]);
+            city.zoneId = std::move(strings[6]);
         } else {
             city.name = text(geonames_city_get_name(variant));
             city.region = text(geonames_city_get_state(variant));
@@ -266,11 +277,13 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
             if (zone && !zone->local.empty())
                 addName(place, named(zone->local, region, country));
         }
-        addName(place, named(city.name, city.region, city.country));
+        // ICU's English country names, as the countries themselves are listed.
+        const std::string country = countryIn(englishCountry, city.countryCode, city.country);
+        addName(place, named(city.name, city.region, country));
         if (zone) {
-            addName(place, named(zone->english, city.region, city.country));
+            addName(place, named(zone->english, city.region, country));
             for (const std::string &former : formerNamesOf[zone - zones.data()])
-                addName(place, named(former, city.region, city.country));
+                addName(place, named(former, city.region, country));
         }
         places.push_back(std::move(place));
     }

@@ -40,6 +40,18 @@ const char *latinBase(UChar32 c)
     }
 }
 
+// A mark that only accents its letter; not the breve of Cyrillic й nor the voicing
+// marks of kana, which make letters of their own. Marks outside the basic plane are
+// left for the word pass to drop.
+bool isAccent(char16_t mark, char16_t letter)
+{
+    if (u_charType(mark) != U_NON_SPACING_MARK)
+        return false;
+    if (mark == 0x0306 && letter == 0x0438) // и + breve
+        return false;
+    return mark != 0x3099 && mark != 0x309A;
+}
+
 void appendWordByte(std::string &out, bool &pendingSpace, char c)
 {
     if (pendingSpace && !out.empty())
@@ -85,10 +97,19 @@ std::string foldForSearch(std::string_view utf8)
     text.foldCase();
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2 *nfd = icu::Normalizer2::getNFDInstance(status);
+    const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_SUCCESS(status)) {
-        icu::UnicodeString decomposed = nfd->normalize(text, status);
-        if (U_SUCCESS(status))
-            text = std::move(decomposed);
+        const icu::UnicodeString decomposed = nfd->normalize(text, status);
+        if (U_SUCCESS(status)) {
+            icu::UnicodeString bare;
+            for (std::int32_t i = 0; i < decomposed.length(); ++i) {
+                const char16_t c = decomposed.charAt(i);
+                if (!isAccent(c, i > 0 ? decomposed.charAt(i - 1) : 0))
+                    bare.append(c);
+            }
+            // Marks that make another letter (й, the kana's voicing) join their letter again.
+            text = nfc->normalize(bare, status);
+        }
     }
 
     bool pendingSpace = false;

@@ -14,6 +14,8 @@ TEST(FoldForSearch, NamesAsPeopleTypeThem)
         {"São Paulo", "sao paulo"},
         {"Zürich", "zurich"},
         {"Нью-Йорк", "нью йорк"},
+        {"Ёлка", "елка"},
+        {"ガーナ", "ガーナ"},
         {"Xi'an", "xian"},
         {"Xi’an", "xian"},
         {"(UTC-05:00) Eastern Time (US & Canada)", "utc 05 00 eastern time us canada"},
