@@ -163,9 +163,8 @@ void addName(Place &place, PlaceName name)
 {
     if (name.name.empty())
         return;
-    const std::string label = placeLabel(name);
     for (const PlaceName &have : place.names)
-        if (placeLabel(have) == label)
+        if (have.name == name.name && have.region == name.region && have.country == name.country)
             return;
     place.names.push_back(std::move(name));
 }

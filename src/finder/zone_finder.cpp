@@ -6,6 +6,7 @@
 #include "finder/zone_agreement.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -87,6 +88,16 @@ std::shared_ptr<const ZoneFinder> ZoneFinder::build(const std::vector<FinderEntr
 
     ZoneAgreement agreement(entries, options.nowUtcSeconds, options.nowUtcSeconds + kWindowSeconds);
     const std::vector<Place> places = gatherPlaces(options.language, options.localeDir);
+    finder->m_candidates.reserve(places.size() * 2);
+    finder->m_words.reserve(places.size() * 3);
+    // Regions and countries repeat across thousands of cities: fold each once.
+    std::unordered_map<std::string, std::string> foldedParts;
+    const auto foldPart = [&](const std::string &part) -> const std::string & {
+        auto it = foldedParts.find(part);
+        if (it == foldedParts.end())
+            it = foldedParts.emplace(part, foldForSearch(part)).first;
+        return it->second;
+    };
     for (const Place &place : places) {
         std::vector<int> offered;
         for (const std::string &zoneId : place.zoneIds) {
@@ -102,10 +113,13 @@ std::shared_ptr<const ZoneFinder> ZoneFinder::build(const std::vector<FinderEntr
         finder->m_placeEntries.push_back(std::move(offered));
         for (const PlaceName &name : place.names) {
             const auto candidate = static_cast<std::uint32_t>(finder->m_candidates.size());
-            std::string label = placeLabel(name);
-            std::string folded = ' ' + foldForSearch(label);
-            finder->m_candidates.push_back({placeNumber, std::move(label), std::move(folded)});
-            for (std::string &word : wordsOf(foldForSearch(name.name)))
+            const std::string foldedName = foldForSearch(name.name);
+            std::string folded = ' ' + foldedName;
+            for (const std::string *part : {&name.region, &name.country})
+                if (!part->empty())
+                    (folded += ' ') += foldPart(*part);
+            finder->m_candidates.push_back({placeNumber, placeLabel(name), std::move(folded)});
+            for (std::string &word : wordsOf(foldedName))
                 finder->m_words.push_back({std::move(word), candidate});
         }
     }
