@@ -9,8 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-// Original -> translation. Plural and context forms keep their first form as the
-// key and the first translation; entries whose text is not UTF-8 are left out.
+// Original -> translation. A plural entry keeps its singular as the key and its
+// first translation; a context entry keeps gettext's "context\x04original" key.
+// Entries whose text is not UTF-8 are left out.
 using MessageCatalog = std::unordered_map<std::string, std::string>;
 
 // Catalogues larger than this are not read.
