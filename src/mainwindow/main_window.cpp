@@ -320,14 +320,14 @@ void TForm1::FormCreate()
     for (int i = 0; i < count; ++i) {
         GetZoneAt(i, keyName, displayName, zoneInfo);
         const auto iana = ianaIds.find(keyName);
-        entries.push_back({displayName, iana == ianaIds.end() ? std::string() : iana->second});
+        entries.push_back({displayName, iana == ianaIds.end() ? std::string() : iana->second, keyName});
     }
     ListBox1->setEntries(std::move(entries));
 }
 
 void TForm1::StartPlaceFinder()
 {
-    FinderOptions options;
+    FinderOptions options{};
     options.language = QLocale::system().name().toStdString();
     // Seconds since 1970 of the clocks' own instant: a place is offered under a zone
     // only if the two keep the same time from now to a year on.

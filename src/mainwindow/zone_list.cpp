@@ -51,7 +51,7 @@ int TListBox::ItemIndex() const
 void TListBox::setEntries(std::vector<FinderEntry> entries)
 {
     m_entries = std::move(entries);
-    FinderOptions options;
+    FinderOptions options{};
     options.withPlaces = false;
     m_finder = ZoneFinder::build(m_entries, options);
     narrow();

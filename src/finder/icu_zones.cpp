@@ -1,0 +1,125 @@
+// ICU's zone and country data, wrapped for the finder.
+
+#include "finder/icu_zones.h"
+
+#include <unicode/locid.h>
+#include <unicode/strenum.h>
+#include <unicode/timezone.h>
+#include <unicode/tznames.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace icu_zones {
+
+namespace {
+
+std::string utf8(const icu::UnicodeString &s)
+{
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+icu::UnicodeString unicode(const std::string &s)
+{
+    return icu::UnicodeString::fromUTF8(s);
+}
+
+} // namespace
+
+std::string canonicalId(const std::string &zoneId)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString canonical;
+    UBool isSystem = false;
+    icu::TimeZone::getCanonicalID(unicode(zoneId), canonical, isSystem, status);
+    return U_SUCCESS(status) && isSystem ? utf8(canonical) : std::string();
+}
+
+std::vector<std::string> equivalentIds(const std::string &zoneId)
+{
+    std::vector<std::string> ids;
+    const icu::UnicodeString id = unicode(zoneId);
+    const std::int32_t count = icu::TimeZone::countEquivalentIDs(id);
+    for (std::int32_t i = 0; i < count; ++i)
+        ids.push_back(utf8(icu::TimeZone::getEquivalentID(id, i)));
+    return ids;
+}
+
+std::string windowsKey(const std::string &zoneId)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString key;
+    icu::TimeZone::getWindowsID(unicode(zoneId), key, status);
+    return U_SUCCESS(status) ? utf8(key) : std::string();
+}
+
+std::string region(const std::string &zoneId)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    char code[8] = {};
+    const std::int32_t length = icu::TimeZone::getRegion(unicode(zoneId), code, sizeof code, status);
+    if (U_FAILURE(status) || length != 2)
+        return {};
+    return std::string(code, 2);
+}
+
+std::vector<std::string> canonicalLocationZones()
+{
+    std::vector<std::string> ids;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::StringEnumeration> all(
+        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+    if (U_FAILURE(status) || !all)
+        return ids;
+    while (const icu::UnicodeString *id = all->snext(status)) {
+        if (U_FAILURE(status))
+            break;
+        ids.push_back(utf8(*id));
+    }
+    return ids;
+}
+
+std::string countryName(const std::string &countryCode, const std::string &language)
+{
+    icu::UnicodeString name;
+    icu::Locale("", countryCode.c_str()).getDisplayCountry(icu::Locale(language.c_str()), name);
+    std::string out = utf8(name);
+    return out == countryCode ? std::string() : out;
+}
+
+std::vector<std::string> countryCodes()
+{
+    std::vector<std::string> codes;
+    for (const char *const *code = icu::Locale::getISOCountries(); *code != nullptr; ++code)
+        codes.emplace_back(*code);
+    return codes;
+}
+
+ExemplarCities::ExemplarCities(const std::string &language)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::TimeZoneNames *names = icu::TimeZoneNames::createInstance(icu::Locale(language.c_str()), status);
+    if (U_FAILURE(status)) {
+        delete names;
+        names = nullptr;
+    }
+    m_names = names;
+}
+
+ExemplarCities::~ExemplarCities()
+{
+    delete static_cast<icu::TimeZoneNames *>(m_names);
+}
+
+std::string ExemplarCities::of(const std::string &zoneId) const
+{
+    if (m_names == nullptr)
+        return {};
+    icu::UnicodeString name;
+    static_cast<const icu::TimeZoneNames *>(m_names)->getExemplarLocationName(unicode(zoneId), name);
+    return utf8(name);
+}
+
+} // namespace icu_zones

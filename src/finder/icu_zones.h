@@ -1,0 +1,38 @@
+#pragma once
+// What ICU knows of tz zones and countries, in UTF-8 strings.
+
+#include <string>
+#include <vector>
+
+namespace icu_zones {
+
+// CLDR's canonical id of a zone ("Asia/Kolkata" -> "Asia/Calcutta"); empty when ICU
+// does not know the zone.
+std::string canonicalId(const std::string &zoneId);
+// Every id ICU holds for the same zone, the zone's own included.
+std::vector<std::string> equivalentIds(const std::string &zoneId);
+// The Windows key name the zone is mapped to ("India Standard Time"), or empty.
+std::string windowsKey(const std::string &zoneId);
+// The two-letter country or territory of a zone, or empty.
+std::string region(const std::string &zoneId);
+// The canonical zones of a place: ids like "America/Sao_Paulo" with their region.
+std::vector<std::string> canonicalLocationZones();
+// A country's name in a language ("de_DE"); empty when ICU has none but the code.
+std::string countryName(const std::string &countryCode, const std::string &language);
+// The two-letter codes of every country and territory ICU names.
+std::vector<std::string> countryCodes();
+// The city a canonical zone is named after ("Asia/Calcutta" -> "Kolkata"), in a
+// language; empty when ICU has none.
+class ExemplarCities {
+public:
+    explicit ExemplarCities(const std::string &language);
+    ~ExemplarCities();
+    ExemplarCities(const ExemplarCities &) = delete;
+    ExemplarCities &operator=(const ExemplarCities &) = delete;
+    std::string of(const std::string &zoneId) const;
+
+private:
+    void *m_names; // icu::TimeZoneNames, kept out of this header
+};
+
+} // namespace icu_zones

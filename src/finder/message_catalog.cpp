@@ -1,0 +1,178 @@
+// gettext .mo catalogues, read as outside data.
+
+#include "finder/message_catalog.h"
+
+#include "platform/files.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint32_t kMagic = 0x950412de;
+constexpr std::size_t kHeaderBytes = 28;
+
+struct Reader {
+    std::string_view bytes;
+    bool bigEndian = false;
+
+    // u32 at `at`; false past the end.
+    bool u32(std::uint64_t at, std::uint32_t &value) const
+    {
+        if (at > bytes.size() || bytes.size() - at < 4)
+            return false;
+        const auto b = [&](std::size_t i) { return std::uint32_t(static_cast<std::uint8_t>(bytes[at + i])); };
+        value = bigEndian ? (b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3)) : (b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0));
+        return true;
+    }
+
+    // descriptor = length u32, offset u32; the string's bytes lie in the file.
+    bool string(std::uint64_t descriptor, std::string_view &out) const
+    {
+        std::uint32_t length = 0, offset = 0;
+        if (!u32(descriptor, length) || !u32(descriptor + 4, offset))
+            return false;
+        if (offset > bytes.size() || bytes.size() - offset < length)
+            return false;
+        out = bytes.substr(offset, length);
+        return true;
+    }
+};
+
+bool isUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<std::uint8_t>(s[i]);
+        std::size_t more = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1, cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2, cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (s.size() - i <= more)
+            return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto cc = static_cast<std::uint8_t>(s[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = cp << 6 | (cc & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+// Up to the first NUL: a plural entry's singular form.
+std::string_view firstForm(std::string_view s)
+{
+    return s.substr(0, s.find('\0'));
+}
+
+bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiAlnum(char c) { return isAsciiAlpha(c) || (c >= '0' && c <= '9'); }
+
+} // namespace
+
+// file    = magic u32, revision u32, count u32, originals u32, translations u32, hash...
+// tables  = count descriptors of (length u32, offset u32) at originals and at translations
+std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes)
+{
+    if (bytes.size() < kHeaderBytes || bytes.size() > kMaxCatalogBytes)
+        return std::nullopt;
+    Reader reader{bytes};
+    std::uint32_t magic = 0;
+    reader.u32(0, magic);
+    if (magic != kMagic) {
+        reader.bigEndian = true;
+        reader.u32(0, magic);
+        if (magic != kMagic)
+            return std::nullopt;
+    }
+    std::uint32_t revision = 0, count = 0, originals = 0, translations = 0;
+    reader.u32(4, revision);
+    reader.u32(8, count);
+    reader.u32(12, originals);
+    reader.u32(16, translations);
+    if ((revision >> 16) > 1)
+        return std::nullopt;
+    // Each entry takes 16 bytes of tables: a count beyond that is a lie.
+    if (count > bytes.size() / 16)
+        return std::nullopt;
+    if (std::uint64_t{originals} + std::uint64_t{count} * 8 > bytes.size() ||
+        std::uint64_t{translations} + std::uint64_t{count} * 8 > bytes.size())
+        return std::nullopt;
+
+    MessageCatalog catalog;
+    catalog.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::string_view original, translation;
+        if (!reader.string(originals + std::uint64_t{i} * 8, original) ||
+            !reader.string(translations + std::uint64_t{i} * 8, translation))
+            return std::nullopt;
+        original = firstForm(original);
+        translation = firstForm(translation);
+        if (original.empty() || translation.empty() || !isUtf8(original) || !isUtf8(translation))
+            continue; // the header entry, an untranslated one, or text we cannot show
+        catalog.emplace(original, translation);
+    }
+    return catalog;
+}
+
+std::vector<std::string> catalogLanguages(std::string_view language)
+{
+    // language = lang [ sep region ] [ "." encoding ] [ "@" modifier ], sep = "_" | "-"
+    language = language.substr(0, language.find_first_of(".@"));
+    std::string lang, region;
+    std::size_t i = 0;
+    while (i < language.size() && isAsciiAlpha(language[i]))
+        lang += static_cast<char>(language[i++] | 0x20);
+    if (lang.size() < 2 || lang.size() > 3)
+        return {};
+    while (i < language.size()) {
+        if (language[i] != '_' && language[i] != '-')
+            return {};
+        ++i;
+        std::string part;
+        while (i < language.size() && isAsciiAlnum(language[i]))
+            part += language[i++];
+        if (part.size() == 4 && region.empty()) { // a script: zh-Hans, zh-Hant
+            if (lang == "zh")
+                region = (part == "Hant" || part == "hant") ? "TW" : "CN";
+            continue;
+        }
+        if (part.size() < 2 || part.size() > 3)
+            return {};
+        region.clear();
+        for (const char c : part)
+            region += static_cast<char>(isAsciiAlpha(c) ? (c & ~0x20) : c);
+    }
+    std::vector<std::string> names;
+    if (!region.empty())
+        names.push_back(lang + "_" + region);
+    names.push_back(lang);
+    return names;
+}
+
+std::optional<MessageCatalog> loadMessageCatalog(const std::string &localeDir, const std::string &domain,
+                                                 std::string_view language)
+{
+    for (const std::string &name : catalogLanguages(language)) {
+        const std::string path = localeDir + "/" + name + "/LC_MESSAGES/" + domain + ".mo";
+        const std::optional<std::string> bytes = files::readPrefix(path, kMaxCatalogBytes + 1);
+        if (!bytes || bytes->size() > kMaxCatalogBytes)
+            continue;
+        if (auto catalog = ParseMessageCatalog(*bytes))
+            return catalog;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Reader of gettext's compiled message catalogues (.mo), for the translated place
+// names: read from the file for the language asked, not through the process's
+// locale, so that building the finder on a worker thread changes no global state.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Original -> translation. A plural entry keeps its singular as the key and its
+// first translation; a context entry keeps gettext's "context\x04original" key.
+// Entries whose text is not UTF-8 are left out.
+using MessageCatalog = std::unordered_map<std::string, std::string>;
+
+// Catalogues larger than this are not read.
+constexpr std::size_t kMaxCatalogBytes = 32u << 20;
+
+// The catalogue the bytes hold; empty when they are truncated or malformed.
+std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes);
+
+// The file names tried for a language, best first: "de_DE.UTF-8" and "de-DE" give
+// "de_DE" then "de"; empty when the text is no plausible language name (it becomes
+// part of a path, so nothing but letters, digits and one separator passes).
+std::vector<std::string> catalogLanguages(std::string_view language);
+
+// The catalogue of `domain` for `language` under localeDir ("/usr/share/locale"):
+// the first of catalogLanguages() whose file reads and parses; empty when none does.
+std::optional<MessageCatalog> loadMessageCatalog(const std::string &localeDir, const std::string &domain,
+                                                 std::string_view language);

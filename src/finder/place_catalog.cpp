@@ -1,0 +1,304 @@
+// Gathering the finder's places from libgeonames, ICU and the tz database's zone list.
+
+#include "finder/place_catalog.h"
+
+#include "finder/icu_zones.h"
+#include "finder/message_catalog.h"
+#include "finder/search_fold.h"
+#include "finder/zone_table.h"
+
+#include <geonames/geonames.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+struct City {
+    std::string geonamesId, name, admin1, region, countryCode, country, zoneId;
+    std::uint64_t population = 0;
+};
+
+// libgeonames loads its data on first use without saying it may be entered twice.
+std::mutex g_geonamesMutex;
+
+std::string text(const char *s)
+{
+    return s ? std::string(s) : std::string();
+}
+
+std::vector<City> readCities()
+{
+    const std::lock_guard<std::mutex> lock(g_geonamesMutex);
+    std::vector<City> cities;
+    const gint count = geonames_get_n_cities();
+    cities.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
+    for (gint i = 0; i < count; ++i) {
+        GeonamesCity *variant = geonames_get_city(i);
+        if (variant == nullptr)
+            continue;
+        City city;
+        // The getters translate through gettext into the process's language; the
+        // English fields come straight from the record when it has the known layout.
+        if (g_variant_is_of_type(variant, G_VARIANT_TYPE("(sssssssudd)"))) {
+            // Child by child: a format string parsed per city costs more than the rest.
+            std::string strings[7];
+            for (gsize k = 0; k < 7; ++k) {
+                GVariant *child = g_variant_get_child_value(variant, k);
+                strings[k] = text(g_variant_get_string(child, nullptr));
+                g_variant_unref(child);
+            }
+            GVariant *population = g_variant_get_child_value(variant, 7);
+            city.population = g_variant_get_uint32(population);
+            g_variant_unref(population);
+            city.geonamesId = std::move(strings[0]);
+            city.name = std::move(strings[1]);
+            city.admin1 = std::move(strings[2]);
+            city.region = std::move(strings[3]);
+            city.countryCode = std::move(strings[4]);
+            city.country = std::move(strings[5]);
+            city.zoneId = std::move(strings[6]);
+        } else {
+            city.name = text(geonames_city_get_name(variant));
+            city.region = text(geonames_city_get_state(variant));
+            city.countryCode = text(geonames_city_get_country_code(variant));
+            city.country = text(geonames_city_get_country(variant));
+            city.zoneId = text(geonames_city_get_timezone(variant));
+            city.population = geonames_city_get_population(variant);
+        }
+        geonames_city_free(variant);
+        if (!city.name.empty() && !city.zoneId.empty())
+            cities.push_back(std::move(city));
+    }
+    return cities;
+}
+
+// A zone's own place: the city in its id, with the names ICU gives it.
+struct ZonePlace {
+    std::string zoneId, countryCode;
+    std::string english, local;
+    std::vector<std::string> formerNames; // English, from the zone's older ids
+};
+
+// "America/Port_of_Spain" -> "Port of Spain".
+std::string cityOfId(const std::string &zoneId)
+{
+    std::string city = zoneId.substr(zoneId.rfind('/') + 1);
+    std::replace(city.begin(), city.end(), '_', ' ');
+    return city;
+}
+
+bool isGeographicId(const std::string &zoneId)
+{
+    static const char *const kAreas[] = {"Africa/",   "America/", "Antarctica/", "Arctic/", "Asia/",
+                                         "Atlantic/", "Australia/", "Europe/",   "Indian/", "Pacific/"};
+    return std::any_of(std::begin(kAreas), std::end(kAreas),
+                       [&](const char *area) { return zoneId.rfind(area, 0) == 0; });
+}
+
+// Old ids that name something other than a city: "Australia/NSW", "Australia/North".
+bool namesARegion(const std::string &city)
+{
+    static const std::set<std::string> kCompass = {"North", "South", "East", "West"};
+    const bool allCaps = std::none_of(city.begin(), city.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return allCaps || kCompass.count(city) != 0;
+}
+
+std::vector<ZonePlace> zonePlaces(const std::string &userLanguage, const std::set<std::string> &foldedCountries)
+{
+    const icu_zones::ExemplarCities english("en");
+    const icu_zones::ExemplarCities local(userLanguage.empty() ? "en" : userLanguage);
+    std::vector<ZonePlace> places;
+    std::set<std::string> known;
+    for (const std::string &id : icu_zones::canonicalLocationZones()) {
+        ZonePlace place{id, icu_zones::region(id), english.of(id), userLanguage.empty() ? "" : local.of(id), {}};
+        if (place.english.empty())
+            place.english = cityOfId(id);
+        const std::string foldedEnglish = foldForSearch(place.english);
+        for (const std::string &other : icu_zones::equivalentIds(id)) {
+            // Only the zone's own older ids: a link of a merged zone (Europe/Oslo
+            // to Europe/Berlin) is another place, and "Pacific/Samoa" names the
+            // American one while the country Samoa keeps another hour.
+            if (!isGeographicId(other) || icu_zones::canonicalId(other) != id)
+                continue;
+            const std::string former = cityOfId(other);
+            const std::string folded = foldForSearch(former);
+            if (folded == foldedEnglish || namesARegion(former) || foldedCountries.count(folded) != 0)
+                continue;
+            if (std::find(place.formerNames.begin(), place.formerNames.end(), former) == place.formerNames.end())
+                place.formerNames.push_back(former);
+        }
+        known.insert(id);
+        places.push_back(std::move(place));
+    }
+    // Zones newer than the ICU on the machine ("America/Ciudad_Juarez").
+    for (const ZoneTableRow &row : readZoneTable()) {
+        if (known.count(row.zoneId) != 0 || !icu_zones::canonicalId(row.zoneId).empty())
+            continue;
+        known.insert(row.zoneId);
+        places.push_back({row.zoneId, row.countryCode, cityOfId(row.zoneId), "", {}});
+    }
+    return places;
+}
+
+std::string lookup(const MessageCatalog *catalog, const std::string &key, const std::string &fallback)
+{
+    if (catalog != nullptr)
+        if (const auto it = catalog->find(key); it != catalog->end())
+            return it->second;
+    return fallback;
+}
+
+PlaceName named(std::string name, std::string region, std::string country)
+{
+    if (foldForSearch(region) == foldForSearch(name))
+        region.clear();
+    return {std::move(name), std::move(region), std::move(country)};
+}
+
+void addName(Place &place, PlaceName name)
+{
+    if (name.name.empty())
+        return;
+    for (const PlaceName &have : place.names)
+        if (have.name == name.name && have.region == name.region && have.country == name.country)
+            return;
+    place.names.push_back(std::move(name));
+}
+
+} // namespace
+
+std::string placeLabel(const PlaceName &name)
+{
+    std::string label = name.name;
+    for (const std::string *part : {&name.region, &name.country})
+        if (!part->empty())
+            label += ", " + *part;
+    return label;
+}
+
+std::vector<Place> gatherPlaces(std::string_view language, const std::string &localeDir)
+{
+    const std::vector<std::string> languages = catalogLanguages(language);
+    // English names are always there; a second set only for another language.
+    const std::string userLanguage =
+        !languages.empty() && languages.back() != "en" ? languages.front() : std::string();
+    std::optional<MessageCatalog> catalog;
+    if (!userLanguage.empty())
+        catalog = loadMessageCatalog(localeDir, "geonames", language);
+    const MessageCatalog *translations = catalog ? &*catalog : nullptr;
+
+    std::map<std::string, std::string> englishCountry, localCountry;
+    std::set<std::string> foldedCountries;
+    for (const std::string &cc : icu_zones::countryCodes()) {
+        englishCountry[cc] = icu_zones::countryName(cc, "en");
+        foldedCountries.insert(foldForSearch(englishCountry[cc]));
+        if (!userLanguage.empty())
+            localCountry[cc] = lookup(translations, cc, icu_zones::countryName(cc, userLanguage));
+    }
+    const auto countryIn = [](const std::map<std::string, std::string> &names, const std::string &cc,
+                              const std::string &fallback) {
+        const auto it = names.find(cc);
+        return it != names.end() && !it->second.empty() ? it->second : fallback;
+    };
+
+    std::vector<City> cities = readCities();
+    std::vector<ZonePlace> zones = zonePlaces(userLanguage, foldedCountries);
+
+    // A city that names a tz zone follows that zone, whatever libgeonames says
+    // (it puts Ciudad Juárez on America/Ojinaga, an hour off): the biggest city of
+    // the zone's country that bears the zone's name, or one of its former names.
+    std::unordered_map<std::string, std::size_t> biggest; // country TAB folded name -> city
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        const std::string key = cities[i].countryCode + '\t' + foldForSearch(cities[i].name);
+        const auto [it, added] = biggest.emplace(key, i);
+        if (!added && cities[i].population > cities[it->second].population)
+            it->second = i;
+    }
+    std::vector<const ZonePlace *> zoneOfCity(cities.size(), nullptr);
+    std::vector<Place> places;
+    places.reserve(cities.size() + zones.size() + foldedCountries.size());
+    std::map<std::string, std::vector<std::string>> zonesOfCountry;
+    std::vector<std::vector<std::string>> formerNamesOf(zones.size());
+    for (const ZonePlace &zone : zones) {
+        zonesOfCountry[zone.countryCode].push_back(zone.zoneId);
+        std::optional<std::size_t> city;
+        std::vector<std::string> names = zone.formerNames;
+        names.insert(names.begin(), zone.english);
+        for (const std::string &name : names) {
+            const auto it = biggest.find(zone.countryCode + '\t' + foldForSearch(name));
+            if (it != biggest.end() && zoneOfCity[it->second] == nullptr) {
+                city = it->second;
+                break;
+            }
+        }
+        // An older id may name another city of the zone (Asia/Tel_Aviv for Asia/Jerusalem,
+        // Asia/Harbin for Asia/Shanghai): that city is a place of its own, not a former name.
+        const auto isOtherCity = [&](const std::string &former) {
+            const auto it = biggest.find(zone.countryCode + '\t' + foldForSearch(former));
+            return it != biggest.end() && (!city || it->second != *city);
+        };
+        for (const std::string &former : zone.formerNames)
+            if (!isOtherCity(former))
+                formerNamesOf[&zone - zones.data()].push_back(former);
+        if (city) {
+            zoneOfCity[*city] = &zone;
+            continue;
+        }
+        // A zone's city too small for libgeonames (Kiritimati): a place of its own.
+        Place place;
+        place.zoneIds = {zone.zoneId};
+        if (!userLanguage.empty())
+            addName(place, {zone.local, "", countryIn(localCountry, zone.countryCode, "")});
+        const std::string country = countryIn(englishCountry, zone.countryCode, "");
+        addName(place, {zone.english, "", country});
+        for (const std::string &former : formerNamesOf[&zone - zones.data()])
+            addName(place, {former, "", country});
+        places.push_back(std::move(place));
+    }
+
+    std::map<std::string, std::uint64_t> countryPopulation;
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        const City &city = cities[i];
+        countryPopulation[city.countryCode] += city.population;
+        Place place;
+        place.population = city.population;
+        const ZonePlace *zone = zoneOfCity[i];
+        place.zoneIds = {zone ? zone->zoneId : city.zoneId};
+        if (!userLanguage.empty()) {
+            const std::string region = lookup(translations, city.countryCode + '.' + city.admin1, city.region);
+            const std::string country =
+                lookup(translations, city.countryCode, countryIn(localCountry, city.countryCode, city.country));
+            addName(place, named(lookup(translations, city.geonamesId, city.name), region, country));
+            if (zone && !zone->local.empty())
+                addName(place, named(zone->local, region, country));
+        }
+        // ICU's English country names, as the countries themselves are listed.
+        const std::string country = countryIn(englishCountry, city.countryCode, city.country);
+        addName(place, named(city.name, city.region, country));
+        if (zone) {
+            addName(place, named(zone->english, city.region, country));
+            for (const std::string &former : formerNamesOf[zone - zones.data()])
+                addName(place, named(former, city.region, country));
+        }
+        places.push_back(std::move(place));
+    }
+
+    for (const auto &[cc, zoneIds] : zonesOfCountry) {
+        Place place;
+        place.zoneIds = zoneIds;
+        place.population = countryPopulation[cc];
+        if (!userLanguage.empty())
+            addName(place, {countryIn(localCountry, cc, ""), "", ""});
+        addName(place, {countryIn(englishCountry, cc, ""), "", ""});
+        if (!place.names.empty())
+            places.push_back(std::move(place));
+    }
+
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place &a, const Place &b) { return a.population > b.population; });
+    return places;
+}

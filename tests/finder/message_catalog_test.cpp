@@ -1,0 +1,115 @@
+// gettext catalogues as the finder reads them: outside data, parsed or refused whole.
+
+#include "finder/message_catalog.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// A .mo file of these (original, translation) pairs, in either byte order.
+std::string moFile(const std::vector<std::pair<std::string, std::string>> &pairs, bool bigEndian = false)
+{
+    std::string out;
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>(bigEndian ? v >> (24 - 8 * i) : v >> (8 * i));
+    };
+    const auto count = static_cast<std::uint32_t>(pairs.size());
+    const std::uint32_t originals = 28, translations = originals + 8 * count;
+    std::uint32_t text = translations + 8 * count;
+    u32(0x950412de), u32(0), u32(count), u32(originals), u32(translations), u32(0), u32(0);
+    std::string strings;
+    for (int side = 0; side < 2; ++side)
+        for (const auto &pair : pairs) {
+            const std::string &s = side == 0 ? pair.first : pair.second;
+            u32(static_cast<std::uint32_t>(s.size())), u32(text + static_cast<std::uint32_t>(strings.size()));
+            strings += s + '\0';
+        }
+    return out + strings;
+}
+
+TEST(MessageCatalog, ReadsEitherByteOrderAndSkipsWhatItCannotShow)
+{
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"", "Content-Type: text/plain; charset=UTF-8\n"},
+        {"2867714", "München"},
+        {"DE.02", "Bayern"},
+        {"bad", "a\xff"},                  // not UTF-8
+        {std::string("one\0many", 8), std::string("eins\0viele", 10)}, // plural forms
+    };
+    for (const bool bigEndian : {false, true}) {
+        const auto catalog = ParseMessageCatalog(moFile(pairs, bigEndian));
+        ASSERT_TRUE(catalog);
+        EXPECT_EQ(*catalog, (MessageCatalog{{"2867714", "München"}, {"DE.02", "Bayern"}, {"one", "eins"}}));
+    }
+}
+
+TEST(MessageCatalog, RefusesMalformedFilesWhole)
+{
+    const std::string good = moFile({{"DE", "Deutschland"}});
+    const auto withU32 = [&](std::size_t at, std::uint32_t v) {
+        std::string bytes = good;
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>(v >> (8 * i));
+        return bytes;
+    };
+    struct Case {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"header cut short", good.substr(0, 20)},
+        {"wrong magic", withU32(0, 0x12345678)},
+        {"unknown major revision", withU32(4, 0x20000)},
+        {"count beyond the file", withU32(8, 0x10000000)},
+        {"table beyond the file", withU32(12, 0xFFFFFFF0)},
+        {"string beyond the file", withU32(28 + 4, 0xFFFFFFFF)},
+        {"string longer than the file", withU32(28, 0x7FFFFFFF)},
+        {"strings cut off", good.substr(0, good.size() - 8)},
+    };
+    for (const Case &c : cases)
+        EXPECT_FALSE(ParseMessageCatalog(c.bytes)) << c.what;
+}
+
+TEST(MessageCatalog, LanguageNamesBecomeFileNamesOnlyWhenPlain)
+{
+    struct Case {
+        const char *language;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"de", {"de"}},
+        {"de_DE.UTF-8", {"de_DE", "de"}},
+        {"pt-BR", {"pt_BR", "pt"}},
+        {"sr@latin", {"sr"}},
+        {"zh-Hant", {"zh_TW", "zh"}},
+        {"zh-Hans-CN", {"zh_CN", "zh"}},
+        {"C", {}},
+        {"", {}},
+        {"../../etc", {}},
+        {"de/../../x", {}},
+        {"de_DE/x", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(catalogLanguages(c.language), c.names) << c.language;
+}
+
+TEST(MessageCatalog, LoadsTheMostSpecificLanguageThatReads)
+{
+    const test_support::TempFolder folder;
+    const auto write = [&](const std::string &lang, const std::string &bytes) {
+        const std::string dir = folder.path() + "/" + lang + "/LC_MESSAGES";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "/geonames.mo", std::ios::binary) << bytes;
+    };
+    write("pt", moFile({{"BR", "Brasil"}}));
+    write("pt_BR", "not a catalogue");
+    const auto catalog = loadMessageCatalog(folder.path(), "geonames", "pt_BR");
+    ASSERT_TRUE(catalog);
+    EXPECT_EQ(catalog->at("BR"), "Brasil");
+    EXPECT_FALSE(loadMessageCatalog(folder.path(), "geonames", "fr"));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// What a typed name finds among the catalogue's zones, over the machine's tz
+// database and libgeonames: only facts that hold across tzdata releases.
+
+#include "finder/zone_finder.h"
+#include "platform/civil.h"
+#include "platform/tz_database.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+const std::int64_t kNow = civil::unixDaysFromDate(2026, 3, 1) * 86'400;
+
+std::vector<FinderEntry> catalogueEntries()
+{
+    std::vector<FinderEntry> entries;
+    for (const ZoneNameEntry &e : zoneNameTable())
+        entries.push_back({e.displayName, e.ianaId, e.keyName});
+    return entries;
+}
+
+// One finder per language for the whole program: each takes a fraction of a second.
+const ZoneFinder &finderIn(const std::string &language)
+{
+    static std::map<std::string, std::shared_ptr<const ZoneFinder>> finders;
+    auto &finder = finders[language];
+    if (!finder)
+        finder = ZoneFinder::build(catalogueEntries(), {language, kNow});
+    return *finder;
+}
+
+std::string displayNameOf(int catalogIndex)
+{
+    return zoneNameTable().at(static_cast<std::size_t>(catalogIndex)).displayName;
+}
+
+int entryNamed(const std::string &displayName)
+{
+    for (std::size_t i = 0; i < zoneNameTable().size(); ++i)
+        if (displayName == zoneNameTable()[i].displayName)
+            return static_cast<int>(i);
+    ADD_FAILURE() << "no entry " << displayName;
+    return -1;
+}
+
+std::vector<FinderRow> placeRows(const std::vector<FinderRow> &rows)
+{
+    std::vector<FinderRow> places;
+    for (const FinderRow &row : rows)
+        if (!row.entryName)
+            places.push_back(row);
+    return places;
+}
+
+bool startsWith(const std::string &text, const std::string &head)
+{
+    return text.rfind(head, 0) == 0;
+}
+
+TEST(ZoneFinder, FirstPlaceFoundIsTheRightOneUnderTheEntryShowingItsTime)
+{
+    struct Case {
+        const char *language, *query;
+        const char *place; // the first place row starts with this
+        const char *entry; // display name of the entry it is offered under
+    } cases[] = {
+        // case, accents and punctuation
+        {"en", "sao paulo", "São Paulo, Brazil", "(UTC-03:00) Brasilia"},
+        {"en", "ZURICH", "Zurich, ", "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"},
+        {"en", "ho chi minh", "Ho Chi Minh City, Vietnam", "(UTC+07:00) Bangkok, Hanoi, Jakarta"},
+        // cities that no entry names
+        {"en", "new york", "New York, United States", "(UTC-05:00) Eastern Time (US & Canada)"},
+        {"en", "new y", "New York, United States", "(UTC-05:00) Eastern Time (US & Canada)"},
+        {"en", "tel aviv", "Tel Aviv, ", "(UTC+02:00) Jerusalem"},
+        {"en", "honolulu", "Honolulu, Hawaii, United States", "(UTC-10:00) Hawaii"},
+        {"en", "phoenix", "Phoenix, Arizona, United States", "(UTC-07:00) Arizona"},
+        {"en", "shanghai", "Shanghai, ", "(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi"},
+        {"en", "dubai", "Dubai, ", "(UTC+04:00) Abu Dhabi, Muscat"},
+        {"en", "johannesburg", "Johannesburg, ", "(UTC+02:00) Harare, Pretoria"},
+        {"en", "london", "London, England, United Kingdom", "(UTC+00:00) Dublin, Edinburgh, Lisbon, London"},
+        // a zone's city that libgeonames puts on another zone
+        {"en", "ciudad juarez", "Ciudad Juárez, ", "(UTC-07:00) Mountain Time (US & Canada)"},
+        // a zone's city too small for libgeonames
+        {"en", "kiritimati", "Kiritimati, Kiribati", "(UTC+14:00) Kiritimati Island"},
+        // countries
+        {"en", "japan", "Japan \u2014", "(UTC+09:00) Osaka, Sapporo, Tokyo"},
+        {"en", "india", "India \u2014", "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi"},
+        // former names, from the zones' older ids
+        {"en", "calcutta", "Calcutta, ", "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi"},
+        {"en", "kiev", "Kiev, ", "(UTC+02:00) Helsinki, Kyiv, Riga, Sofia, Tallinn, Vilnius"},
+        {"en", "saigon", "Saigon, ", "(UTC+07:00) Bangkok, Hanoi, Jakarta"},
+        // the names in the language typed
+        {"de", "münchen", "München, Bayern, Deutschland", "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"},
+        {"de_DE.UTF-8", "munchen", "München, Bayern, Deutschland", "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"},
+        {"de", "munich", "Munich, Bavaria, Germany", "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"},
+        {"de", "tokio", "Tokio, ", "(UTC+09:00) Osaka, Sapporo, Tokyo"},
+        {"de", "indien", "Indien \u2014", "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi"},
+        {"ja", "東京", "東京", "(UTC+09:00) Osaka, Sapporo, Tokyo"},
+        {"ru", "нью-йорк", "Нью-Йорк, ", "(UTC-05:00) Eastern Time (US & Canada)"},
+        {"ru", "New York", "New York, United States", "(UTC-05:00) Eastern Time (US & Canada)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.query);
+        const std::vector<FinderRow> rows = placeRows(finderIn(c.language).find(c.query));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_TRUE(startsWith(rows.front().text, c.place)) << rows.front().text;
+        EXPECT_EQ(displayNameOf(rows.front().catalogIndex), c.entry);
+        EXPECT_EQ(rows.front().text.substr(rows.front().text.size() - std::string(c.entry).size()), c.entry);
+    }
+}
+
+TEST(ZoneFinder, EntriesWhoseOwnNameMatchesComeFirstInCatalogueOrder)
+{
+    const ZoneFinder &finder = finderIn("en");
+    const std::vector<FinderRow> rows = finder.find("london");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].entryName);
+    EXPECT_EQ(rows[0].text, "(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
+    EXPECT_FALSE(rows[1].entryName);
+
+    // Any word of the name, and every typed word somewhere in it.
+    const std::vector<FinderRow> us = finder.find("time us");
+    std::vector<std::string> names;
+    for (const FinderRow &row : us)
+        if (row.entryName)
+            names.push_back(row.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"(UTC-08:00) Pacific Time (US & Canada)",
+                                               "(UTC-07:00) Mountain Time (US & Canada)",
+                                               "(UTC-06:00) Central Time (US & Canada)",
+                                               "(UTC-05:00) Eastern Time (US & Canada)"}));
+
+    // Nothing typed: every entry, in catalogue order, and no place.
+    for (const char *blank : {"", "   ", "-"}) {
+        const std::vector<FinderRow> all = finder.find(blank);
+        ASSERT_EQ(all.size(), zoneNameTable().size()) << blank;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i].catalogIndex, static_cast<int>(i));
+            EXPECT_TRUE(all[i].entryName);
+        }
+    }
+}
+
+TEST(ZoneFinder, PlacesRankBySizeOncePerEntryAndOnlyByTheirOwnName)
+{
+    const ZoneFinder &finder = finderIn("en");
+    const auto indexOf = [](const std::vector<FinderRow> &rows, const std::string &head) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (startsWith(rows[i].text, head))
+                return static_cast<long>(i);
+        return -1L;
+    };
+    const std::vector<FinderRow> london = finder.find("london");
+    ASSERT_GE(indexOf(london, "London, Ontario, Canada"), 0);
+    EXPECT_LT(indexOf(london, "London, England, United Kingdom"), indexOf(london, "London, Ontario, Canada"));
+
+    // A country's zones: one row per entry they are offered under.
+    std::set<int> brazil;
+    for (const FinderRow &row : placeRows(finder.find("brazil"))) {
+        if (startsWith(row.text, "Brazil \u2014")) {
+            EXPECT_TRUE(brazil.insert(row.catalogIndex).second) << row.text;
+        }
+    }
+    EXPECT_GE(brazil.size(), 3u);
+    EXPECT_EQ(brazil.count(entryNamed("(UTC-03:00) Brasilia")), 1u);
+
+    // Kolkata and Calcutta are one place: one row under the India entry.
+    const int india = entryNamed("(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi");
+    int kolkata = 0;
+    for (const FinderRow &row : placeRows(finder.find("kolkata")))
+        kolkata += row.catalogIndex == india && (startsWith(row.text, "Kolkata, ") || startsWith(row.text, "Calcutta, "));
+    EXPECT_EQ(kolkata, 1);
+
+    // The towns of Ontario are not found by their region alone.
+    for (const FinderRow &row : placeRows(finder.find("ontario")))
+        EXPECT_TRUE(startsWith(row.text, "Ontario")) << row.text;
+    // A second word may be found in the region or the country.
+    const std::vector<FinderRow> ontario = placeRows(finder.find("london ontario"));
+    ASSERT_FALSE(ontario.empty());
+    EXPECT_TRUE(startsWith(ontario.front().text, "London, Ontario, Canada")) << ontario.front().text;
+
+    EXPECT_LE(placeRows(finder.find("s", 7)).size(), 7u);
+    EXPECT_TRUE(placeRows(finder.find("london", 0)).empty());
+}
+
+TEST(ZoneFinder, NoMatchOffersNothing)
+{
+    const ZoneFinder &finder = finderIn("en");
+    EXPECT_TRUE(finder.find("zzzz").empty());
+    EXPECT_TRUE(finder.find("new zzzz").empty());
+    for (const FinderRow &row : finder.find("tokyo"))
+        EXPECT_EQ(row.text.find("Tomsk"), std::string::npos) << row.text;
+    // Samoa the country keeps another hour than Pacific/Samoa, American Samoa's old id.
+    for (const FinderRow &row : placeRows(finder.find("samoa"))) {
+        if (startsWith(row.text, "Samoa")) {
+            EXPECT_EQ(displayNameOf(row.catalogIndex), "(UTC+13:00) Samoa") << row.text;
+        }
+    }
+}
+
+TEST(ZoneFinder, WithoutPlacesOnlyTheEntriesNames)
+{
+    const auto finder = ZoneFinder::build(catalogueEntries(), {"de", kNow, false});
+    EXPECT_TRUE(finder->find("new york").empty());
+    const std::vector<FinderRow> rows = finder->find("london");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows.front().entryName);
+}
+
+} // namespace
