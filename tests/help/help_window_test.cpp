@@ -254,6 +254,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "Topic 3\nsecond line"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(HelpWindow, TheKeyboardIsOnWhatTheWindowShows)
+{
+    helpIndex();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    EXPECT_TRUE(Form2->ListBox1->hasFocus()) << "the topics";
+    returnOnTopic(1);
+    EXPECT_TRUE(Form2->Memo1->hasFocus()) << "the topic's text";
+    back();
+    EXPECT_TRUE(Form2->ListBox1->hasFocus()) << "the topics again";
+    about();
+    EXPECT_TRUE(Form2->Memo1->hasFocus()) << "the about text";
+}
+
 TEST_F(HelpWindow, ScreenReadersMeetAWindowNamedControlsAndTopicsThatOpen)
 {
     helpIndex();
