@@ -1,13 +1,17 @@
 // TForm2, the help window: its topic list, memo and buttons.
 #include "help/help_window.h"
 
+#include "help/help_accessible.h"
 #include "help/help_text.h"
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "toolkit/icon.h"
 #include "toolkit/widgets.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -56,6 +60,11 @@ void showWindow(QWidget *window)
 TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     : QWidget(nullptr, Qt::Window), m_mainWindow(mainWindow), m_programDir(programDir)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(helpWindowAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("HZL HELP"));
     setWindowIcon(programIcon());
@@ -69,6 +78,7 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     ListBox1->setGeometry(kListRect);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
+    ListBox1->setAccessibleName(QStringLiteral("Help topics"));
     for (const char *topic : kTopics) {
         auto *item = new QListWidgetItem(QString::fromLatin1(topic), ListBox1);
         // A title wider than the list is cut short on screen; the tip shows it whole.
@@ -78,6 +88,8 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     // with no topic selected still reaches the handler.
     m_listViewport = ListBox1->viewport();
     m_listViewport->installEventFilter(this);
+    // Return opens the selected topic, as a double-click does.
+    ListBox1->installEventFilter(this);
 
     Button1 = new QPushButton(QStringLiteral("Cancel"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -92,6 +104,7 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Help text"));
     Memo1->setGeometry(kMemoRect);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -99,6 +112,10 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->hide();
+
+    // Esc leaves the window as Cancel does, whichever control has the keyboard.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { runHandler([this] { Button1Click(); }); });
 
     scaleControls();
 }
@@ -154,6 +171,8 @@ void TForm2::ListBox1DblClick()
     if (ListBox1ItemIndex() < 0)
         return;
     Memo1->show();
+    // The keyboard follows the text, so that the arrows scroll it and a reader reads it.
+    Memo1->setFocus(Qt::OtherFocusReason);
     ListBox1->hide();
     Button2->show();
     LoadMemoFromFile(topicFile(ListBox1ItemIndex()));
@@ -163,6 +182,7 @@ void TForm2::Button2Click()
 {
     Memo1->hide();
     ListBox1->show();
+    ListBox1->setFocus(Qt::OtherFocusReason);
     Button2->hide();
 }
 
@@ -193,5 +213,15 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_listViewport && event->type() == QEvent::MouseButtonDblClick &&
         ListBox1->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()).isValid())
         runHandler([this] { ListBox1DblClick(); });
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The topic at the keyboard's cursor is the one meant, chosen or not.
+            if (ListBox1ItemIndex() < 0 && ListBox1->currentItem())
+                ListBox1->currentItem()->setSelected(true);
+            runHandler([this] { ListBox1DblClick(); });
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -116,15 +116,18 @@ void TForm1::DefaultColors1Click()
     setTimeLabelColors(*this, clWhite);
 }
 
-// Whichever time label was clicked, the picker opens on Label7's font.
+// Whichever time label was clicked, the picker opens on Label7's font. The colour of
+// a confirmed font is the user's and is kept as chosen, readable or not.
 void TForm1::Label7Click()
 {
     sfontDialog1->SetFont(Label7->Font());
     sfontDialog1->SetPath(ProgramDir);
-    sfontDialog1->ChooseAndSave();
-    const TFont shown = cappedForTimeLabels(sfontDialog1->Font());
+    const std::optional<TFont> chosen = sfontDialog1->ChooseAndSave();
+    if (!chosen)
+        return;
+    const TFont shown = cappedForTimeLabels(*chosen);
     for (TLabel *label : timeLabels())
-        label->SetFont(shown);
+        label->SetFont(shown, TextColor::AsChosen);
 }
 
 void TForm1::RestoreLabelFont()
@@ -136,9 +139,9 @@ void TForm1::RestoreLabelFont()
     const std::optional<TFont> loaded = sfontDialog1->LoadFont();
     if (!loaded)
         return;
-    Label16->SetFont(cappedForTimeLabels(*loaded));
+    Label16->SetFont(cappedForTimeLabels(*loaded), TextColor::AsChosen);
     for (TLabel *label : {Label7, Label8, Label9})
-        label->SetFont(Label16->Font());
+        label->SetFont(Label16->Font(), TextColor::AsChosen);
 }
 
 void TForm1::RestoreColors()

@@ -17,6 +17,8 @@ void TForm1::HelpIndex1Click()
     Form2->mainWindow()->hide();
     Form2->Memo1->hide();
     Form2->ListBox1->show();
+    // The keyboard starts where the eye does: on the topics, or on the text.
+    Form2->ListBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::About1Click()
@@ -27,6 +29,7 @@ void TForm1::About1Click()
     Form2->mainWindow()->hide();
     Form2->Memo1->show();
     Form2->ListBox1->hide();
+    Form2->Memo1->setFocus(Qt::OtherFocusReason);
     Form2->LoadMemoFromFile(Form2->aboutFile());
 }
 

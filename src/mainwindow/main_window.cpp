@@ -100,6 +100,7 @@ TForm1::TForm1(std::optional<std::string> programDir, QWidget *parent)
     CreateComponents();
     CreateAppearanceComponents();
     ConnectHandlers();
+    ConnectKeyboard();
     runHandler([this] { FormCreate(); });
 }
 
@@ -107,8 +108,10 @@ TForm1::~TForm1()
 {
     // The panels outlive this part of the window by a moment, while QWidget deletes its
     // children; their names must not be read from labels that are going.
-    for (TPanel *panel : {Panel1, Panel2, panel3, panel4, Panel5})
+    for (TPanel *panel : {Panel1, Panel2, panel3, panel4, Panel5}) {
         panel->setAccessibleNameSource({});
+        panel->setDescriptionSource({});
+    }
 }
 
 void TForm1::CreateComponents()
@@ -146,16 +149,17 @@ void TForm1::CreateComponents()
         {panel3, "Label18", "Label25", "Label19", "Label16", &Label18, &Label25, &Label19, &Label16},
         {panel4, "Label10", "Label26", "Label11", "Label9", &Label10, &Label26, &Label11, &Label9},
     };
+    // The design's black gives way to a readable colour on a dark panel.
     const TFont nameFont = labelFont(10);
     const TFont timeFont = labelFont(12);
     for (const auto &s : slotRows) {
         *s.nameLabel = new TLabel(s.panel, s.name, 8, 0, QStringLiteral("No time-zone selected"));
-        (*s.nameLabel)->SetFont(nameFont);
+        (*s.nameLabel)->SetFont(nameFont, TextColor::Readable);
         (*s.nameLabel)->setMaxWidth(kNameLabelMaxWidth);
         *s.weekdayLabel = new TLabel(s.panel, s.weekday, 8, 24, QStringLiteral("Day"));
         *s.dateLabel = new TLabel(s.panel, s.date, 80, 24, QStringLiteral("Date"));
         *s.timeLabel = new TLabel(s.panel, s.time, 8, 40, QStringLiteral("Calculating time bias"));
-        (*s.timeLabel)->SetFont(timeFont);
+        (*s.timeLabel)->SetFont(timeFont, TextColor::Readable);
         // A large time font moves the time up to keep it whole; the weekday and date
         // it may then reach are drawn over its background, not under it.
         (*s.timeLabel)->setKeepInsideParent(true);
@@ -215,45 +219,46 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ClientArea && event->type() == QEvent::Resize)
         scaleControls();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::nameGroupsForScreenReaders()
-{
-    const auto panels = slotPanels();
-    for (int n = 0; n < 4; ++n) {
-        panels[n]->setAccessibleNameSource([this, n] {
-            const QString clock = weekdayLabels()[n]->text() + u' ' + dateLabels()[n]->text() + u' ' +
-                                  timeLabels()[n]->text();
-            const QString zone = nameLabels()[n]->text();
-            return zone.isEmpty() ? clock : zone + QStringLiteral(", ") + clock;
-        });
+    // Before the list goes: a list that leaves with the keyboard would hand it to
+    // whatever comes next, not to the panel the user was at.
+    if (watched == ListBox1 && event->type() == QEvent::Hide) {
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus && (focus == ListBox1 || ListBox1->isAncestorOf(focus)) && EditSlot >= 0 && EditSlot < 4)
+            slotPanels()[EditSlot]->setFocus(Qt::OtherFocusReason);
     }
-    Panel5->setAccessibleNameSource(
-        [this] { return QStringLiteral("GMT, ") + Label17->text() + u' ' + Label20->text(); });
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::CreateMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    // Alt and the underlined letter open a menu; each item has a letter of its own too.
+    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Zone1 = MainMenu1->addMenu(QStringLiteral("&Zone"));
+    Zone1->setObjectName(QStringLiteral("Zone1"));
+    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
 
     auto item = [](QMenu *menu, const char *name, const char *text) {
-        QAction *action = menu->addAction(QString::fromLatin1(text));
+        QAction *action = menu->addAction(QString::fromUtf8(text));
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    Panelcolor1 = item(File1, "Panelcolor1", "Panel Color");
-    Backgroundcolor1 = item(File1, "Backgroundcolor1", "Background Color");
-    LabelColor1 = item(File1, "LabelColor1", "Label Color");
-    DefaultColors1 = item(File1, "DefaultColors1", "Default Colors");
-    Exit1 = item(File1, "Exit1", "Exit");
-    HelpIndex1 = item(Help1, "HelpIndex1", "Help Index");
-    About1 = item(Help1, "About1", "About");
+    Panelcolor1 = item(File1, "Panelcolor1", "&Panel Color");
+    Backgroundcolor1 = item(File1, "Backgroundcolor1", "&Background Color");
+    LabelColor1 = item(File1, "LabelColor1", "&Label Color");
+    DefaultColors1 = item(File1, "DefaultColors1", "&Default Colors");
+    Exit1 = item(File1, "Exit1", "E&xit");
+    ZonePanel1 = item(Zone1, "ZonePanel1", "Zone for Panel &1\u2026");
+    ZonePanel2 = item(Zone1, "ZonePanel2", "Zone for Panel &2\u2026");
+    ZonePanel3 = item(Zone1, "ZonePanel3", "Zone for Panel &3\u2026");
+    ZonePanel4 = item(Zone1, "ZonePanel4", "Zone for Panel &4\u2026");
+    Zone1->addSeparator();
+    TimeFont1 = item(Zone1, "TimeFont1", "Time &Font\u2026");
+    HelpIndex1 = item(Help1, "HelpIndex1", "&Help Index");
+    About1 = item(Help1, "About1", "&About");
 }
 
 void TForm1::ConnectHandlers()
@@ -473,15 +478,6 @@ void TForm1::showZoneList()
     ListBox1->findField()->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::hideZoneList()
-{
-    const bool hadFocus = ListBox1->isAncestorOf(QApplication::focusWidget()) ||
-                          QApplication::focusWidget() == ListBox1;
-    ListBox1->hide();
-    if (hadFocus)
-        slotPanels()[EditSlot]->setFocus(Qt::OtherFocusReason);
-}
-
 void TForm1::Panel1Click()
 {
     EditSlot = 0;
@@ -512,18 +508,18 @@ void TForm1::ListBox1DblClick()
     // With no zone selected nothing changes: the slot, its line and the file stay
     // as they were, rather than writing a line that would empty the slot next start.
     if (!GetZoneAt(i, Slots[s].KeyName, Slots[s].DisplayName, Slots[s].ZoneInfo)) {
-        hideZoneList();
+        ListBox1->hide();
         return;
     }
     textlines::setLineAt(ListBox2, s, textlines::IntToStr(i));
     ShowSlotNames();
     files::replaceFile(settingsPath(), textlines::joinLines(ListBox2));
-    hideZoneList();
+    ListBox1->hide();
 }
 
 void TForm1::ListBox1Dismiss()
 {
-    hideZoneList();
+    ListBox1->hide();
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -41,10 +41,13 @@ public:
 
     // Controls, by the names the window's layout gives them.
     QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr, *Help1 = nullptr;
+    QMenu *File1 = nullptr, *Zone1 = nullptr, *Help1 = nullptr;
     QAction *Panelcolor1 = nullptr, *Backgroundcolor1 = nullptr, *LabelColor1 = nullptr,
             *DefaultColors1 = nullptr, *Exit1 = nullptr, *HelpIndex1 = nullptr,
             *About1 = nullptr;
+    // The Zone menu: what a click on panel 1..4 does, and on a time label.
+    QAction *ZonePanel1 = nullptr, *ZonePanel2 = nullptr, *ZonePanel3 = nullptr,
+            *ZonePanel4 = nullptr, *TimeFont1 = nullptr;
     QWidget *ClientArea = nullptr;
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *panel3 = nullptr, *panel4 = nullptr,
            *Panel5 = nullptr;
@@ -126,8 +129,6 @@ private:
     void restartTimer();
     void editSlotPausingTimer(int slot);
     void showZoneList();
-    // Hides the list; the focus goes back to the panel the list was opened from.
-    void hideZoneList();
     // The catalogue index slot `slot`'s settings line names, or -1.
     int slotCatalogIndex(int slot) const;
     void refreshPlaceFinder();
@@ -135,8 +136,14 @@ private:
     // Lays the controls out for the client area's size, in proportion to the first.
     void scaleControls();
     // Gives each panel its name for screen readers, read from its labels when asked:
-    // zone, weekday, date and time in one.
+    // zone, weekday, date and time in one; and its description and tooltip, where
+    // its zone stands against the user's own (panel_access.cpp).
     void nameGroupsForScreenReaders();
+    // The panels in the keyboard's reach: focus, their action, the Zone menu's
+    // commands (panel_access.cpp).
+    void ConnectKeyboard();
+    // "9 hours ahead of you, tomorrow, no summer time" for slot n, at this moment.
+    QString slotRelation(int slot);
 
     std::optional<std::string> m_programDirGiven;
     std::string m_helpFolder;

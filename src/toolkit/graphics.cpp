@@ -82,6 +82,34 @@ TColor fromQColor(const QColor &c)
     return TColor(rgb.red()) | TColor(rgb.green()) << 8 | TColor(rgb.blue()) << 16;
 }
 
+namespace {
+
+double relativeLuminance(const QColor &c)
+{
+    // Each sRGB channel is taken back to linear light before weighing.
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextColor(const QColor &background, const QColor &preferred)
+{
+    if (!background.isValid() || (preferred.isValid() && contrastRatio(preferred, background) >= kReadableContrast))
+        return preferred;
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
 std::string cutUtf8(const std::string &text, std::size_t maxBytes)
 {
     if (text.size() <= maxBytes)

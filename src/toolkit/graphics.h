@@ -27,6 +27,15 @@ QColor toQColor(TColor c, const QPalette &palette);
 QColor toQColor(TColor c); // against the application's palette
 TColor fromQColor(const QColor &c); // explicit RGB, top byte 0
 
+// Contrast as the accessibility guidelines (WCAG 2) measure it: 1 (none) to 21
+// (black on white), from the colours' relative luminance.
+double contrastRatio(const QColor &a, const QColor &b);
+// The least contrast at which ordinary text reads.
+constexpr double kReadableContrast = 4.5;
+// A text colour readable on `background`: `preferred` where it reads there, else
+// black or white, whichever stands out more (one of them always reaches 4.5:1).
+QColor readableTextColor(const QColor &background, const QColor &preferred);
+
 using TFontStyles = std::uint8_t;
 constexpr TFontStyles fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8;
 

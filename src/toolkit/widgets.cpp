@@ -4,13 +4,17 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -25,35 +29,69 @@ void setRole(QPalette &p, QPalette::ColorRole role, const QColor &c)
 // (which holds the colour resolved last time).
 QColor resolved(TColor c) { return toQColor(c, QApplication::palette()); }
 
-// Keeps a widget's TColor background in step with the system's colours.
+// The colour a widget's own drawing lies on: its own background where it fills one,
+// else the nearest ancestor's.
+QColor backgroundBehind(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    return QApplication::palette().color(QPalette::Window);
+}
+
+// The one palette follower: keeps a widget's TColor background, and for a text its
+// colour, in step with the system's colours and with what the text lies on. A
+// text without a colour chosen by the user takes a readable one there, so that a
+// dark theme or a light panel colour never leaves it unreadable; a chosen one is
+// kept as chosen.
 class ColorKeeper : public QObject {
 public:
-    ColorKeeper(QWidget *widget) : QObject(widget)
+    explicit ColorKeeper(QWidget *widget) : QObject(widget)
     {
         setObjectName(QStringLiteral("hzColorKeeper"));
         widget->installEventFilter(this);
     }
-    TColor color = clNone;
+
+    static ColorKeeper *of(QWidget *widget)
+    {
+        auto *keeper = widget->findChild<ColorKeeper *>(QStringLiteral("hzColorKeeper"),
+                                                        Qt::FindDirectChildrenOnly);
+        return keeper ? keeper : new ColorKeeper(widget);
+    }
+
+    TColor background = clNone;
+    bool drawsText = false;
+    // The text's own colour; none: the parent's text colour. Either is only a
+    // preference unless the user chose it.
+    std::optional<TColor> textColor;
+    bool textChosen = false;
+
     void apply()
     {
         auto *w = static_cast<QWidget *>(parent());
         m_applying = true;
-        if (color == clNone) {
-            w->setAutoFillBackground(false);
-        } else {
-            QPalette p = w->palette();
-            setRole(p, QPalette::Window, resolved(color));
-            w->setPalette(p);
-            w->setAutoFillBackground(true);
+        QPalette p = w->palette();
+        if (background != clNone)
+            setRole(p, QPalette::Window, resolved(background));
+        // Before the text colour: it decides what the text lies on.
+        w->setAutoFillBackground(background != clNone);
+        if (drawsText) {
+            const QWidget *up = w->parentWidget();
+            const QColor preferred = textColor ? resolved(*textColor)
+                                     : up      ? up->palette().color(QPalette::WindowText)
+                                               : QApplication::palette().color(QPalette::WindowText);
+            const QColor behind = background != clNone ? resolved(background) : backgroundBehind(up);
+            setRole(p, QPalette::WindowText, textChosen ? preferred : readableTextColor(behind, preferred));
         }
+        w->setPalette(p);
         m_applying = false;
     }
 
 protected:
+    // A theme change, or a new colour of the parent, arrives as a palette change.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::PaletteChange && !m_applying &&
-            isSystemColor(color))
+        if (watched == parent() && event->type() == QEvent::PaletteChange && !m_applying)
             apply();
         return false;
     }
@@ -73,10 +111,41 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const auto &source = static_cast<TPanel *>(widget())->accessibleNameSource();
-        if (t == QAccessible::Name && source && widget()->accessibleName().isEmpty())
-            return source();
+        const auto &name = panel()->accessibleNameSource();
+        if (t == QAccessible::Name && name && widget()->accessibleName().isEmpty())
+            return name();
+        const auto &description = panel()->descriptionSource();
+        if (t == QAccessible::Description && description && widget()->accessibleDescription().isEmpty())
+            return description();
         return QAccessibleWidget::text(t);
+    }
+
+    // A panel with an action offers that one alone, as the reader's default action.
+    QStringList actionNames() const override
+    {
+        if (panel()->actionName().isEmpty())
+            return QAccessibleWidget::actionNames();
+        return {pressAction()};
+    }
+
+    QString localizedActionName(const QString &action) const override
+    {
+        if (action == pressAction() && !panel()->actionName().isEmpty())
+            return panel()->actionName();
+        return QAccessibleWidget::localizedActionName(action);
+    }
+
+    QString localizedActionDescription(const QString &action) const override
+    {
+        return localizedActionName(action);
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && !panel()->actionName().isEmpty())
+            panel()->activate();
+        else
+            QAccessibleWidget::doAction(action);
     }
 
     int childCount() const override { return int(readingOrder().size()); }
@@ -97,6 +166,8 @@ public:
     }
 
 private:
+    TPanel *panel() const { return static_cast<TPanel *>(widget()); }
+
     QList<QWidget *> readingOrder() const
     {
         QList<QWidget *> children;
@@ -144,11 +215,8 @@ QRect scaledRect(const QRect &design, double scale)
 
 void setWidgetColor(QWidget *widget, TColor color)
 {
-    auto *keeper = widget->findChild<ColorKeeper *>(QStringLiteral("hzColorKeeper"),
-                                                    Qt::FindDirectChildrenOnly);
-    if (!keeper)
-        keeper = new ColorKeeper(widget);
-    keeper->color = color;
+    ColorKeeper *keeper = ColorKeeper::of(widget);
+    keeper->background = color;
     keeper->apply();
 }
 
@@ -157,7 +225,8 @@ TLabel::TLabel(QWidget *parent, const QString &name, int left, int top, const QS
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
-    setAutoFillBackground(false);
+    ColorKeeper::of(this)->drawsText = true;
+    applyColor();
     relayout();
 }
 
@@ -232,26 +301,25 @@ void TLabel::SetColor(TColor color)
     applyColor();
 }
 
-void TLabel::SetFont(const TFont &font)
+void TLabel::SetFont(const TFont &font, TextColor textColor)
 {
     m_font = font;
     m_ownFont = true;
+    m_textChosen = textColor == TextColor::AsChosen;
     setFont(toQFont(font, m_scale));
     applyColor();
     relayout();
 }
 
+QColor TLabel::textColor() const { return palette().color(QPalette::WindowText); }
+
 void TLabel::applyColor()
 {
-    m_applying = true;
-    QPalette p = palette();
-    if (m_ownFont)
-        setRole(p, QPalette::WindowText, resolved(m_font.Color()));
-    if (m_color != clNone)
-        setRole(p, QPalette::Window, resolved(m_color));
-    setPalette(p);
-    setAutoFillBackground(m_color != clNone);
-    m_applying = false;
+    ColorKeeper *keeper = ColorKeeper::of(this);
+    keeper->background = m_color;
+    keeper->textColor = m_ownFont ? std::optional<TColor>(m_font.Color()) : std::nullopt;
+    keeper->textChosen = m_ownFont && m_textChosen;
+    keeper->apply();
 }
 
 void TLabel::mousePressEvent(QMouseEvent *event)
@@ -273,9 +341,6 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
 void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !m_applying &&
-        (isSystemColor(m_color) || (m_ownFont && isSystemColor(m_font.Color()))))
-        applyColor();
     // A label on its parent's font is resized when that font grows.
     if (event->type() == QEvent::FontChange)
         relayout();
@@ -293,7 +358,7 @@ TPanel::TPanel(QWidget *parent, const QString &name, int left, int top, int widt
     setObjectName(name);
     setFrameShape(QFrame::NoFrame);
     setGeometry(m_designRect);
-    applyColor();
+    setWidgetColor(this, m_color);
 }
 
 void TPanel::announceNameChange()
@@ -306,6 +371,7 @@ void TPanel::announceNameChange()
 
 void TPanel::setScale(double scale, QPoint offset)
 {
+    m_scale = scale;
     setGeometry(scaledRect(m_designRect, scale).translated(offset));
     // After the panel, so that a label kept inside it sees its new height.
     for (TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
@@ -315,21 +381,80 @@ void TPanel::setScale(double scale, QPoint offset)
 void TPanel::SetColor(TColor color)
 {
     m_color = color;
-    applyColor();
+    setWidgetColor(this, color);
 }
 
-void TPanel::applyColor()
+void TPanel::setAction(const QString &name)
 {
-    m_applying = true;
-    if (m_color == clNone) {
-        setAutoFillBackground(false);
-    } else {
-        QPalette p = palette();
-        setRole(p, QPalette::Window, resolved(m_color));
-        setPalette(p);
-        setAutoFillBackground(true);
+    m_actionName = name;
+    setFocusPolicy(name.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void TPanel::activate()
+{
+    if (!m_actionName.isEmpty())
+        emit clicked();
+}
+
+bool TPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && m_descriptionSource && toolTip().isEmpty()) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QToolTip::showText(help->globalPos(), m_descriptionSource(), this, rect());
+        return true;
     }
-    m_applying = false;
+    return QFrame::event(event);
+}
+
+void TPanel::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_F2:
+        // A held key opens the list once, not again behind it.
+        if (!m_actionName.isEmpty() && plain) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                activate();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TPanel::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+// The focus mark: a line along the panel's edges, in a colour that stands out on the
+// panel's, which the labels inside leave clear.
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const int width = std::max(2, scaled(2, m_scale));
+    QPen pen(readableTextColor(backgroundBehind(this), palette().color(QPalette::Highlight)), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int in = width / 2;
+    painter.drawRect(rect().adjusted(in, in, -(width - in), -(width - in)));
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)
@@ -345,11 +470,4 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     if (click)
         emit clicked();
-}
-
-void TPanel::changeEvent(QEvent *event)
-{
-    QFrame::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !m_applying && isSystemColor(m_color))
-        applyColor();
 }

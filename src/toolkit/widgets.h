@@ -11,6 +11,10 @@
 #include <functional>
 #include <utility>
 
+// Whether a text colour was the user's choice, kept as it is, or the program's own,
+// a preference that gives way to a readable colour where it would not read.
+enum class TextColor { AsChosen, Readable };
+
 // A label that sizes itself to its text. Without a colour of its own (clNone) it
 // draws no background, so its parent's colour shows through. A click reaches the
 // label only, never the panel beneath it, and counts when the button is released
@@ -30,7 +34,11 @@ public:
     // Without a font of its own the label uses its parent's.
     bool hasOwnFont() const { return m_ownFont; }
     const TFont &Font() const { return m_font; }
-    void SetFont(const TFont &font);
+    void SetFont(const TFont &font, TextColor textColor = TextColor::AsChosen);
+    // The colour the text is drawn in now. Without a font of its own, or with a
+    // font colour not chosen by the user, it is one that reads on the label's
+    // background, or on its parent's where it has none (at least 4.5:1).
+    QColor textColor() const;
 
     // Drawn `scale` times its first size: its place and its own font. A label on its
     // parent's font grows with the parent's.
@@ -63,7 +71,7 @@ private:
     TColor m_color = clNone;
     TFont m_font;
     bool m_ownFont = false;
-    bool m_applying = false;
+    bool m_textChosen = false;
     bool m_pressed = false;
     bool m_keepInside = false;
     int m_captionChanges = 0;
@@ -74,7 +82,9 @@ private:
 
 // A flat panel without bevel or caption, drawn in its colour. A click counts when
 // the button is released over the panel. Screen readers meet it as one group, named
-// by setAccessibleName.
+// by setAccessibleName. One that offers an action (setAction) takes the keyboard's
+// focus, shows it with a mark along its edges, and does its action, a click, on
+// Return, Space or F2 and when a screen reader asks.
 class TPanel : public QFrame {
     Q_OBJECT
 public:
@@ -94,22 +104,38 @@ public:
     // Tells a listening screen reader that the name now says something else (a new
     // zone); the ticking time is left for it to read when it comes to the panel.
     void announceNameChange();
+    // The panel's tooltip and what a screen reader hears as its description, made
+    // only when the tip is about to show or the reader asks.
+    void setDescriptionSource(std::function<QString()> source) { m_descriptionSource = std::move(source); }
+    const std::function<QString()> &descriptionSource() const { return m_descriptionSource; }
+
+    // Makes the panel a control of the keyboard and of screen readers, whose one
+    // action, named `name` for the user, is what a click does.
+    void setAction(const QString &name);
+    const QString &actionName() const { return m_actionName; }
+    // Does the action: emits clicked(), as a click would. Nothing without an action.
+    void activate();
 
 signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void applyColor();
     TColor m_color;
     QRect m_designRect;
-    bool m_applying = false;
+    double m_scale = 1.0;
     bool m_pressed = false;
+    QString m_actionName;
     std::function<QString()> m_nameSource;
+    std::function<QString()> m_descriptionSource;
 };
 
 // The factor a layout made for `design` is drawn at in `area`: the largest that

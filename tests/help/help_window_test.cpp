@@ -7,6 +7,8 @@
 #include "toolkit/scripted_dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -98,6 +100,19 @@ protected:
     void back() { QTest::mouseClick(Form2->Button2, Qt::LeftButton); }
     void cancel() { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }
     void closeBox() { Form2->close(); }
+    // The keyboard: arrows to a topic, Return; Esc wherever the keyboard is.
+    void returnOnTopic(int row)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form2));
+        Form2->ListBox1->setFocus();
+        Form2->ListBox1->setCurrentRow(row);
+        QTest::keyClick(Form2->ListBox1, Qt::Key_Return);
+    }
+    void escape()
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
 
     std::vector<std::string> errors() const
     {
@@ -152,7 +167,7 @@ TEST_F(HelpWindow, StartsHiddenWithItsLayoutTopicsAndIcon)
     }
 }
 
-enum class Gesture { HelpIndex, About, Topic0, Topic2, Topic3, Back, Cancel, CloseBox };
+enum class Gesture { HelpIndex, About, Topic0, Topic2, Topic3, ReturnOnTopic2, Back, Cancel, Esc, CloseBox };
 
 struct VisibilityCase {
     const char *name;
@@ -175,6 +190,8 @@ protected:
         case Gesture::Topic3: doubleClickTopic(3); break;
         case Gesture::Back: back(); break;
         case Gesture::Cancel: cancel(); break;
+        case Gesture::ReturnOnTopic2: returnOnTopic(2); break;
+        case Gesture::Esc: escape(); break;
         case Gesture::CloseBox: closeBox(); break;
         }
     }
@@ -202,6 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "Topic 0\nsecond line"},
         VisibilityCase{"FourthTopicReadsHelp3", {G::HelpIndex, G::Topic3}, kTopic,
                        "Topic 3\nsecond line"},
+        VisibilityCase{"ReturnOpensTheTopicAtTheKeyboard", {G::HelpIndex, G::ReturnOnTopic2}, kTopic,
+                       "Topic 2\nsecond line"},
+        VisibilityCase{"EscFromATopicLeavesAsCancelDoes", {G::HelpIndex, G::ReturnOnTopic2, G::Esc},
+                       Seen{true, false, true, false, true}, "Topic 2\nsecond line"},
+        VisibilityCase{"EscFromTheListLeavesAsCancelDoes", {G::HelpIndex, G::Esc},
+                       Seen{true, false, true, false, false}, ""},
         VisibilityCase{"BackReturnsToTheListAndKeepsTheText",
                        {G::HelpIndex, G::Topic3, G::Back}, kIndex, "Topic 3\nsecond line"},
         VisibilityCase{"CancelBringsBackTheMainWindowAndKeepsBack",
@@ -230,6 +253,54 @@ INSTANTIATE_TEST_SUITE_P(
                        {G::HelpIndex, G::Topic3, G::CloseBox, G::HelpIndex}, kIndexWithBack,
                        "Topic 3\nsecond line"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HelpWindow, TheKeyboardIsOnWhatTheWindowShows)
+{
+    helpIndex();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    EXPECT_TRUE(Form2->ListBox1->hasFocus()) << "the topics";
+    returnOnTopic(1);
+    EXPECT_TRUE(Form2->Memo1->hasFocus()) << "the topic's text";
+    back();
+    EXPECT_TRUE(Form2->ListBox1->hasFocus()) << "the topics again";
+    about();
+    EXPECT_TRUE(Form2->Memo1->hasFocus()) << "the about text";
+}
+
+TEST_F(HelpWindow, ScreenReadersMeetAWindowNamedControlsAndTopicsThatOpen)
+{
+    helpIndex();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "HZL HELP");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2->Memo1)->text(QAccessible::Name), "Help text");
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Form2->ListBox1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Help topics");
+    ASSERT_EQ(list->childCount(), 8);
+    QAccessibleInterface *topic = list->child(3);
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic, list->child(3)) << "the same topic every time a reader asks";
+    EXPECT_EQ(list->indexOfChild(topic), 3);
+    EXPECT_EQ(topic->parent(), list);
+    EXPECT_EQ(topic->role(), QAccessible::ListItem);
+    EXPECT_EQ(topic->text(QAccessible::Name), "How does HZL work ?");
+    EXPECT_EQ(list->childAt(topic->rect().center().x(), topic->rect().center().y()), topic);
+
+    // The reader's default action, the first it is offered, opens the topic.
+    QAccessibleActionInterface *actions = topic->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_FALSE(actions->actionNames().isEmpty());
+    EXPECT_EQ(actions->actionNames().first(), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(actions->localizedActionName(actions->actionNames().first()), "Open topic");
+    actions->doAction(actions->actionNames().first());
+    EXPECT_EQ(seen(), (Seen{false, true, false, true, true}));
+    EXPECT_EQ(memo(), "Topic 3\nsecond line");
+    EXPECT_TRUE(errors().empty());
+}
 
 TEST_F(HelpWindow, MissingTopicFileIsReportedWithItsPathAndTheMemoKeepsItsText)
 {

@@ -97,10 +97,11 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem)
     for (const auto &item : items) {
         auto *action = f.findChild<QAction *>(QString::fromLatin1(item[0]));
         ASSERT_NE(action, nullptr) << item[0];
-        EXPECT_EQ(action->text(), item[1]);
+        // The & marks the letter that picks the item from the keyboard.
+        EXPECT_EQ(action->text().remove(u'&'), item[1]);
     }
-    EXPECT_EQ(f.File1->title(), "File");
-    EXPECT_EQ(f.Help1->title(), "Help");
+    EXPECT_EQ(f.File1->title().remove(u'&'), "File");
+    EXPECT_EQ(f.Help1->title().remove(u'&'), "Help");
 }
 
 TEST_F(MainWindowTest, FirstStartWritesTheDefaultFileAndBindsZonesZeroToThree)

@@ -300,8 +300,9 @@ TEST_F(ZoneBinding, TheListOpensOnThePanelsZoneAndNamesThePanel)
 }
 
 // Once the list has gone (Esc, a binding), no key reaches it: Return, or Down then
-// Return, binds nothing and writes nothing, wherever the keys are sent; the focus is
-// back on the panel the list was opened from.
+// Return, binds nothing and writes nothing, whether sent to the list, its field or
+// the window; the focus is back on the panel the list was opened from (where Return
+// opens the list again, and binds nothing by itself).
 TEST_F(ZoneBinding, AHiddenListTakesNoKey)
 {
     writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
@@ -316,8 +317,7 @@ TEST_F(ZoneBinding, AHiddenListTakesNoKey)
             QTest::keyClick(target, Qt::Key_Down);
             QTest::keyClick(target, Qt::Key_Enter);
         }
-        if (QApplication::focusWidget())
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(f.ListBox1->isVisible());
     };
 
     clickPanel(f.Panel2);

@@ -139,3 +139,27 @@ TEST(TColor, SystemColoursFollowThePalette)
     // The inactive border is a grey of its own, apart from the window text.
     EXPECT_NE(toQColor(clInactiveBorder, p), p.color(QPalette::WindowText));
 }
+
+TEST(Contrast, ReadableTextColourKeepsWhatReadsAndOtherwiseTakesBlackOrWhite)
+{
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(Qt::white, Qt::black), 21.0, 1e-9) << "the order does not matter";
+    EXPECT_NEAR(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+    struct Case {
+        const char *what;
+        QColor background, preferred, expected;
+    } cases[] = {
+        {"black on a light grey stays", QColor(0xe0, 0xe0, 0xe0), Qt::black, Qt::black},
+        {"black on a dark grey turns white", QColor(0x35, 0x35, 0x35), Qt::black, Qt::white},
+        {"light text on a light panel turns black", QColor(0xf0, 0xf0, 0xc0), QColor(0xdd, 0xdd, 0xdd), Qt::black},
+        {"red on white, 4.0:1, turns black", Qt::white, Qt::red, Qt::black},
+        {"mid grey: the better of the two, black at 4.6:1 over white at 4.5:1", QColor(0x76, 0x76, 0x76),
+         QColor(0x80, 0x80, 0x80), Qt::black},
+        {"a readable colour of its own stays", Qt::black, QColor(0xff, 0xcc, 0x00), QColor(0xff, 0xcc, 0x00)},
+    };
+    for (const Case &c : cases) {
+        const QColor got = readableTextColor(c.background, c.preferred);
+        EXPECT_EQ(got, c.expected) << c.what;
+        EXPECT_GE(contrastRatio(got, c.background), kReadableContrast) << c.what;
+    }
+}

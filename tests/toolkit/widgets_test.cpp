@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -237,6 +240,116 @@ TEST(TPanel, ScreenReadersMeetOneNamedGroupWithItsLabelsInside)
         EXPECT_EQ(group->indexOfChild(group->child(i)), i);
     }
     EXPECT_EQ(read, QStringList({"(UTC+01:00) Zone", "Tuesday", "3/5/24", "Calculating time bias"}));
+}
+
+TEST(TLabel, TextWithoutAChosenColourReadsOnWhatItLiesOnAChosenOneIsKept)
+{
+    Window w;
+    auto *weekday = new TLabel(w.panel, "Label23", 8, 24, "Tuesday"); // the parent's font
+    TFont designFont;
+    designFont.SetColor(clBlack);
+    w.label->SetFont(designFont, TextColor::Readable);
+    struct Case {
+        const char *what;
+        TColor panel, labelBackground;
+        QColor weekdayText, timeText;
+    } cases[] = {
+        {"light panel: the design's black", 0x00E0E0E0, clNone, Qt::black, Qt::black},
+        {"dark panel: white", 0x00303030, clNone, Qt::white, Qt::white},
+        {"dark panel, light label background: black on it", 0x00303030, clWhite, Qt::white, Qt::black},
+    };
+    for (const Case &c : cases) {
+        w.panel->SetColor(c.panel);
+        w.label->SetColor(c.labelBackground);
+        EXPECT_EQ(weekday->textColor(), c.weekdayText) << c.what;
+        EXPECT_EQ(w.label->textColor(), c.timeText) << c.what;
+    }
+    // The user's own colour is kept even where it reads badly.
+    TFont chosen = designFont;
+    chosen.SetColor(0x00202020);
+    w.label->SetFont(chosen, TextColor::AsChosen);
+    w.label->SetColor(clNone);
+    EXPECT_EQ(w.label->textColor(), QColor(0x20, 0x20, 0x20));
+}
+
+TEST(TPanel, WithAnActionItTakesTheKeyboardAndReturnSpaceF2OrAReaderClickIt)
+{
+    Window w;
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    QSignalSpy clicks(w.panel, &TPanel::clicked);
+    EXPECT_EQ(w.panel->focusPolicy(), Qt::NoFocus) << "a panel without an action is no control";
+    QTest::keyClick(w.panel, Qt::Key_Return);
+    w.panel->activate();
+    EXPECT_EQ(clicks.count(), 0);
+
+    w.panel->setAction("Choose zone");
+    w.panel->setFocus();
+    EXPECT_TRUE(w.panel->hasFocus());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F2})
+        QTest::keyClick(w.panel, key);
+    EXPECT_EQ(clicks.count(), 4);
+    QTest::keyClick(w.panel, Qt::Key_A);
+    QTest::keyClick(w.panel, Qt::Key_Return, Qt::ControlModifier);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(w.panel, &held);
+    EXPECT_EQ(clicks.count(), 4) << "other keys, and a key held down, do nothing";
+
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(w.panel);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->state().focusable);
+    EXPECT_TRUE(reader->state().focused);
+    QAccessibleActionInterface *actions = reader->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(actions->localizedActionName(QAccessibleActionInterface::pressAction()), "Choose zone");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 5);
+}
+
+TEST(TPanel, FocusShowsAsAMarkAlongItsEdgesInAColourThatStandsOut)
+{
+    Window w;
+    auto *other = new TPanel(w.form.get(), "Panel2", 8, 88, 241, 73, cl3DLight);
+    for (TPanel *p : {w.panel, other})
+        p->setAction("Choose zone");
+    w.form->resize(260, 170);
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    for (TColor panelColour : {TColor(0x00E8E8E8), TColor(0x00202020)}) {
+        w.panel->SetColor(panelColour);
+        other->setFocus();
+        const QImage unfocused = w.panel->grab().toImage();
+        w.panel->setFocus();
+        const QImage focused = w.panel->grab().toImage();
+        const QColor inside = unfocused.pixelColor(120, 1);
+        const QColor mark = focused.pixelColor(120, 1);
+        EXPECT_NE(mark, inside);
+        EXPECT_GE(contrastRatio(mark, inside), 3.0) << "against " << inside.name().toStdString();
+        EXPECT_EQ(focused.pixelColor(1, 36), mark) << "the left edge too";
+        EXPECT_EQ(focused.pixelColor(120, 36), unfocused.pixelColor(120, 36)) << "the middle is untouched";
+    }
+}
+
+TEST(TPanel, TooltipAndDescriptionAreMadeOnlyWhenAsked)
+{
+    Window w;
+    w.form->show();
+    int made = 0;
+    w.panel->setDescriptionSource([&made] {
+        ++made;
+        return QStringLiteral("9 hours ahead of you, today, no summer time");
+    });
+    EXPECT_EQ(made, 0);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(w.panel);
+    EXPECT_EQ(reader->text(QAccessible::Description), "9 hours ahead of you, today, no summer time");
+    EXPECT_EQ(made, 1);
+
+    QHelpEvent tip(QEvent::ToolTip, QPoint(200, 60), w.panel->mapToGlobal(QPoint(200, 60)));
+    QApplication::sendEvent(w.panel, &tip);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(QToolTip::text(), "9 hours ahead of you, today, no summer time");
+    QToolTip::hideText();
 }
 
 TEST(Widgets, ScaleFitsTheAreaBothWaysAndNeverShrinks)

@@ -1,0 +1,58 @@
+// The main window from the keyboard and for screen readers: focus among the panels,
+// the Zone menu, and what each panel tells of its zone.
+#include "mainwindow/main_window.h"
+
+#include "toolkit/widgets.h"
+#include "zoneclock/clock.h"
+#include "zoneclock/relation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+
+void TForm1::nameGroupsForScreenReaders()
+{
+    const auto panels = slotPanels();
+    for (int n = 0; n < 4; ++n) {
+        panels[n]->setAccessibleNameSource([this, n] {
+            const QString clock = weekdayLabels()[n]->text() + u' ' + dateLabels()[n]->text() + u' ' +
+                                  timeLabels()[n]->text();
+            const QString zone = nameLabels()[n]->text();
+            return zone.isEmpty() ? clock : zone + QStringLiteral(", ") + clock;
+        });
+        // Made when a tip shows or a reader asks, never by the tick.
+        panels[n]->setDescriptionSource([this, n] { return slotRelation(n); });
+    }
+    Panel5->setAccessibleNameSource(
+        [this] { return QStringLiteral("GMT, ") + Label17->text() + u' ' + Label20->text(); });
+}
+
+QString TForm1::slotRelation(int slot)
+{
+    const TDateTime utc = NowUtc();
+    const bool daylight = ZoneInDaylightAt(SlotRecordAt(Slots[slot], utc), utc);
+    // The machine's own clock at the same instant, by the same arithmetic.
+    const TDateTime here = ZoneLocalTime(clockSource().machineZone(), utc);
+    QString text = QString::fromStdString(zoneRelationText(ZoneLocalTime(Slots[slot], utc), here, daylight));
+    text[0] = text[0].toUpper();
+    // A slot on guessed zone data has its warning put in front of this text.
+    return text;
+}
+
+void TForm1::ConnectKeyboard()
+{
+    // Tab and Shift+Tab go round the four panels, top to bottom; Return, Space or F2
+    // on one, the Zone menu and a screen reader's action all take the road of a click.
+    const auto panels = slotPanels();
+    const std::array<QAction *, 4> zoneItems{ZonePanel1, ZonePanel2, ZonePanel3, ZonePanel4};
+    for (int n = 0; n < 4; ++n) {
+        panels[n]->setAction(QStringLiteral("Choose zone"));
+        zoneItems[n]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + n)));
+        connect(zoneItems[n], &QAction::triggered, panels[n], &TPanel::activate);
+    }
+    for (int n = 0; n + 1 < 4; ++n)
+        setTabOrder(panels[n], panels[n + 1]);
+    connect(TimeFont1, &QAction::triggered, Label7, &TLabel::clicked);
+    // When the zone list goes, the keyboard goes back to the panel it was opened for.
+    ListBox1->installEventFilter(this);
+}

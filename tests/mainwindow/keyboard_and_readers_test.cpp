@@ -1,0 +1,234 @@
+// The window from the keyboard and for screen readers: focus among the panels, the
+// keys and menu items that open a panel's zone list, the menus' letters, and what
+// each panel tells of where its zone stands against the user's.
+#include "main_window_support.h"
+
+#include "toolkit/widgets.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+using namespace mainwindow_test;
+
+namespace {
+
+class Keyboard : public MainWindowTest {
+protected:
+    TForm1 &startActive()
+    {
+        TForm1 &f = startShown();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+    // The zone list is up for slot n and has the keyboard, in its find field.
+    void expectListFor(TForm1 &f, int slot, const char *how)
+    {
+        EXPECT_EQ(f.EditSlot, slot) << how;
+        EXPECT_TRUE(f.ListBox1->isVisible()) << how;
+        EXPECT_TRUE(f.ListBox1->findField()->hasFocus()) << how;
+    }
+    void dismissList(TForm1 &f)
+    {
+        QTest::keyClick(f.ListBox1, Qt::Key_Escape);
+        ASSERT_FALSE(f.ListBox1->isVisible());
+    }
+};
+
+TEST_F(Keyboard, TabAndShiftTabGoRoundTheFourPanelsAndTheFocusShows)
+{
+    TForm1 &f = startActive();
+    const auto panels = f.slotPanels();
+    EXPECT_TRUE(f.Panel1->hasFocus()) << "the keyboard starts at the top panel";
+    for (int step = 1; step <= 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(panels[step % 4]->hasFocus()) << "Tab " << step;
+    }
+    for (int step = 1; step <= 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(panels[(4 - step) % 4]->hasFocus()) << "Shift+Tab " << step;
+    }
+    EXPECT_EQ(f.Panel5->focusPolicy(), Qt::NoFocus) << "the GMT bar is no control";
+
+    // The focused panel is drawn with a mark along its edges; the others are not.
+    const QImage focused = f.Panel1->grab().toImage();
+    const QImage unfocused = f.Panel2->grab().toImage();
+    const QPoint edge(focused.width() / 2, 1);
+    EXPECT_NE(focused.pixelColor(edge), unfocused.pixelColor(edge));
+    EXPECT_GE(contrastRatio(focused.pixelColor(edge), toQColor(cl3DLight)), 3.0);
+}
+
+TEST_F(Keyboard, ReturnSpaceOrF2OnAPanelOpensItsListAndEscGoesBackToThePanel)
+{
+    TForm1 &f = startActive();
+    const auto panels = f.slotPanels();
+    const struct {
+        Qt::Key key;
+        int slot;
+    } cases[] = {{Qt::Key_Return, 0}, {Qt::Key_Space, 1}, {Qt::Key_F2, 2}, {Qt::Key_Enter, 3}};
+    for (const auto &c : cases) {
+        panels[c.slot]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(panels[c.slot], c.key);
+        expectListFor(f, c.slot, QTest::toString(QKeySequence(c.key)));
+        dismissList(f);
+        EXPECT_TRUE(panels[c.slot]->hasFocus()) << "back where the user was";
+    }
+    EXPECT_TRUE(f.Timer1->isActive());
+}
+
+TEST_F(Keyboard, ZoneMenuAndCtrlDigitsOpenAPanelsListTimeFontOpensThePicker)
+{
+    TForm1 &f = startActive();
+    // Between File and Help; the existing items as they were.
+    const QList<QAction *> menus = f.MainMenu1->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->menu(), f.File1);
+    EXPECT_EQ(menus[1]->menu(), f.Zone1);
+    EXPECT_EQ(menus[2]->menu(), f.Help1);
+    const std::array<QAction *, 4> items{f.ZonePanel1, f.ZonePanel2, f.ZonePanel3, f.ZonePanel4};
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(items[n]->text().remove(u'&'), QStringLiteral("Zone for Panel %1\u2026").arg(n + 1));
+        EXPECT_EQ(items[n]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + n)));
+        items[n]->trigger();
+        expectListFor(f, n, "menu item");
+        dismissList(f);
+        QTest::keyClick(&f, Qt::Key(Qt::Key_1 + n), Qt::ControlModifier);
+        expectListFor(f, n, "Ctrl+digit");
+        dismissList(f);
+    }
+
+    TFont chosen;
+    chosen.SetSize(14);
+    chosen.SetColor(clRed);
+    dialogs.answerFont(chosen);
+    EXPECT_EQ(f.TimeFont1->text().remove(u'&'), QStringLiteral("Time Font\u2026"));
+    f.TimeFont1->trigger();
+    const auto pickers = dialogs.callsOf(ScriptedDialogs::Call::Font);
+    ASSERT_EQ(pickers.size(), 1u);
+    EXPECT_EQ(pickers[0].fontIn.Size(), 12) << "it opens on the time labels' font";
+    for (TLabel *label : f.timeLabels())
+        EXPECT_EQ(label->Font(), chosen);
+}
+
+TEST_F(Keyboard, AltAndALetterOpenEachMenuAndEveryItemHasALetterOfItsOwn)
+{
+    TForm1 &f = startActive();
+    const struct {
+        QMenu *menu;
+        const char *title;
+        Qt::Key letter;
+    } menus[] = {{f.File1, "File", Qt::Key_F}, {f.Zone1, "Zone", Qt::Key_Z}, {f.Help1, "Help", Qt::Key_H}};
+    for (const auto &m : menus) {
+        EXPECT_EQ(m.menu->title().remove(u'&'), m.title) << "the title reads as before";
+        EXPECT_EQ(QKeySequence::mnemonic(m.menu->title()), QKeySequence(Qt::ALT | m.letter)) << m.title;
+        QSet<QKeyCombination> letters;
+        for (QAction *item : m.menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(item->text());
+            EXPECT_FALSE(letter.isEmpty()) << item->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter[0])) << item->text().toStdString();
+            letters.insert(letter[0]);
+        }
+        QTest::keyClick(&f, m.letter, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.menu->isVisible(); }, 1000)) << m.title;
+        // Esc closes the menu and leaves the menu bar, as the user would.
+        QTest::keyClick(m.menu, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(m.menu->isVisible());
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+}
+
+TEST_F(Keyboard, ScreenReadersMeetPanelsThatTakeFocusAndOfferChooseZone)
+{
+    TForm1 &f = startActive();
+    const auto panels = f.slotPanels();
+    for (int n = 0; n < 4; ++n) {
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(panels[n]);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->role(), QAccessible::Grouping);
+        EXPECT_TRUE(panel->state().focusable);
+        QAccessibleActionInterface *actions = panel->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        EXPECT_EQ(actions->localizedActionName(actions->actionNames()[0]), "Choose zone");
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        expectListFor(f, n, "reader's action");
+        dismissList(f);
+    }
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.Panel5);
+    EXPECT_TRUE(bar->actionInterface() == nullptr || bar->actionInterface()->actionNames().isEmpty());
+}
+
+// The machine three hours east of UTC, late on 4 March: the panels' zones lie behind
+// it on the day before, level with it, and ahead of it.
+class MachineThreeHoursEast : public FixedClock {
+public:
+    MachineThreeHoursEast() { now = EncodeDateTime(2024, 3, 4, 22, 30, 15); }
+    TDateTime localNow() override { return now + 3.0 / 24; }
+    TIME_ZONE_INFORMATION machineZone() override
+    {
+        TIME_ZONE_INFORMATION z{};
+        z.Bias = -180;
+        return z;
+    }
+};
+
+// An hour east of UTC with summer time (an hour more) from January to December.
+TIME_ZONE_INFORMATION summerAllSpring()
+{
+    TIME_ZONE_INFORMATION z{};
+    z.Bias = -60;
+    z.DaylightBias = -60;
+    z.DaylightDate.wMonth = 1;
+    z.DaylightDate.wDay = 1;
+    z.DaylightDate.wHour = 2;
+    z.StandardDate.wMonth = 12;
+    z.StandardDate.wDay = 5;
+    z.StandardDate.wHour = 3;
+    return z;
+}
+
+TEST_F(Keyboard, EachPanelTellsWhereItsZoneStandsInItsTooltipAndDescription)
+{
+    MachineThreeHoursEast machine;
+    setClockSource(&machine);
+    writeFile(settingsPath(), "0\r\n1\r\n3\r\n" + std::to_string(kIndiaZone) + "\r\n");
+    TForm1 &f = startShown();
+    f.Slots[1] = {};
+    f.Slots[1].DisplayName = "Summer";
+    f.Slots[1].ZoneInfo = summerAllSpring();
+    f.Timer1Timer();
+    const char *expected[] = {
+        "3 hours behind you, yesterday, no summer time",
+        "1 hour behind you, today, summer time in force",
+        "Same time as you, today, no summer time",
+        "2 hours 30 minutes ahead of you, today, no summer time",
+    };
+    const auto panels = f.slotPanels();
+    for (int n = 0; n < 4; ++n) {
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(panels[n]);
+        EXPECT_EQ(panel->text(QAccessible::Description).toStdString(), expected[n]) << "panel " << n + 1;
+        // A point of the panel that no label covers.
+        const QPoint spot(panels[n]->width() - 6, panels[n]->height() - 6);
+        QHelpEvent tip(QEvent::ToolTip, spot, panels[n]->mapToGlobal(spot));
+        QApplication::sendEvent(panels[n], &tip);
+        EXPECT_EQ(QToolTip::text().toStdString(), expected[n]) << "panel " << n + 1;
+        QToolTip::hideText();
+    }
+    // Asked again later, it speaks of that moment: the clock has gone past midnight UTC.
+    machine.now = EncodeDateTime(2024, 3, 5, 0, 30, 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Panel1)->text(QAccessible::Description),
+              "3 hours behind you, today, no summer time");
+    form.reset();
+    setClockSource(&clock);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// Every text of the window reads on what it lies on, under light and dark themes and
+// with the colours the user picks; the colours the user chose stay as chosen.
+#include "main_window_support.h"
+
+#include "toolkit/widgets.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <algorithm>
+
+using namespace mainwindow_test;
+
+namespace {
+
+// A dark desktop theme: light text on dark faces, as the desktops' dark schemes have.
+QPalette darkTheme()
+{
+    QPalette p(QColor(0x35, 0x35, 0x35));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        p.setColor(role, QColor(0xee, 0xee, 0xee));
+    p.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    return p;
+}
+
+// The application's palette for the test's span.
+class ThemeScope {
+public:
+    ThemeScope() : m_saved(QApplication::palette()) {}
+    ~ThemeScope()
+    {
+        QApplication::setPalette(m_saved);
+        QCoreApplication::processEvents();
+    }
+    void use(const QPalette &p)
+    {
+        QApplication::setPalette(p);
+        QCoreApplication::processEvents(); // the change arrives as posted events
+    }
+    const QPalette &light() const { return m_saved; }
+
+private:
+    QPalette m_saved;
+};
+
+std::vector<TLabel *> everyText(const TForm1 &f)
+{
+    std::vector<TLabel *> texts;
+    for (const auto &group : {f.nameLabels(), f.weekdayLabels(), f.dateLabels(), f.timeLabels()})
+        texts.insert(texts.end(), group.begin(), group.end());
+    for (TLabel *label : {f.Label15, f.Label17, f.Label20})
+        texts.push_back(label);
+    return texts;
+}
+
+// What a label's text is drawn on: its own background, or its panel's.
+QColor behind(const TLabel *label)
+{
+    const QWidget *w = label->autoFillBackground() ? label : label->parentWidget();
+    return w->palette().color(QPalette::Window);
+}
+
+class ReadableColours : public MainWindowTest {};
+
+TEST_F(ReadableColours, EveryTextReadsUnlessTheUserChoseItsColour)
+{
+    const TColor kNoChoice = clNone;
+    struct Case {
+        const char *what;
+        bool dark;
+        bool themeChangesWhileRunning;
+        TColor panel, timeBackground; // as picked from the File menu
+        std::optional<TColor> timeFont; // a colour picked in the font picker
+    } cases[] = {
+        {"light theme, design colours", false, false, kNoChoice, kNoChoice, {}},
+        {"dark theme, design colours", true, false, kNoChoice, kNoChoice, {}},
+        {"dark theme arriving while the clock runs", true, true, kNoChoice, kNoChoice, {}},
+        {"dark theme, light yellow panels", true, false, 0x00C0FFFF, kNoChoice, {}},
+        {"dark theme, light panels picked before the theme changes", true, true, 0x00F0F0F0, kNoChoice, {}},
+        {"light theme, dark blue panels, white time labels", false, false, 0x00400000, clWhite, {}},
+        {"dark theme, dark red time labels", true, false, kNoChoice, 0x00000060, {}},
+        {"dark theme, a dark grey time font picked: kept", true, false, kNoChoice, kNoChoice, 0x00303030},
+        {"light theme, a pale time font on white labels: kept", false, false, kNoChoice, clWhite, 0x00E0E0E0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ThemeScope theme;
+        if (c.dark && !c.themeChangesWhileRunning)
+            theme.use(darkTheme());
+        TForm1 &f = startShown();
+        if (c.panel != kNoChoice) {
+            dialogs.answerColor(c.panel);
+            f.Panelcolor1->trigger();
+        }
+        if (c.timeBackground != kNoChoice) {
+            dialogs.answerColor(c.timeBackground);
+            f.LabelColor1->trigger();
+        }
+        if (c.timeFont) {
+            TFont font = f.Label7->Font();
+            font.SetColor(*c.timeFont);
+            dialogs.answerFont(font);
+            f.TimeFont1->trigger();
+        }
+        if (c.dark && c.themeChangesWhileRunning)
+            theme.use(darkTheme());
+        f.Timer1Timer();
+
+        const auto times = f.timeLabels();
+        for (TLabel *label : everyText(f)) {
+            const QColor text = label->textColor();
+            if (c.timeFont && std::find(times.begin(), times.end(), label) != times.end()) {
+                EXPECT_EQ(text, toQColor(*c.timeFont)) << label->objectName().toStdString();
+                continue;
+            }
+            EXPECT_GE(contrastRatio(text, behind(label)), kReadableContrast)
+                << label->objectName().toStdString() << ": " << text.name().toStdString() << " on "
+                << behind(label).name().toStdString();
+        }
+        form.reset();
+    }
+}
+
+} // namespace
