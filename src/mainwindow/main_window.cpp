@@ -45,10 +45,14 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void setRowHeight(int pixels) { m_rowHeight = pixels; }
 
+    // No wider than the list, so that a long row ends in "…" rather than giving the
+    // list a sideways scroll bar.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(m_rowHeight);
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+            size.setWidth(std::min(size.width(), view->viewport()->width()));
         return size;
     }
 

@@ -27,6 +27,8 @@ TListBox::TListBox(QWidget *parent) : QListWidget(parent)
     m_field->setPlaceholderText(QStringLiteral("Find a city, country or zone"));
     m_field->setAccessibleName(QStringLiteral("Find a zone"));
     m_field->setFrame(false);
+    // One line between the field and the rows, in the theme's own colour.
+    m_field->setStyleSheet(QStringLiteral("QLineEdit#ZoneFind { border: none; border-bottom: 1px solid palette(mid); }"));
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, [this] { narrow(); });
 
@@ -34,6 +36,7 @@ TListBox::TListBox(QWidget *parent) : QListWidget(parent)
     m_noMatch->setObjectName(QStringLiteral("ZoneFindNoMatch"));
     m_noMatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_noMatch->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_noMatch->setForegroundRole(QPalette::PlaceholderText);
     m_noMatch->hide();
 
     setAccessibleName(QStringLiteral("Zones"));
@@ -188,12 +191,20 @@ void TListBox::layoutField()
     const int frame = frameWidth();
     m_field->setGeometry(frame, frame, width() - 2 * frame, height);
     m_noMatch->setGeometry(m_field->rect().adjusted(0, 0, -4, 0));
+    m_noMatch->setFont(font());
 }
 
 void TListBox::resizeEvent(QResizeEvent *event)
 {
     QListWidget::resizeEvent(event);
     layoutField();
+}
+
+void TListBox::changeEvent(QEvent *event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layoutField();
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
