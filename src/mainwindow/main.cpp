@@ -3,6 +3,9 @@
 #include "catalog/zone_catalog.h"
 #include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/single_instance.h"
+#include "platform/files.h"
+#include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/icon.h"
 #include "zoneclock/clock.h"
@@ -11,14 +14,49 @@
 #include <QDate>
 #include <QLocale>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
+
+namespace {
+
+// Brings what the user last saw of the program to the front: a box or dialog that
+// is up, else the visible window (the help window while it stands in for the main
+// one), un-minimised.
+void bringToFront(QWidget *mainWindow)
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (w == nullptr && !mainWindow->isVisible()) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && (top->windowType() == Qt::Window || top->windowType() == Qt::Dialog))
+                w = top;
+    }
+    if (w == nullptr)
+        w = mainWindow;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
+
+    // One window per folder of the user's files: two would overwrite each other's
+    // choices. A second start hands over to the first and leaves.
+    const std::string userFolder = userdirs::userFilesFolder(files::programDir());
+    SingleInstance instance(userFolder);
+    if (!instance.isFirst()) {
+        if (instance.askFirstToRaise(10'000))
+            return 0;
+        std::fprintf(stderr, "horizel: already running for %s, but it does not answer\n", userFolder.c_str());
+        return 1;
+    }
 
     // The weekday names are read once; the date and time formats are read by the
     // main window, which reads them again when the system's settings change.
@@ -36,6 +74,8 @@ int main(int argc, char **argv)
         auto form1 = std::make_unique<TForm1>();
         form1->setWindowIcon(programIcon());
         CreateHelpWindow(form1.get());
+        TForm1 *window = form1.get();
+        instance.listen([window] { bringToFront(window); });
         form1->show();
         exitCode = app.exec();
     }
