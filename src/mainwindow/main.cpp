@@ -21,18 +21,21 @@
 namespace {
 
 // Brings what the user last saw of the program to the front: a box or dialog that
-// is up, else the visible window (the help window while it stands in for the main
-// one), un-minimised.
+// is up (start-up's error box included, before the main window is), else the
+// visible window (the help window while it stands in for the main one),
+// un-minimised.
 void bringToFront(QWidget *mainWindow)
 {
     QWidget *w = QApplication::activeModalWidget();
-    if (w == nullptr && !mainWindow->isVisible()) {
+    if (w == nullptr && (mainWindow == nullptr || !mainWindow->isVisible())) {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->isVisible() && (top->windowType() == Qt::Window || top->windowType() == Qt::Dialog))
                 w = top;
     }
     if (w == nullptr)
         w = mainWindow;
+    if (w == nullptr)
+        return;
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
@@ -57,6 +60,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "horizel: already running for %s, but it does not answer\n", userFolder.c_str());
         return 1;
     }
+    // Heard from here on, so that a start during a box that start-up shows still
+    // finds this run; the main window is there to raise once it is made.
+    TForm1 *window = nullptr;
+    instance.listen([&window] { bringToFront(window); });
 
     // The weekday names are read once; the date and time formats are read by the
     // main window, which reads them again when the system's settings change.
@@ -74,10 +81,10 @@ int main(int argc, char **argv)
         auto form1 = std::make_unique<TForm1>();
         form1->setWindowIcon(programIcon());
         CreateHelpWindow(form1.get());
-        TForm1 *window = form1.get();
-        instance.listen([window] { bringToFront(window); });
+        window = form1.get();
         form1->show();
         exitCode = app.exec();
+        window = nullptr;
     }
     DestroyZoneCatalog();
     return exitCode;

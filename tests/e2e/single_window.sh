@@ -66,4 +66,21 @@ sleep 1
 kill -0 "$again" 2>/dev/null || fail "after the first run was killed, a new start ended"
 echo "After the first run was killed, a new start shows $(windows) window"
 kill "$again"
+wait "$again" 2>/dev/null || true
+await_windows 0 || true
+
+# A start while the first still shows start-up's error box, before its window:
+# the box is what comes to the front.
+mkdir "$work/boxed"
+cp "$1" "$work/boxed/horizel"
+printf 'abc\r\n1\r\n2\r\n3\r\n' >"$work/boxed/settings.hzl"
+"$work/boxed/horizel" &
+boxed=$!
+await_windows 1 || fail "the start with a bad settings file shows no error box"
+status=0
+timeout 30 "$work/boxed/horizel" || status=$?
+[ "$status" -eq 0 ] || fail "a second start during start-up's error box exited with $status"
+[ "$(windows)" -eq 1 ] || fail "during start-up's error box, a second start left $(windows) windows"
+echo "A second start during start-up's error box exited $status"
+kill "$boxed"
 [ "$failures" -eq 0 ]
