@@ -7,9 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    std::vector<std::string> lines = textlines::splitLines(fuzz::bytesOf(data, size));
-    // Lines written back read as the same lines.
-    if (textlines::splitLines(textlines::joinLines(lines)) != lines)
+    std::vector<std::string> lines = textlines::readSettingsLines(fuzz::bytesOf(data, size));
+    // Lines written back read as the same lines, whatever marks the file opened with.
+    if (textlines::readSettingsLines(textlines::joinLines(lines)) != lines)
         fuzz::broken();
     for (int n = 0; n < 4; ++n) {
         try {

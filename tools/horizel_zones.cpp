@@ -1,5 +1,6 @@
 // horizel-zones: lists the clock's zone catalogue with each zone's local time at
-// one instant (now, or --at YYYY-MM-DDTHH:MM:SSZ), one tab-separated line a zone.
+// one instant (now, or --at YYYY-MM-DDTHH:MM:SSZ), one tab-separated line a zone;
+// --help prints its usage.
 
 #include "catalog/tz_database_fill.h"
 #include "catalog/zone_catalog.h"
@@ -21,6 +22,10 @@ int main(int argc, char **argv)
     if (!options) {
         std::fprintf(stderr, "%s\n", kZoneListingUsage);
         return 2;
+    }
+    if (options->help) {
+        std::printf("%s\n", kZoneListingUsage);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     const TDateTime utc = options->at ? *options->at : clockSource().utcNow();
 

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <QColor>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -29,6 +30,17 @@ std::string buildFileName(std::string &filename, std::string &path, const char *
         path = files::programDir();
     }
     return path + filename + ".#";
+}
+
+void keepPickerColoursInMemory()
+{
+    // Qt's picker writes its custom colours to the toolkit's own settings file when
+    // it closes, under the user's config folder, whatever the program asks. Those
+    // settings are sent where no file can ever be made (a folder inside a device),
+    // so that nothing is read from or written to it; Qt takes the failed save
+    // silently.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 } // namespace appearance
@@ -56,6 +68,7 @@ bool askYes(const std::string &text)
 
 TscolorDialog::TscolorDialog(QObject *owner) : QObject(owner)
 {
+    appearance::keepPickerColoursInMemory();
     m_customColors.fill(clWhite);
 }
 

@@ -75,4 +75,9 @@ namespace appearance {
 // and the folder falls back to the program's own when it is not an existing folder.
 // Both arguments are normalised in place; gives the full file name.
 std::string buildFileName(std::string &filename, std::string &path, const char *defaultName);
+// Keeps Qt's own settings, where its colour picker would save the custom colours
+// (QtProject.conf in ~/.config), from being read or written: the program keeps those
+// colours itself for the run, and writes nothing outside the user's folder. Every
+// TscolorDialog calls it; once is enough for the process.
+void keepPickerColoursInMemory();
 } // namespace appearance

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-const char *const kZoneListingUsage = "usage: horizel-zones [--at YYYY-MM-DDTHH:MM:SSZ]";
+const char *const kZoneListingUsage = "usage: horizel-zones [--at YYYY-MM-DDTHH:MM:SSZ | --help]";
 
 namespace {
 
@@ -55,6 +55,10 @@ std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::st
     ZoneListingOptions options;
     if (args.empty())
         return options;
+    if (args.size() == 1 && args[0] == "--help") {
+        options.help = true;
+        return options;
+    }
     if (args.size() == 2 && args[0] == "--at") {
         options.at = ParseUtcInstant(args[1]);
         if (options.at)
@@ -75,6 +79,19 @@ std::string ZoneListingLine(int index, const std::string &keyName, const std::st
            (ZoneInDaylightAt(zoneInfo, utc) ? 'D' : 'S');
 }
 
+std::string fixedOffsetNote(TzDatabaseRecords::FileState state, const std::string &ianaId)
+{
+    switch (state) {
+    case TzDatabaseRecords::FileState::Read:
+        break;
+    case TzDatabaseRecords::FileState::Missing:
+        return "fixed offset: no tz file " + ianaId;
+    case TzDatabaseRecords::FileState::Damaged:
+        return "fixed offset: damaged tz file " + ianaId;
+    }
+    return {};
+}
+
 std::string ListZones(TDateTime utc, TzDatabaseRecords &records)
 {
     std::string out;
@@ -85,9 +102,8 @@ std::string ListZones(TDateTime utc, TzDatabaseRecords &records)
             continue;
         const auto span = records.recordAround(keyName, ToMilliseconds(utc));
         out += ZoneListingLine(i, keyName, displayName, span ? span->info : zoneInfo, utc);
-        if (records.zoneFileMissing(keyName))
-            out += "\tfixed offset: no tz file " + records.ianaIdOf(keyName).value_or("");
-        out += '\n';
+        const std::string ianaId = records.ianaIdOf(keyName).value_or("");
+        out += '\t' + fixedOffsetNote(records.zoneFileState(keyName), ianaId) + '\t' + ianaId + '\n';
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // The zone listing of horizel-zones: its command line and its output lines, kept
 // here so that they are tested without running the tool.
 
+#include "catalog/zone_records.h"
 #include "platform/wintypes.h"
 #include "zoneclock/datetime.h"
 
@@ -12,9 +13,10 @@
 
 struct ZoneListingOptions {
     std::optional<TDateTime> at; // UTC instant; empty: now
+    bool help = false;           // print the usage and list nothing
 };
 
-// args excludes the program name. Accepted: nothing, or "--at" followed by
+// args excludes the program name. Accepted: nothing, "--help", or "--at" followed by
 // YYYY-MM-DDTHH:MM:SSZ (a real calendar date, year 0001..9999, UTC).
 // Empty for anything else.
 std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::string> &args);
@@ -28,9 +30,12 @@ extern const char *const kZoneListingUsage;
 std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,
                             const TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc);
 
-class TzDatabaseRecords;
+// The seventh field of a zone's line: empty when its tz file was read, else why it
+// runs on the fixed offset of its display name ("no tz file" or "damaged tz file",
+// then the tz id).
+std::string fixedOffsetNote(TzDatabaseRecords::FileState state, const std::string &ianaId);
 
 // The whole listing at `utc`: a line for each catalogue zone, its time from the
-// record exact at that instant. A zone whose tz file is missing runs on the fixed
-// offset of its display name, and its line ends in a seventh field saying so.
+// record exact at that instant, then two more fields: the fixed-offset note (empty
+// for a zone whose tz file was read) and the tz id the zone follows.
 std::string ListZones(TDateTime utc, TzDatabaseRecords &records);

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+
 namespace {
 
 constexpr std::int64_t kSecondsPerYear = 366 * 86'400;
@@ -18,6 +20,7 @@ constexpr std::int64_t kSecondsPerYear = 366 * 86'400;
 struct TzDatabaseRecords::Zone {
     FileIdentity identity;
     std::optional<TzifZone> parsed; // empty when the file is missing or malformed
+    bool damaged = false;           // there, but unreadable, malformed or inconsistent
 };
 
 TzDatabaseRecords::TzDatabaseRecords(MonotonicClock clock)
@@ -72,6 +75,17 @@ TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
         zone.identity = identityOf(path);
         if (const auto bytes = readZoneFile(path))
             zone.parsed = ParseTzif(*bytes);
+        if (zone.parsed) {
+            // A file that parses but whose rules contradict themselves is no better
+            // than none; looked at around the present, where a clock needs it.
+            const std::int64_t now = std::time(nullptr);
+            if (!ZoneOffsetsBetween(*zone.parsed, now - kSecondsPerYear, now + kSecondsPerYear)) {
+                zone.parsed.reset();
+                zone.damaged = true;
+            }
+        } else {
+            zone.damaged = zone.identity.present;
+        }
         it = m_zones.emplace(ianaId, std::move(zone)).first;
     }
     return &it->second;
@@ -94,10 +108,26 @@ std::optional<ZoneRecordSpan> TzDatabaseRecords::recordAround(const std::string 
     return FixedOffsetRecord(stated.value_or(0));
 }
 
-bool TzDatabaseRecords::zoneFileMissing(const std::string &keyName)
+TzDatabaseRecords::FileState TzDatabaseRecords::zoneFileState(const std::string &keyName)
 {
     const Zone *zone = zoneFor(keyName);
-    return zone != nullptr && !zone->parsed;
+    if (zone == nullptr || zone->parsed)
+        return FileState::Read;
+    return zone->damaged ? FileState::Damaged : FileState::Missing;
+}
+
+bool TzDatabaseRecords::zoneFileMissing(const std::string &keyName)
+{
+    return zoneFileState(keyName) != FileState::Read;
+}
+
+std::optional<int> TzDatabaseRecords::statedOffsetMinutes(const std::string &keyName) const
+{
+    const auto it = m_table.find(keyName);
+    if (it == m_table.end())
+        return std::nullopt;
+    std::size_t headLength = 0;
+    return DisplayNameOffsetMinutes(it->second->displayName, headLength);
 }
 
 bool TzDatabaseRecords::checkDisk()

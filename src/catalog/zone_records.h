@@ -30,9 +30,15 @@ public:
     // Looks at the zone files in use now, whatever the time since the last look;
     // true when one of them changed.
     bool checkDisk();
-    // True when the zone's tz file could not be read at its last build: its record
+    // How the zone's tz file stood at its last read. Missing or Damaged: its record
     // is then the fixed offset its display name states.
+    enum class FileState { Read, Missing, Damaged };
+    FileState zoneFileState(const std::string &keyName);
+    // True when the zone's tz file could not be used, missing or damaged.
     bool zoneFileMissing(const std::string &keyName);
+    // The offset the zone's display name states, minutes east of UTC: what it runs on
+    // without its tz file.
+    std::optional<int> statedOffsetMinutes(const std::string &keyName) const;
     // The tz id behind a key name of the table, or empty.
     std::optional<std::string> ianaIdOf(const std::string &keyName) const;
 

@@ -3,6 +3,9 @@
 #include "catalog/zone_catalog.h"
 #include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/single_instance.h"
+#include "platform/files.h"
+#include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/icon.h"
 #include "zoneclock/clock.h"
@@ -12,14 +15,56 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
+
+namespace {
+
+// Brings what the user last saw of the program to the front: a box or dialog that
+// is up (start-up's error box included, before the main window is), else the
+// visible window (the help window while it stands in for the main one),
+// un-minimised.
+void bringToFront(QWidget *mainWindow)
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (w == nullptr && (mainWindow == nullptr || !mainWindow->isVisible())) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && (top->windowType() == Qt::Window || top->windowType() == Qt::Dialog))
+                w = top;
+    }
+    if (w == nullptr)
+        w = mainWindow;
+    if (w == nullptr)
+        return;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
+
+    // One window per folder of the user's files: two would overwrite each other's
+    // choices. A second start hands over to the first and leaves.
+    const std::string userFolder = userdirs::userFilesFolder(files::programDir());
+    SingleInstance instance(userFolder);
+    if (!instance.isFirst()) {
+        if (instance.askFirstToRaise(10'000))
+            return 0;
+        std::fprintf(stderr, "horizel: already running for %s, but it does not answer\n", userFolder.c_str());
+        return 1;
+    }
+    // Heard from here on, so that a start during a box that start-up shows still
+    // finds this run; the main window is there to raise once it is made.
+    TForm1 *window = nullptr;
+    instance.listen([&window] { bringToFront(window); });
 
     // The weekday names are read once; the date and time formats are read by the
     // main window, which reads them again when the system's settings change.
@@ -37,10 +82,12 @@ int main(int argc, char **argv)
         auto form1 = std::make_unique<TForm1>();
         form1->setWindowIcon(programIcon());
         CreateHelpWindow(form1.get());
+        window = form1.get();
         form1->show();
         // The finder that knows places is built once the window is up, off the start.
         QTimer::singleShot(0, form1.get(), [form = form1.get()] { form->StartPlaceFinder(); });
         exitCode = app.exec();
+        window = nullptr;
     }
     DestroyZoneCatalog();
     return exitCode;

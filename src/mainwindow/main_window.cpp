@@ -2,6 +2,7 @@
 #include "mainwindow/main_window.h"
 
 #include "catalog/zone_catalog.h"
+#include "catalog/zone_records.h"
 #include "mainwindow/locale_formats.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -383,7 +384,7 @@ void TForm1::ReadSlotLines()
 
     if (files::fileExists(path)) {
         try {
-            ListBox2 = textlines::splitLines(files::readWholeFile(path, textlines::kMaxSettingsBytes));
+            ListBox2 = textlines::readSettingsLines(files::readWholeFile(path, textlines::kMaxSettingsBytes));
         } catch (const EStreamError &e) {
             ListBox2.clear();
             report(e);
@@ -411,13 +412,51 @@ void TForm1::ReadSlotLines()
     }
 }
 
+bool TForm1::slotHasZone(int slot) const
+{
+    return !Slots[slot].KeyName.empty() || !Slots[slot].DisplayName.empty();
+}
+
+QString TForm1::zoneDataNotice(int slot) const
+{
+    const TZoneSlot &s = Slots[slot];
+    if (s.KeyName.empty())
+        return {};
+    TzDatabaseRecords &records = systemZoneRecords();
+    if (records.zoneFileState(s.KeyName) == TzDatabaseRecords::FileState::Read)
+        return {};
+    const auto ianaId = records.ianaIdOf(s.KeyName);
+    const int offset = records.statedOffsetMinutes(s.KeyName).value_or(0);
+    const int magnitude = offset < 0 ? -offset : offset;
+    return QStringLiteral("No zone data for %1: showing UTC%2%3:%4 all year")
+        .arg(qs(ianaId.value_or(s.KeyName)))
+        .arg(QChar(offset < 0 ? u'-' : u'+'))
+        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TForm1::slotNameText(int slot) const
+{
+    if (!slotHasZone(slot))
+        return QStringLiteral("No zone chosen");
+    const QString name = qs(Slots[slot].DisplayName);
+    return zoneDataNotice(slot).isEmpty() ? name : QString::fromUtf16(kZoneDataMark) + name;
+}
+
 void TForm1::ShowSlotNames()
 {
+    m_namesGeneration = systemZoneRecords().generation();
     const auto labels = nameLabels();
     for (int n = 0; n < 4; ++n)
-        labels[n]->setCaption(qs(Slots[n].DisplayName));
+        labels[n]->setCaption(slotNameText(n));
     for (TPanel *panel : slotPanels())
         panel->announceNameChange();
+}
+
+void TForm1::refreshZoneDataMarks()
+{
+    if (systemZoneRecords().generation() != m_namesGeneration)
+        ShowSlotNames();
 }
 
 void TForm1::Exit1Click()
@@ -427,25 +466,30 @@ void TForm1::Exit1Click()
                               Qt::QueuedConnection);
 }
 
+// One reading of the clock serves the whole tick, so that a weekday, a date and a
+// time on screen never come from two different seconds or days.
 void TForm1::Timer1Timer()
 {
-    Label20->setCaption(qs(dateTimeText(NowUtc(), Formats)));
-    Label17->setCaption(qs(WeekdayName(NowUtc())));
+    const TDateTime utc = NowUtc();
+    Label20->setCaption(qs(dateTimeText(utc, Formats)));
+    Label17->setCaption(qs(WeekdayName(utc)));
 
     std::array<TDateTime, 4> local{};
     for (int n = 0; n < 4; ++n)
-        local[n] = ZoneLocalTime(Slots[n], NowUtc());
+        local[n] = ZoneLocalTime(Slots[n], utc);
 
+    // A slot without a zone shows no time at all rather than UTC passing for a zone's.
     const auto dates = dateLabels();
     const auto times = timeLabels();
     const auto weekdays = weekdayLabels();
     for (int n = 0; n < 4; ++n) {
         const CalendarFields fields = calendarFields(local[n]);
-        dates[n]->setCaption(qs(dateText(fields, Formats)));
-        times[n]->setCaption(qs(timeText(fields, Formats)));
+        dates[n]->setCaption(slotHasZone(n) ? qs(dateText(fields, Formats)) : QString());
+        times[n]->setCaption(slotHasZone(n) ? qs(timeText(fields, Formats)) : QString());
     }
     for (int n = 0; n < 4; ++n)
-        weekdays[n]->setCaption(qs(WeekdayName(local[n])));
+        weekdays[n]->setCaption(slotHasZone(n) ? qs(WeekdayName(local[n])) : QString());
+    refreshZoneDataMarks();
 }
 
 // Stopping and starting again begins a fresh interval from this moment.

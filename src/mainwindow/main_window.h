@@ -90,6 +90,16 @@ public:
 
     void FormCreate();
     void ShowSlotNames();
+    // Drawn before the name of a zone that runs on a fixed offset for want of its
+    // zone data.
+    static constexpr const char16_t *kZoneDataMark = u"\u26A0 ";
+    // Why the slot's clock is a guess: "No zone data for <tz id>: showing UTC±hh:mm
+    // all year" when its zone runs on a fixed offset because its tz file is missing
+    // or damaged; empty otherwise, and for a slot without a zone.
+    QString zoneDataNotice(int slot) const;
+    // False for a slot whose settings line named no catalogue zone: it shows
+    // "No zone chosen" and no time.
+    bool slotHasZone(int slot) const;
     void Exit1Click();
     void Timer1Timer();
     void Panel1Click();
@@ -126,6 +136,10 @@ private:
     void CreateMenu();
     void ConnectHandlers();
     void ReadSlotLines();
+    QString slotNameText(int slot) const;
+    // Redraws the names when the zone database on disk has changed, so that a mark
+    // comes and goes with the zone data it stands for.
+    void refreshZoneDataMarks();
     void restartTimer();
     void editSlotPausingTimer(int slot);
     void showZoneList();
@@ -149,6 +163,7 @@ private:
     std::string m_helpFolder;
     TColor m_color = clBtnFace;
     double m_scale = 1.0;
+    std::uint64_t m_namesGeneration = 0; // of the zone database the names were drawn from
     class ZoneRowDelegate *m_rowDelegate = nullptr;
     // What the finder that knows places was last built for.
     struct PlaceFinderBuild {

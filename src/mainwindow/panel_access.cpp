@@ -15,10 +15,13 @@ void TForm1::nameGroupsForScreenReaders()
     const auto panels = slotPanels();
     for (int n = 0; n < 4; ++n) {
         panels[n]->setAccessibleNameSource([this, n] {
-            const QString clock = weekdayLabels()[n]->text() + u' ' + dateLabels()[n]->text() + u' ' +
-                                  timeLabels()[n]->text();
+            const QString clock = (weekdayLabels()[n]->text() + u' ' + dateLabels()[n]->text() + u' ' +
+                                   timeLabels()[n]->text()).trimmed();
             const QString zone = nameLabels()[n]->text();
-            return zone.isEmpty() ? clock : zone + QStringLiteral(", ") + clock;
+            // A slot without a zone shows no clock: its name says so on its own.
+            if (zone.isEmpty() || clock.isEmpty())
+                return zone.isEmpty() ? clock : zone;
+            return zone + QStringLiteral(", ") + clock;
         });
         // Made when a tip shows or a reader asks, never by the tick.
         panels[n]->setDescriptionSource([this, n] { return slotRelation(n); });
@@ -29,14 +32,17 @@ void TForm1::nameGroupsForScreenReaders()
 
 QString TForm1::slotRelation(int slot)
 {
+    if (!slotHasZone(slot))
+        return QStringLiteral("No zone chosen");
     const TDateTime utc = NowUtc();
     const bool daylight = ZoneInDaylightAt(SlotRecordAt(Slots[slot], utc), utc);
     // The machine's own clock at the same instant, by the same arithmetic.
     const TDateTime here = ZoneLocalTime(clockSource().machineZone(), utc);
     QString text = QString::fromStdString(zoneRelationText(ZoneLocalTime(Slots[slot], utc), here, daylight));
     text[0] = text[0].toUpper();
-    // A slot on guessed zone data has its warning put in front of this text.
-    return text;
+    // A slot on guessed zone data says so first: its clock is a fixed offset.
+    const QString notice = zoneDataNotice(slot);
+    return notice.isEmpty() ? text : notice + u'\n' + text;
 }
 
 void TForm1::ConnectKeyboard()

@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,6 +153,57 @@ std::optional<std::string> linkTarget(const std::string &path)
     return std::nullopt;
 }
 
+// A save's temporary file is named for the file it replaces,
+// ".<name>.horizel-XXXXXX", so that leftovers of a killed save can be told apart
+// from every other file, and from the temporaries of other files.
+constexpr std::string_view kTempInfix = ".horizel-";
+constexpr std::size_t kTempRandomLength = 6; // mkostemp's XXXXXX
+constexpr std::size_t kTempNameMaxBase = 200; // keeps the whole name within NAME_MAX
+
+std::string tempPrefixFor(const std::string &target)
+{
+    std::string base = target.substr(folderOf(target).size());
+    if (base.size() > kTempNameMaxBase)
+        base.resize(kTempNameMaxBase);
+    return "." + base + std::string(kTempInfix);
+}
+
+bool isTempOf(std::string_view entry, std::string_view prefix)
+{
+    if (entry.size() != prefix.size() + kTempRandomLength || !entry.starts_with(prefix))
+        return false;
+    return std::all_of(entry.begin() + std::ptrdiff_t(prefix.size()), entry.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Removes the temporaries that killed saves of the same file left behind. A save
+// holds a lock on its temporary while it runs, which the kernel drops when the
+// process dies: a locked one belongs to a save still under way and stays, and so
+// does anything that is not a regular file of this user's.
+void removeLeftoverTemps(const std::string &folder, const std::string &prefix, const std::string &ours)
+{
+    DIR *dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!isTempOf(name, prefix) || folder + name == ours)
+            continue;
+        const std::string path = folder + name;
+        Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY)};
+        struct stat opened {}, named {};
+        if (f.fd < 0 || ::fstat(f.fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            opened.st_uid != ::geteuid() || ::flock(f.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Still the file that was looked at, not one put there since.
+        if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
 } // namespace
 
 bool mayWrite(const std::string &path)
@@ -187,14 +241,18 @@ void replaceFile(const std::string &path, const std::string &bytes)
     if (exists && (!S_ISREG(old.st_mode) || !mayWrite(*target)))
         throw cannotCreate;
 
-    const std::string folder = folderOf(*target);
-    std::string tmpl = (folder.empty() ? std::string("./") : folder) + ".horizel-XXXXXX";
+    const std::string folder = folderOf(*target).empty() ? std::string("./") : folderOf(*target);
+    const std::string prefix = tempPrefixFor(*target);
+    std::string tmpl = folder + prefix + std::string(kTempRandomLength, 'X');
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     Fd f{::mkostemp(name.data(), O_CLOEXEC)};
     if (f.fd < 0)
         throw cannotCreate;
     const std::string tmpPath(name.data());
+    // Held until the file is closed: tells a later save that this one is alive.
+    ::flock(f.fd, LOCK_EX | LOCK_NB);
+    removeLeftoverTemps(folder, prefix, tmpPath);
 
     // Keep the permissions an existing file had; a new file gets the usual 0666 less umask.
     if (exists) {

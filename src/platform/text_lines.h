@@ -17,6 +17,14 @@ constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 // Lines end at CR LF, a lone CR or a lone LF; a NUL byte ends the text; a last
 // line without an end still counts; a line end at the very end adds no empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
+// The settings file's bytes as 8-bit text: a UTF-8 byte-order mark at the start is
+// skipped, and a file that opens with a UTF-16 mark (little- or big-endian) is the
+// same text in UTF-16, decoded to UTF-8 (an unpaired surrogate or a last odd byte
+// becomes U+FFFD). Marks are peeled until none opens the text, so that lines read
+// from it and written back read the same again.
+std::string settingsText(std::string_view bytes);
+// splitLines of settingsText: the settings file's lines as start-up reads them.
+std::vector<std::string> readSettingsLines(std::string_view bytes);
 // Every line followed by CR LF, the last one included.
 std::string joinLines(const std::vector<std::string> &lines);
 

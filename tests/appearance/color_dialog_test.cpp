@@ -6,6 +6,8 @@
 #include "toolkit/scripted_dialogs.h"
 
 #include <QColor>
+#include <QColorDialog>
+#include <QSettings>
 
 using namespace appearance_test;
 
@@ -240,6 +242,24 @@ TEST_F(ColorDialog, RecordIsSharedBetweenInstances)
     ASSERT_TRUE(other.LoadColor());
     EXPECT_EQ(ColorRecord, TColor(0x00223344));
     EXPECT_EQ(dlg.LoadedColor(), clBlack); // each instance keeps its own last load
+}
+
+} // namespace
+
+namespace {
+
+// Qt's picker would save its custom colours in the toolkit's own settings file in
+// ~/.config when it closes; with a colour dialog about, those settings go nowhere.
+TEST_F(ColorDialog, ThePickersCustomColoursAreWrittenNowhere)
+{
+    QColorDialog::setCustomColor(0, QColor(10, 20, 30));
+    delete new QColorDialog; // where Qt would write them
+    QSettings toolkit(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_TRUE(toolkit.fileName().startsWith(QStringLiteral("/dev/null/"))) << toolkit.fileName().toStdString();
+    EXPECT_FALSE(toolkit.contains(QStringLiteral("Qt/customColors/0")));
+    toolkit.setValue(QStringLiteral("Qt/customColors/0"), 1u);
+    toolkit.sync();
+    EXPECT_EQ(toolkit.status(), QSettings::AccessError);
 }
 
 } // namespace

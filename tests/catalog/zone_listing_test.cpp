@@ -27,7 +27,9 @@ TEST(ZoneListingArgs, AcceptsNothingOrOneStrictInstant)
         {{"--at"}, false},
         {{"--at", "2024-02-29T23:59:59Z", "extra"}, false},
         {{"--at=2024-01-01T00:00:00Z"}, false},
-        {{"--help"}, false},
+        {{"--help"}, true},
+        {{"--help", "--at", "2024-01-01T00:00:00Z"}, false},
+        {{"-h"}, false},
         {{"2024-01-01T00:00:00Z"}, false},
         {{"--at", "2023-02-29T00:00:00Z"}, false}, // not a leap year
         {{"--at", "2100-02-29T00:00:00Z"}, false},
@@ -59,6 +61,8 @@ TEST(ZoneListingArgs, AcceptsNothingOrOneStrictInstant)
     ASSERT_TRUE(parsed && parsed->at);
     EXPECT_EQ(ToMilliseconds(*parsed->at), ToMilliseconds(EncodeDateTime(2024, 2, 29, 23, 59, 59)));
     EXPECT_FALSE(ParseZoneListingArgs({})->at);
+    EXPECT_FALSE(ParseZoneListingArgs({})->help);
+    EXPECT_TRUE(ParseZoneListingArgs({"--help"})->help);
 }
 
 TEST(ZoneListingLine, LocalTimeBiasAndDaylightState)
@@ -104,10 +108,10 @@ TEST_F(ZoneListingOfTheDatabase, EachZoneFromTheRecordOfTheInstantAndMissingFile
         return at == std::string::npos ? std::string() : listing.substr(at, listing.find('\n', at) - at);
     };
     EXPECT_EQ(lineOf("Morocco Standard Time"),
-              "\tMorocco Standard Time\t(UTC+01:00) Casablanca\t2027-02-11 12:00:00\t0\tD");
+              "\tMorocco Standard Time\t(UTC+01:00) Casablanca\t2027-02-11 12:00:00\t0\tD\t\tAfrica/Casablanca");
     EXPECT_EQ(lineOf("Sri Lanka Standard Time"),
               "\tSri Lanka Standard Time\t(UTC+05:30) Sri Jayawardenepura\t2027-02-11 17:30:00\t-330\tS"
-              "\tfixed offset: no tz file Asia/Colombo");
+              "\tfixed offset: no tz file Asia/Colombo\tAsia/Colombo");
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, TickFillsTheGmtBarAndEveryPanel)
         FormatSettings formats;
         std::string gmt, gmtWeekday;
         PanelTexts india; // slot 0: 5:30 east
-        PanelTexts noZone; // slot 1: no zone, UTC
+        PanelTexts atUtc; // slot 3: the zone at UTC
         PanelTexts tenEast; // slot 2
     } cases[] = {
         {"fallback formats, half past midnight", EncodeDateTime(2024, 3, 5, 0, 30, 15), FormatSettings{},
@@ -77,14 +77,14 @@ TEST_F(MainWindowTest, TickFillsTheGmtBarAndEveryPanel)
         EXPECT_EQ(f.Label20->text().toStdString(), c.gmt);
         EXPECT_EQ(f.Label17->text().toStdString(), c.gmtWeekday);
         EXPECT_EQ(panel(f, 0), c.india);
-        EXPECT_EQ(panel(f, 1), c.noZone);
+        // Slot 1 has no zone: no time at all, rather than UTC posing as a zone's.
+        EXPECT_EQ(panel(f, 1), PanelTexts{});
         EXPECT_EQ(panel(f, 2), c.tenEast);
-        // Slot 3 is bound to the zone at UTC: the same texts as a slot without a zone.
-        EXPECT_EQ(panel(f, 3), c.noZone);
+        EXPECT_EQ(panel(f, 3), c.atUtc);
     }
     // The tick leaves the zone names alone.
     EXPECT_EQ(f.Label12->text().toStdString(), zoneName(11));
-    EXPECT_EQ(f.Label13->text().toStdString(), "");
+    EXPECT_EQ(f.Label13->text().toStdString(), "No zone chosen");
 }
 
 TEST_F(MainWindowTest, LabelsHoldTheirStartTextsUntilTheFirstTick)
@@ -104,4 +104,54 @@ TEST_F(MainWindowTest, LocaleChangeRereadsTheFormats)
     const FormatSettings system = formatSettingsFromLocale(QLocale::system());
     EXPECT_EQ(f.Formats.shortDateFormat, system.shortDateFormat);
     EXPECT_EQ(f.Formats.longTimeFormat(), system.longTimeFormat());
+}
+
+namespace {
+
+// A clock that moves on by a millisecond each time it is read, so that a tick that
+// read it twice across a boundary would show two seconds, or two days, at once.
+class SteppingClock : public FixedClock {
+public:
+    TDateTime utcNow() override
+    {
+        const TDateTime t = now + double(reads) / double(kMsPerDay);
+        ++reads;
+        return t;
+    }
+    int reads = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, OneTickShowsOneInstantEverywhere)
+{
+    struct Case {
+        const char *what;
+        TDateTime lastMsBefore; // the first reading; the next one crosses the boundary
+        std::string gmt, gmtWeekday;
+        PanelTexts utcPanel, india;
+    } cases[] = {
+        {"a second boundary", EncodeDateTime(2024, 3, 5, 13, 5, 9, 999), "05.03.2024 13:05:09",
+         "Tuesday", {"05.03.2024", "13:05:09", "Tuesday"}, {"05.03.2024", "18:35:09", "Tuesday"}},
+        {"midnight at New Year", EncodeDateTime(2024, 12, 31, 23, 59, 59, 999), "31.12.2024 23:59:59",
+         "Tuesday", {"31.12.2024", "23:59:59", "Tuesday"}, {"01.01.2025", "05:29:59", "Wednesday"}},
+    };
+
+    writeFile(settingsPath(), "11\r\n-1\r\n10\r\n0\r\n");
+    TForm1 &f = start();
+    f.Formats = twentyFourHours();
+    SteppingClock stepping;
+    setClockSource(&stepping);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        stepping.now = c.lastMsBefore;
+        stepping.reads = 0;
+        f.Timer1Timer();
+        EXPECT_EQ(stepping.reads, 1);
+        EXPECT_EQ(f.Label20->text().toStdString(), c.gmt);
+        EXPECT_EQ(f.Label17->text().toStdString(), c.gmtWeekday);
+        EXPECT_EQ(panel(f, 0), c.india);
+        EXPECT_EQ(panel(f, 3), c.utcPanel);
+    }
+    setClockSource(&clock);
 }

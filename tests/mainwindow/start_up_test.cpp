@@ -31,6 +31,16 @@ std::vector<std::string> nameLabelTexts(const TForm1 &f)
     return texts;
 }
 
+// The name a slot's label should show: its zone's, or for a slot without one, a
+// plain word that no zone is chosen.
+std::vector<std::string> expectedLabelTexts(const std::vector<std::string> &slotNames)
+{
+    std::vector<std::string> texts;
+    for (const auto &name : slotNames)
+        texts.push_back(name.empty() ? "No zone chosen" : name);
+    return texts;
+}
+
 std::vector<LONG> slotBiases(const TForm1 &f)
 {
     std::vector<LONG> biases;
@@ -135,6 +145,15 @@ TEST_F(MainWindowTest, SettingsFilesThatReadWell)
          {-60, -120, -180, -240}, {zoneName(1), zoneName(2), zoneName(3), zoneName(4)}},
         {"indexes outside the catalogue: no zone, no message", "-1\r\n12\r\n$FFFFFFFF\r\n11\r\n",
          {0, 0, 0, -330}, {"", "", "", zoneName(11)}},
+        {"far outside, negative, hex past the end", "5000\r\n-5\r\n$ff\r\n139\r\n", {0, 0, 0, 0},
+         {"", "", "", ""}},
+        // Files from other editors: the same zones as the plain file "3 2 1 0".
+        {"UTF-8 mark", "\xEF\xBB\xBF" "3\r\n2\r\n1\r\n0\r\n", {-180, -120, -60, 0},
+         {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
+        {"UTF-16 LE with its mark", std::string("\xFF\xFE" "3\0\r\0\n\0" "2\0\r\0\n\0" "1\0\r\0\n\0" "0\0\r\0\n\0", 26),
+         {-180, -120, -60, 0}, {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
+        {"UTF-16 BE with its mark, lone LF", std::string("\xFE\xFF" "\0" "3\0\n\0" "2\0\n\0" "1\0\n\0" "0", 16),
+         {-180, -120, -60, 0}, {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,7 +162,15 @@ TEST_F(MainWindowTest, SettingsFilesThatReadWell)
         TForm1 &f = start();
         EXPECT_EQ(slotBiases(f), c.biases);
         EXPECT_EQ(slotNames(f), c.names);
-        EXPECT_EQ(nameLabelTexts(f), c.names);
+        EXPECT_EQ(nameLabelTexts(f), expectedLabelTexts(c.names));
+        // A slot without a zone shows no date, time or weekday: no UTC posing as a zone.
+        f.Timer1Timer();
+        for (int n = 0; n < 4; ++n) {
+            const bool blank = c.names[n].empty();
+            EXPECT_EQ(f.dateLabels()[n]->text().isEmpty(), blank) << n;
+            EXPECT_EQ(f.timeLabels()[n]->text().isEmpty(), blank) << n;
+            EXPECT_EQ(f.weekdayLabels()[n]->text().isEmpty(), blank) << n;
+        }
         EXPECT_EQ(f.ListBox1->count(), kZoneCount);
         EXPECT_TRUE(errors().empty());
         EXPECT_EQ(readFile(settingsPath()), c.bytes);
@@ -180,8 +207,7 @@ TEST_F(MainWindowTest, UnusableSettingsFilesAreReportedOnceAndDoNotStopStartUp)
         EXPECT_EQ(errors(), std::vector<std::string>{c.error});
         EXPECT_EQ(f.ListBox2, c.lines);
         EXPECT_EQ(slotBiases(f), c.biases);
-        for (int n = 0; n < 4; ++n)
-            EXPECT_EQ(f.nameLabels()[n]->text().toStdString(), f.Slots[n].DisplayName) << n;
+        EXPECT_EQ(nameLabelTexts(f), expectedLabelTexts(slotNames(f)));
         EXPECT_EQ(f.ListBox1->count(), kZoneCount);
         EXPECT_EQ(readFile(settingsPath()), c.bytes);
     }

@@ -201,7 +201,7 @@ TEST_F(WindowSize, LongNameInTheZoneListShowsWholeInItsTip)
 TEST_F(WindowSize, EachPanelIsOneGroupNamedWithItsWholeClock)
 {
     TForm1 &f = startShown();
-    f.Slots[3] = {}; // a slot without a zone has no name to read
+    f.Slots[3] = {}; // a slot without a zone says so, and shows no clock
     f.ShowSlotNames();
     f.Timer1Timer();
     struct Group {
@@ -211,7 +211,7 @@ TEST_F(WindowSize, EachPanelIsOneGroupNamedWithItsWholeClock)
         {f.Panel1, "(UTC+0) Zone 0, Tuesday 3/5/24 12:30:15 am"},
         {f.Panel2, "(UTC+1) Zone 1, Tuesday 3/5/24 1:30:15 am"},
         {f.panel3, "(UTC+2) Zone 2, Tuesday 3/5/24 2:30:15 am"},
-        {f.panel4, "Tuesday 3/5/24 12:30:15 am"},
+        {f.panel4, "No zone chosen"},
         {f.Panel5, "GMT, Tuesday 3/5/24 12:30:15 am"},
     };
     for (const Group &g : groups) {

@@ -22,6 +22,7 @@
 #include <random>
 #include <new>
 #include <sys/mman.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,7 +60,7 @@ std::vector<std::string> leftovers(const std::string &folder)
     std::vector<std::string> names;
     if (DIR *d = ::opendir(folder.c_str())) {
         while (const dirent *e = ::readdir(d)) {
-            if (std::string(e->d_name).starts_with(".horizel-"))
+            if (std::string(e->d_name).find(".horizel-") != std::string::npos)
                 names.push_back(e->d_name);
         }
         ::closedir(d);
@@ -243,6 +244,46 @@ TEST(Files, FullDiskKeepsTheOldFile)
     std::signal(SIGXFSZ, oldHandler);
 }
 
+// A save takes away what killed saves of the same file left, and nothing else:
+// not another file's, not one that a save under way still holds, not a link, not
+// a name that only looks alike.
+TEST(Files, ASaveRemovesOnlyTheLeftoversOfItsOwnFile)
+{
+    TempFolder dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string d = dir.path();
+    struct Entry {
+        std::string name;
+        bool removed;
+    } const entries[] = {
+        {".settings.hzl.horizel-a1B2c3", true},
+        {".settings.hzl.horizel-ZZZZZZ", true},
+        {".color1.#.horizel-a1B2c3", false},      // another file's
+        {".horizel-a1B2c3", false},               // tells no file
+        {".settings.hzl.horizel-a1B2c", false},   // not a save's name
+        {".settings.hzl.horizel-a1B2c3d", false},
+        {".settings.hzl.horizel-a1_2c3", false},
+        {"settings.hzl.horizel-a1B2c3", false},
+        {".settings.hzl.horizel-locked", false},  // a save still under way holds it
+    };
+    for (const Entry &e : entries)
+        writeFile(d + e.name, "left\r\n");
+    ASSERT_EQ(::symlink((d + "elsewhere").c_str(), (d + ".settings.hzl.horizel-LINK00").c_str()), 0);
+    writeFile(d + "elsewhere", "keep");
+    const int held = ::open((d + ".settings.hzl.horizel-locked").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    files::replaceFile(d + "settings.hzl", "0\r\n1\r\n2\r\n3\r\n");
+    ::close(held);
+
+    for (const Entry &e : entries)
+        EXPECT_EQ(::access((d + e.name).c_str(), F_OK) != 0, e.removed) << e.name;
+    EXPECT_EQ(linkText(d + ".settings.hzl.horizel-LINK00"), d + "elsewhere");
+    EXPECT_EQ(readFile(d + "elsewhere"), "keep");
+    EXPECT_EQ(readFile(d + "settings.hzl"), "0\r\n1\r\n2\r\n3\r\n");
+}
+
 // A process killed at any moment of a save: each file holds its old or its new
 // content, whole, and the next save succeeds. The child saves the two contents in
 // turn without end; the kill lands after a random delay spread over a few saves.
@@ -315,14 +356,12 @@ TEST(Files, KilledSavesLeaveEachFileOldOrNewAndWhole)
         ASSERT_TRUE(content == f.before || content == f.after)
             << f.name << ", trial " << trial << ": " << content.value_or("(missing)").size() << " bytes";
         (content == f.before ? sawBefore : sawAfter) += 1;
-        // A kill between creating the temporary file and renaming it leaves that file;
-        // it is hidden and never read.
-        for (const std::string &name : leftovers(dir.path())) {
-            ++killedMidSave;
-            ::unlink((dir.path() + name).c_str());
-        }
+        // A kill between creating the temporary file and renaming it leaves that file,
+        // hidden and never read; the next save of the same file takes it away.
+        killedMidSave += int(leftovers(dir.path()).size());
         files::replaceFile(path, f.before);
         ASSERT_EQ(readFile(path), f.before);
+        ASSERT_EQ(leftovers(dir.path()), std::vector<std::string>{}) << "trial " << trial;
     }
     std::printf("%d killed saves: %d left the old content, %d the new, %d were killed between "
                 "creating and renaming the temporary file (one save takes ~%ld us)\n",

@@ -32,6 +32,36 @@ TEST(TextLines, SplitsTheWaysASettingsFileEndsItsLines)
         EXPECT_EQ(textlines::splitLines(c.bytes), c.lines) << c.what;
 }
 
+// Files saved by other editors: a UTF-8 mark, or UTF-16 text with its mark, read
+// as the plain file would.
+TEST(TextLines, SettingsFilesFromOtherEditors)
+{
+    struct Case {
+        const char *what;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF" "5\r\n6\r\n", {"5", "6"}},
+        {"UTF-8 mark alone", "\xEF\xBB\xBF", {}},
+        {"UTF-16 LE", "\xFF\xFE" "5\0\r\0\n\0" "6\0"s, {"5", "6"}},
+        {"UTF-16 BE", "\xFE\xFF\0" "5\0\r\0\n\0" "6"s, {"5", "6"}},
+        {"UTF-16 beyond ASCII", "\xFF\xFE\xE9\0\x3D\xD8\x0D\xDE"s, {"\xC3\xA9\xF0\x9F\x98\x8D"}},
+        {"UTF-16 unpaired surrogate and odd last byte", "\xFF\xFE\x00\xD8" "7\0" "8"s,
+         {"\xEF\xBF\xBD" "7\xEF\xBF\xBD"}},
+        {"UTF-16 NUL ends the text", "\xFF\xFE" "1\0\0\0" "2\0"s, {"1"}},
+        {"a mark inside UTF-16 is peeled too", "\xFF\xFE\xFF\xFE" "4\0"s, {"4"}},
+        {"a mark not at the start is text", "1\r\n\xEF\xBB\xBF" "2", {"1", "\xEF\xBB\xBF" "2"}},
+        {"Latin-1 text stays bytes", "\xE9\r\n", {"\xE9"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lines lines = textlines::readSettingsLines(c.bytes);
+        EXPECT_EQ(lines, c.lines);
+        // Written back (8-bit, CR LF) and read again: the same lines.
+        EXPECT_EQ(textlines::readSettingsLines(textlines::joinLines(lines)), lines);
+    }
+}
+
 TEST(TextLines, JoinEndsEveryLineWithCrLf)
 {
     EXPECT_EQ(textlines::joinLines({"0", "1", "2", "3"}), "0\r\n1\r\n2\r\n3\r\n");
