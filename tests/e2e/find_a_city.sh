@@ -5,31 +5,15 @@
 # tz database gives it, at the instant the GMT bar shows.
 # Usage: find_a_city.sh <horizel executable>
 set -euo pipefail
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
-if [ -z "${HORIZEL_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env HORIZEL_E2E_DISPLAY=1 "$0" "$@"
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/display_session.sh"
 exe=$1
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$exe" "$work/horizel"
-
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export LC_ALL=C TZ=UTC
-unset QT_QPA_PLATFORM
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-eval "$(dbus-launch --sh-syntax)"
-trap 'kill $(jobs -p) "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
-[ -n "${TZDIR:-}" ] && export PYTHONTZPATH=$TZDIR
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-sleep 1
+start_accessibility_bus
 
 "$work/horizel" &
 pid=$!
 # The window is up once the bus shows its four panels.
-/usr/bin/python3 "$here/window_points.py" names >/dev/null
+/usr/bin/python3 "$e2e_here/window_points.py" names >/dev/null
 window=$(xdotool search --sync --pid "$pid" --name '^Horizel$' | head -n1)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 # The finder that knows places is built in the background; give it a moment.
@@ -41,27 +25,31 @@ sleep 0.5
 xdotool key --window "$window" Return
 sleep 1.5
 
-names=$(/usr/bin/python3 "$here/window_points.py" names)
-clocks=$(/usr/bin/python3 "$here/window_points.py" clocks)
+names=$(/usr/bin/python3 "$e2e_here/window_points.py" names)
+clocks=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
 kill "$pid"
 echo "$names"; echo "$clocks"
 /usr/bin/python3 - "$names" "$clocks" <<'PY'
 import sys
-from datetime import datetime, timezone
+from datetime import datetime, timedelta, timezone
 from zoneinfo import ZoneInfo
 names = sys.argv[1].splitlines()
 clocks = [line.split("\t") for line in sys.argv[2].splitlines()]
-# The GMT bar: "m/d/yy h:mm:ss am<TAB>weekday" (no time at midnight sharp).
+# The GMT bar: "m/d/yy h:mm:ss am<TAB>weekday" (no time at midnight sharp). The bar is
+# read last, so a tick may have come between the panel and the bar: the panel may be
+# one second behind the bar, never more.
 bar = clocks[4][0]
 utc = datetime.strptime(bar if " " in bar else bar + " 12:00:00 am", "%m/%d/%y %I:%M:%S %p")
 utc = utc.replace(tzinfo=timezone.utc)
-t = utc.astimezone(ZoneInfo("America/Sao_Paulo"))
-hour = t.hour % 12 or 12
-expected = ["%d/%d/%02d" % (t.month, t.day, t.year % 100),
+def texts(at):
+    t = at.astimezone(ZoneInfo("America/Sao_Paulo"))
+    hour = t.hour % 12 or 12
+    return ["%d/%d/%02d" % (t.month, t.day, t.year % 100),
             "%d:%02d:%02d %s" % (hour, t.minute, t.second, "am" if t.hour < 12 else "pm"),
             t.strftime("%A")]
-if clocks[1] != expected:
+expected = texts(utc)
+if clocks[1] not in (expected, texts(utc - timedelta(seconds=1))):
     sys.exit("panel 2 shows %r (%s), where the tz database says %r for Sao Paulo at %s"
              % (clocks[1], names[1], expected, utc))
-print("panel 2 (%s) shows Sao Paulo's time: %s" % (names[1], " ".join(expected)))
+print("panel 2 (%s) shows Sao Paulo's time: %s" % (names[1], " ".join(clocks[1])))
 PY

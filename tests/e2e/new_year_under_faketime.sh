@@ -5,19 +5,9 @@
 # must equal what the tz database says.
 # Usage: new_year_under_faketime.sh <horizel executable> <horizel-zones executable>
 set -euo pipefail
-# On a real X display the keyboard library hands strndup a length past the end of
-# its string, which C allows (strndup stops at the NUL); a sanitizer build's strict
-# string checks would take that library's habit for a fault of ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
-# The rest runs on a virtual display of its own.
-if [ -z "${HORIZEL_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env HORIZEL_E2E_DISPLAY=1 "$0" "$@"
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/display_session.sh"
 exe=$1
 zones=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A program folder of its own, with panels on zones whose years are hard to state.
 cp "$exe" "$work/horizel"
@@ -34,18 +24,7 @@ done
 stamp="$work/faketime"
 echo "2026-12-31 23:59:58" >"$stamp"
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export LC_ALL=C TZ=UTC
-unset QT_QPA_PLATFORM
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-
-eval "$(dbus-launch --sh-syntax)"
-trap 'kill $(jobs -p) "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
-# Python reads the same zone files as the program.
-[ -n "${TZDIR:-}" ] && export PYTHONTZPATH=$TZDIR
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-sleep 1
+start_accessibility_bus
 # The wall clock is faked and frozen at the file's time; the monotonic clock that
 # drives the window's timer is left alone. A sanitizer build wants its runtime first
 # among the preloaded libraries; libfaketime only wraps the clock calls, so the
@@ -59,7 +38,7 @@ failures=0
 for when in "2026-12-31 23:59:58" "2027-01-01 00:00:01" "2027-02-11 12:00:00" "2027-10-24 12:00:00"; do
   echo "$when" >"$stamp"
   sleep 1.5
-  shown=$(/usr/bin/python3 "$here/window_points.py" clocks)
+  shown=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
   expected=$(/usr/bin/python3 - "$when" "${tzids[@]}" <<'PY'
 import sys
 from datetime import datetime, timezone

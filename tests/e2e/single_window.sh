@@ -5,23 +5,11 @@
 # window again. Another folder gets a window of its own.
 # Usage: single_window.sh <horizel executable>
 set -euo pipefail
-# On a real X display the keyboard library hands strndup a length past the end of
-# its string, which C allows (strndup stops at the NUL); a sanitizer build's strict
-# string checks would take that library's habit for a fault of ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
-if [ -z "${HORIZEL_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env HORIZEL_E2E_DISPLAY=1 "$0" "$@"
-fi
-work=$(mktemp -d)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/display_session.sh"
 # Copies of their own: each keeps its files beside itself.
 mkdir "$work/one" "$work/other"
 cp "$1" "$work/one/horizel"
 cp "$1" "$work/other/horizel"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export LC_ALL=C TZ=UTC
-unset QT_QPA_PLATFORM
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

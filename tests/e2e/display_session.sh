@@ -1,0 +1,35 @@
+# The start every end-to-end script shares; sourced by them, not run. It puts the
+# script on a virtual X display of its own, gives it a work folder ($work) and a
+# runtime folder that go with it, and the C locale on UTC.
+# start_accessibility_bus: a session bus with the accessibility bus on it, so that
+# the window's labels can be read (tests/e2e/window_points.py).
+
+# On a real X display the keyboard library hands strndup a length past the end of
+# its string, which C allows (strndup stops at the NUL); a sanitizer build's strict
+# string checks would take that library's habit for a fault of ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+if [ -z "${HORIZEL_E2E_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env HORIZEL_E2E_DISPLAY=1 "$0" "$@"
+fi
+
+e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+bus_pid=""
+# Whatever the script started goes with it. Asked first, so that the accessibility
+# bus takes its own daemon along (one left running would hold the test's output
+# open); then killed outright, so that no window is left behind for the next test.
+trap 'kill $(jobs -p) $bus_pid 2>/dev/null || true; sleep 0.3; kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C TZ=UTC
+unset QT_QPA_PLATFORM
+
+start_accessibility_bus() {
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+  eval "$(dbus-launch --sh-syntax)"
+  bus_pid=$DBUS_SESSION_BUS_PID
+  # Python reads the same zone files as the program.
+  [ -n "${TZDIR:-}" ] && export PYTHONTZPATH=$TZDIR
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  sleep 1
+}
