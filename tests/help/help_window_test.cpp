@@ -4,7 +4,7 @@
 #include "help/help_window.h"
 #include "mainwindow/main_window.h"
 #include "toolkit/icon.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

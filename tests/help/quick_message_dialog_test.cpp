@@ -3,7 +3,7 @@
 // through a scripted one.
 #include "help/quick_message_dialog.h"
 #include "toolkit/message_dialog.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
