@@ -1,4 +1,4 @@
-// Program entry: locale, zone database and catalogue first, then the windows.
+// Program entry: zone database and catalogue first, then the windows.
 #include "catalog/tz_database_fill.h"
 #include "catalog/zone_catalog.h"
 #include "mainwindow/main_window.h"
@@ -7,7 +7,6 @@
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/icon.h"
-#include "zoneclock/clock.h"
 
 #include <QApplication>
 #include <QDate>
