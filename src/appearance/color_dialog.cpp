@@ -2,35 +2,13 @@
 #include "appearance/color_dialog.h"
 
 #include "appearance/appearance_records.h"
-#include "platform/errors.h"
-#include "platform/files.h"
 
 #include <QColor>
 #include <QSettings>
 
-#include <algorithm>
-
 TColor ColorRecord = 0;
 
 namespace appearance {
-
-std::string buildFileName(std::string &filename, std::string &path, const char *defaultName)
-{
-    if (auto dot = filename.find('.'); dot != std::string::npos)
-        filename.erase(dot);
-    // Only the emptiness test trims (codes 0 to 32): a name with blanks around it keeps them.
-    bool blank = std::all_of(filename.begin(), filename.end(),
-                             [](char ch) { return static_cast<unsigned char>(ch) <= 32; });
-    if (blank)
-        filename = defaultName;
-    if (files::folderExists(path)) {
-        if (path.back() != '/')
-            path += '/';
-    } else {
-        path = files::programDir();
-    }
-    return path + filename + ".#";
-}
 
 void keepPickerColoursInMemory()
 {
@@ -45,62 +23,26 @@ void keepPickerColoursInMemory()
 
 } // namespace appearance
 
-namespace {
-
-std::string missingText(const std::string &fullName)
-{
-    return std::string("The color file ") + '"' + fullName + '"' + " does not exist."
-           + " Create it now?";
-}
-
-std::string corruptText(const std::string &fullName)
-{
-    return std::string("The color file ") + '"' + fullName + '"' + " is corrupt."
-           + " Recreate it now?";
-}
-
-bool askYes(const std::string &text)
-{
-    return MessageDlg(text, mtInformation, mbYesNo, 0) == mrYes;
-}
-
-} // namespace
-
-TscolorDialog::TscolorDialog(QObject *owner) : QObject(owner)
+TscolorDialog::TscolorDialog(QObject *owner)
+    : PersistedDialog(owner, "color", {"color", " does not exist. Create it now?", " is corrupt. Recreate it now?"})
 {
     appearance::keepPickerColoursInMemory();
     m_customColors.fill(clWhite);
 }
 
-void TscolorDialog::BuildFileName()
-{
-    m_fullFileName = appearance::buildFileName(m_filename, m_path, "color");
-}
-
 std::optional<TColor> TscolorDialog::LoadColor()
 {
-    BuildFileName();
-    std::optional<TColor> result;
-    if (files::fileExists(m_fullFileName)) {
-        // Read access is all a load needs: a read-only colour file still loads.
-        files::ReadFault fault = files::ReadFault::None;
-        auto bytes = files::readPrefix(m_fullFileName, kColorRecordBytes, &fault);
-        if (fault == files::ReadFault::Denied)
-            throw EInOutError("File access denied");
-        // A pipe or a device holds no colour: it is a damaged file, never waited on.
-        if (const std::optional<TColor> read = bytes ? appearance::colorFromRecord(*bytes) : std::nullopt) {
+    // A short file is never half-applied: the record keeps its last whole value.
+    const auto takeWhole = [](std::string_view bytes) {
+        const std::optional<TColor> read = appearance::colorFromRecord(bytes);
+        if (read)
             ColorRecord = *read;
-            result = ColorRecord;
-        } else if (askYes(corruptText(m_fullFileName))) {
-            // A short file is never half-applied: the record keeps its last whole value.
-            result = ChooseAndSave();
-        }
-    } else if (askYes(missingText(m_fullFileName))) {
-        result = ChooseAndSave();
-    }
-    if (result)
-        m_loadedColor = *result;
-    return result;
+        return read.has_value();
+    };
+    if (!LoadRecord(kColorRecordBytes, takeWhole, [this] { return ChooseAndSave().has_value(); }))
+        return std::nullopt;
+    m_loadedColor = ColorRecord;
+    return ColorRecord;
 }
 
 std::optional<TColor> TscolorDialog::ChooseAndSave()
@@ -115,8 +57,7 @@ std::optional<TColor> TscolorDialog::ChooseAndSave()
     if (!dialogService().chooseColor(shown, m_customColors, m_title) || shown == opened)
         return std::nullopt;
     m_color = shown;
-    BuildFileName();
     ColorRecord = m_color;
-    files::replaceFile(m_fullFileName, appearance::colorRecord(ColorRecord));
+    SaveRecord(appearance::colorRecord(ColorRecord));
     return ColorRecord;
 }

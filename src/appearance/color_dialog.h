@@ -5,10 +5,9 @@
 // user confirmed survives a restart. The caller chooses the file through Path and
 // Filename and applies the colour itself.
 
+#include "appearance/persisted_dialog.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/graphics.h"
-
-#include <QObject>
 
 #include <optional>
 #include <string>
@@ -17,7 +16,7 @@
 // It only ever holds a colour that was read whole or confirmed in a picker.
 extern TColor ColorRecord;
 
-class TscolorDialog : public QObject {
+class TscolorDialog : public PersistedDialog {
     Q_OBJECT
 public:
     explicit TscolorDialog(QObject *owner);
@@ -36,11 +35,6 @@ public:
     TColor Backdrop() const { return m_backdrop; }
     void SetBackdrop(TColor color) { m_backdrop = color; }
 
-    const std::string &Filename() const { return m_filename; }
-    void SetFilename(const std::string &name) { m_filename = name; }
-    const std::string &Path() const { return m_path; }
-    void SetPath(const std::string &path) { m_path = path; }
-
     // Reads the colour file, asking the user when it is missing or damaged. Empty when
     // nothing usable came of it (the user said No, or cancelled the picker), so that
     // the caller keeps the colour it has. Throws EInOutError "File access denied" when
@@ -51,16 +45,9 @@ public:
     // changes. Write failures throw (the old file stays whole).
     std::optional<TColor> ChooseAndSave();
 
-    // Normalises Filename and Path in place and forms FullFileName; each load or save
-    // runs it, it is public so that the naming rules can be checked on their own.
-    void BuildFileName();
-    const std::string &FullFileName() const { return m_fullFileName; }
     TColor LoadedColor() const { return m_loadedColor; }
 
 private:
-    std::string m_fullFileName;
-    std::string m_filename = "color";
-    std::string m_path;
     TColor m_loadedColor = 0;
     TColor m_color = clBlack;
     bool m_ctl3D = true;
@@ -70,11 +57,6 @@ private:
 };
 
 namespace appearance {
-// The file-name rules both persisted dialogs share: the name is cut before its first
-// ".", falls back to `defaultName` when only blanks and control characters remain,
-// and the folder falls back to the program's own when it is not an existing folder.
-// Both arguments are normalised in place; gives the full file name.
-std::string buildFileName(std::string &filename, std::string &path, const char *defaultName);
 // Keeps Qt's own settings, where its colour picker would save the custom colours
 // (QtProject.conf in ~/.config), from being read or written: the program keeps those
 // colours itself for the run, and writes nothing outside the user's folder. Every

@@ -5,9 +5,8 @@
 // TscolorDialog: same naming rules, prompts of the same kind.
 
 #include "appearance/appearance_records.h"
+#include "appearance/persisted_dialog.h"
 #include "toolkit/graphics.h"
-
-#include <QObject>
 
 #include <optional>
 #include <string>
@@ -16,7 +15,7 @@
 // at start. It only ever holds a record that was read whole or confirmed in a picker.
 extern TFontFileRecord FontRecord;
 
-class TsfontDialog : public QObject {
+class TsfontDialog : public PersistedDialog {
     Q_OBJECT
 public:
     explicit TsfontDialog(QObject *owner);
@@ -24,11 +23,6 @@ public:
     // The font the picker opens on, and the one it gives when the user confirms.
     const TFont &Font() const { return m_font; }
     void SetFont(const TFont &font) { m_font = font; }
-
-    const std::string &Filename() const { return m_filename; }
-    void SetFilename(const std::string &name) { m_filename = name; }
-    const std::string &Path() const { return m_path; }
-    void SetPath(const std::string &path) { m_path = path; }
 
     // Builds a font from the font file, asking the user when it is missing or damaged.
     // Empty when nothing usable came of it (No, or the picker cancelled), so that the
@@ -40,16 +34,10 @@ public:
     // stays whole).
     std::optional<TFont> ChooseAndSave();
 
-    // Normalises Filename and Path in place and forms FullFileName.
-    void BuildFileName();
-    const std::string &FullFileName() const { return m_fullFileName; }
     // The font the last LoadFont built (the defaults when it gave nothing).
     const TFont &LoadedFont() const { return m_loadedFont; }
 
 private:
-    std::string m_fullFileName;
-    std::string m_filename = "font";
-    std::string m_path;
     TFont m_loadedFont;
     TFont m_font;
 };

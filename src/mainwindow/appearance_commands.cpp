@@ -82,6 +82,10 @@ void TForm1::CreateAppearanceComponents()
     sfontDialog1 = new TsfontDialog(this);
     sfontDialog1->setObjectName(QStringLiteral("sfontDialog1"));
     sfontDialog1->SetFilename("font");
+    // A save goes to the folder of the user's files or fails naming the file there,
+    // never to the program's own folder (for an installed program, /usr/bin/).
+    scolorDialog1->SetKeepsPath(true);
+    sfontDialog1->SetKeepsPath(true);
 }
 
 // The picker opens on the group's own colour and names the group; a cancelled

@@ -1,18 +1,15 @@
-// Program entry: locale, zone database and catalogue first, then the windows.
+// Program entry: zone database and catalogue first, then the windows.
 #include "catalog/tz_database_fill.h"
 #include "catalog/zone_catalog.h"
-#include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/single_instance.h"
 #include "platform/files.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/icon.h"
-#include "zoneclock/clock.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -66,9 +63,8 @@ int main(int argc, char **argv)
     TForm1 *window = nullptr;
     instance.listen([&window] { bringToFront(window); });
 
-    // The weekday names are read once; the date and time formats are read by the
-    // main window, which reads them again when the system's settings change.
-    setWeekdayNames(weekdayNamesFromLocale(QLocale::system()));
+    // The locale's formats and weekday names are read by the main window, which
+    // reads them again when the system's settings change.
 
     try {
         FillTimeZoneDatabase(QDate::currentDate().year());

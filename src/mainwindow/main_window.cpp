@@ -101,7 +101,7 @@ TForm1::TForm1(std::optional<std::string> programDir, QWidget *parent)
     : QMainWindow(parent), m_programDirGiven(std::move(programDir))
 {
     setObjectName(QStringLiteral("Form1"));
-    Formats = formatSettingsFromLocale(QLocale::system());
+    ReadLocale();
     CreateComponents();
     CreateAppearanceComponents();
     ConnectHandlers();
@@ -570,9 +570,19 @@ void TForm1::ListBox1Dismiss()
     ListBox1->hide();
 }
 
+// The locale the program runs in: the system's, unless a default was set in its
+// place. The weekday names are read with the formats, so that a change of locale
+// reaches the weekdays, the dates and the times at the same tick.
+void TForm1::ReadLocale()
+{
+    const QLocale locale;
+    Formats = formatSettingsFromLocale(locale);
+    setWeekdayNames(weekdayNamesFromLocale(locale));
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        Formats = formatSettingsFromLocale(QLocale::system());
+        ReadLocale();
     QMainWindow::changeEvent(event);
 }

@@ -70,7 +70,8 @@ public:
     std::string ProgramDir;
     std::array<TZoneSlot, 4> Slots{};
     int EditSlot = 0;
-    // The locale's formats; re-read when the system's settings change.
+    // The locale's formats; re-read, with the weekday names, when the system's
+    // settings change.
     FormatSettings Formats;
 
     // The window's background colour (clBtnFace at start).
@@ -133,6 +134,8 @@ protected:
 
 private:
     void CreateComponents();
+    // Reads the locale's formats into Formats and its weekday names into the clocks'.
+    void ReadLocale();
     void CreateMenu();
     void ConnectHandlers();
     void ReadSlotLines();

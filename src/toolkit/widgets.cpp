@@ -188,12 +188,20 @@ QAccessibleInterface *panelAccessible(const QString &className, QObject *object)
     return nullptr;
 }
 
-// A click is a press and a release of the left button over the same control.
-bool pressStarts(QMouseEvent *event) { return event->button() == Qt::LeftButton; }
-bool releaseEnds(bool pressed, QMouseEvent *event, const QWidget *control)
+// A click is a press and a release of the left button over the same control. Both
+// are taken by the control, so that the one beneath (a label's panel) never sees them.
+void clickPress(bool &pressed, QMouseEvent *event)
 {
-    return pressed && event->button() == Qt::LeftButton &&
-           control->rect().contains(event->position().toPoint());
+    event->accept();
+    pressed = event->button() == Qt::LeftButton;
+}
+bool clickRelease(bool &pressed, QMouseEvent *event, const QWidget *control)
+{
+    event->accept();
+    const bool click = pressed && event->button() == Qt::LeftButton &&
+                       control->rect().contains(event->position().toPoint());
+    pressed = false;
+    return click;
 }
 
 } // namespace
@@ -322,19 +330,11 @@ void TLabel::applyColor()
     keeper->apply();
 }
 
-void TLabel::mousePressEvent(QMouseEvent *event)
-{
-    // Taken here so that the panel beneath never sees the click.
-    event->accept();
-    m_pressed = pressStarts(event);
-}
+void TLabel::mousePressEvent(QMouseEvent *event) { clickPress(m_pressed, event); }
 
 void TLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    event->accept();
-    const bool click = releaseEnds(m_pressed, event, this);
-    m_pressed = false;
-    if (click)
+    if (clickRelease(m_pressed, event, this))
         emit clicked();
 }
 
@@ -457,17 +457,10 @@ void TPanel::paintEvent(QPaintEvent *event)
     painter.drawRect(rect().adjusted(in, in, -(width - in), -(width - in)));
 }
 
-void TPanel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    m_pressed = pressStarts(event);
-}
+void TPanel::mousePressEvent(QMouseEvent *event) { clickPress(m_pressed, event); }
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    event->accept();
-    const bool click = releaseEnds(m_pressed, event, this);
-    m_pressed = false;
-    if (click)
+    if (clickRelease(m_pressed, event, this))
         emit clicked();
 }

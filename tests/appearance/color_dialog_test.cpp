@@ -3,7 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QColor>
 #include <QColorDialog>
@@ -231,6 +231,29 @@ TEST_F(ColorDialog, FailedSaveKeepsTheOldFile)
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + file("color1.#"));
     }
     EXPECT_EQ(readFile(file("color1.#")), bytesOf({0x11, 0x22, 0x33, 0x00}));
+}
+
+// The main window keeps its folder of the user's files: when that folder cannot be
+// made, a save must name the file it tried there, not write beside the program.
+TEST_F(ColorDialog, AKeptPathIsNeverSwappedForTheProgramsFolder)
+{
+    writeFile(file("blocker"), "a file where a folder should be");
+    const std::string unmakeable = file("blocker/horizel/");
+    dlg.SetKeepsPath(true);
+    dlg.SetPath(unmakeable.substr(0, unmakeable.size() - 1)); // the separator is added
+    dlg.BuildFileName();
+    EXPECT_EQ(dlg.FullFileName(), unmakeable + "color1.#");
+    script.answerColor(clRed);
+    try {
+        dlg.ChooseAndSave();
+        FAIL() << "no error";
+    } catch (const EFCreateError &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + unmakeable + "color1.#");
+    }
+    // An empty path names no folder at all: it still means the program's own.
+    dlg.SetPath("");
+    dlg.BuildFileName();
+    EXPECT_EQ(dlg.Path(), files::programDir());
 }
 
 TEST_F(ColorDialog, RecordIsSharedBetweenInstances)

@@ -3,7 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 using namespace appearance_test;
 

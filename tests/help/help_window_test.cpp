@@ -4,7 +4,7 @@
 #include "help/help_window.h"
 #include "mainwindow/main_window.h"
 #include "toolkit/icon.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -129,6 +129,11 @@ protected:
     std::unique_ptr<TForm1> m_form1;
 };
 
+// The first size's places are what the larger sizes are scaled from
+// (GrowsInProportionWithItsText), so a control moved here moves at every size. The
+// topics are what the user reads to pick a text: each must name the text it opens,
+// whose title the shipped files carry (HelpText.ShippedTextsOpenWithTheirTopicsTitle),
+// and a reworded topic must be a change made on purpose, with its text.
 TEST_F(HelpWindow, StartsHiddenWithItsLayoutTopicsAndIcon)
 {
     ASSERT_NE(Form2, nullptr);

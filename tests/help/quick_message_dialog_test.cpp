@@ -1,9 +1,9 @@
-// The quick message box component: its properties as created, the buttons it asks
-// for, and the number it gives for each button, against the real message box and
-// through a scripted one.
+// The quick message box component: its properties as created and set by name, the
+// buttons the box shows, and the number it gives for each button, against the real
+// message box and through a scripted one.
 #include "help/quick_message_dialog.h"
 #include "toolkit/message_dialog.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,12 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace {
 
-TEST(QMDlg, PropertiesInTheirOrderWithTheirValuesWhenCreated)
+// A form or a script sets the component's properties by name: each name must reach
+// the box it shows. The order is the one the header promises for listing and storing
+// them, so that a property added in the wrong place is caught here.
+TEST(QMDlg, PropertiesSetByNameReachTheBox)
 {
     QObject owner;
     auto *dlg = new TQMDlg(&owner);
@@ -32,38 +36,27 @@ TEST(QMDlg, PropertiesInTheirOrderWithTheirValuesWhenCreated)
                                                "QOK", "QCancel", "QHelp", "QAbort", "QRetry",
                                                "QIgnore", "QAll"}));
 
-    EXPECT_EQ(dlg->HelpCtx(), 0);
-    EXPECT_EQ(dlg->Msg(), "Quick MessageDialog");
-    EXPECT_EQ(dlg->Msgtype(), mtInformation);
-    EXPECT_EQ(dlg->buttonSet(), btn(mbOK));
-    EXPECT_EQ(dlg->property("QOK").toBool(), true);
-    EXPECT_EQ(dlg->property("QYes").toBool(), false);
-    EXPECT_TRUE(dlg->setProperty("QYes", true));
-    EXPECT_TRUE(dlg->QYes());
-}
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Scope scope(dialogs);
+    dlg->Execute(); // as created
+    EXPECT_TRUE(dlg->setProperty("HelpCtx", 7));
+    EXPECT_TRUE(dlg->setProperty("Msg", QVariant::fromValue(std::string("Sure?"))));
+    EXPECT_TRUE(dlg->setProperty("Msgtype", QVariant::fromValue(mtWarning)));
+    EXPECT_TRUE(dlg->setProperty("QOK", false));
+    for (const char *button : {"QYes", "QNo", "QCancel", "QHelp", "QAbort", "QRetry", "QIgnore", "QAll"})
+        EXPECT_TRUE(dlg->setProperty(button, true)) << button;
+    dlg->Execute();
 
-TEST(QMDlg, EachPropertyAsksForItsButtonsBit)
-{
-    struct Case {
-        void (TQMDlg::*set)(bool);
-        TMsgDlgButtons bit;
-    };
-    const Case cases[] = {
-        {&TQMDlg::SetQYes, 0x0001},   {&TQMDlg::SetQNo, 0x0002},
-        {&TQMDlg::SetQOK, 0x0004},    {&TQMDlg::SetQCancel, 0x0008},
-        {&TQMDlg::SetQAbort, 0x0010}, {&TQMDlg::SetQRetry, 0x0020},
-        {&TQMDlg::SetQIgnore, 0x0040}, {&TQMDlg::SetQAll, 0x0080},
-        {&TQMDlg::SetQHelp, 0x0100}, // Help stands last although its property comes earlier
-    };
-    for (const auto &c : cases) {
-        TQMDlg dlg(nullptr);
-        dlg.SetQOK(false);
-        (dlg.*c.set)(true);
-        EXPECT_EQ(dlg.buttonSet(), c.bit);
-    }
-    TQMDlg none(nullptr);
-    none.SetQOK(false);
-    EXPECT_EQ(none.buttonSet(), 0);
+    const auto boxes = dialogs.callsOf(ScriptedDialogs::Call::Message);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Quick MessageDialog");
+    EXPECT_EQ(boxes[0].type, mtInformation);
+    EXPECT_EQ(boxes[0].buttons, btn(mbOK));
+    EXPECT_EQ(boxes[0].helpContext, 0);
+    EXPECT_EQ(boxes[1].text, "Sure?");
+    EXPECT_EQ(boxes[1].type, mtWarning);
+    EXPECT_EQ(boxes[1].buttons, TMsgDlgButtons(0x1FF & ~btn(mbOK)));
+    EXPECT_EQ(boxes[1].helpContext, 7);
 }
 
 TEST(QMDlg, ExecutePassesItsPropertiesAndTranslatesEveryModalResult)
@@ -147,6 +140,43 @@ TEST_F(RealBox, FreshComponentIsAnInformationBoxWithOkAloneAndOkGivesTwo)
     EXPECT_EQ(caption, "Information");
     EXPECT_EQ(text, "Quick MessageDialog");
     EXPECT_EQ(buttons, std::vector<QString>{"OK"});
+}
+
+// Each button property shows its own button on the real box, with the caption the
+// user reads; Help stands last whatever the order of the properties.
+TEST_F(RealBox, EachButtonPropertyShowsItsButton)
+{
+    struct Case {
+        std::function<void(TQMDlg &)> setUp;
+        QStringList shown; // left to right, "objectName=caption"
+    };
+    const Case cases[] = {
+        {[](TQMDlg &d) { d.SetQYes(true); }, {"Yes=&Yes"}},
+        {[](TQMDlg &d) { d.SetQNo(true); }, {"No=&No"}},
+        {[](TQMDlg &d) { d.SetQOK(true); }, {"OK=OK"}},
+        {[](TQMDlg &d) { d.SetQCancel(true); }, {"Cancel=Cancel"}},
+        {[](TQMDlg &d) { d.SetQAbort(true); }, {"Abort=&Abort"}},
+        {[](TQMDlg &d) { d.SetQRetry(true); }, {"Retry=&Retry"}},
+        {[](TQMDlg &d) { d.SetQIgnore(true); }, {"Ignore=&Ignore"}},
+        {[](TQMDlg &d) { d.SetQAll(true); }, {"All=&All"}},
+        {[](TQMDlg &d) { d.SetQHelp(true); }, {"Help=&Help"}},
+        {[](TQMDlg &d) { d.SetQHelp(true), d.SetQAll(true), d.SetQYes(true); },
+         {"Yes=&Yes", "All=&All", "Help=&Help"}},
+    };
+    for (const auto &c : cases) {
+        TQMDlg dlg(nullptr);
+        dlg.SetQOK(false);
+        c.setUp(dlg);
+        QStringList shown;
+        execute(dlg, [&](MessageDialog *box) {
+            auto buttons = box->findChildren<QPushButton *>();
+            std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+            for (auto *b : buttons)
+                shown << b->objectName() + "=" + b->text();
+            box->close();
+        });
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(RealBox, ButtonsGiveTheirPlaceInTheBox)

@@ -4,12 +4,16 @@
 #include "appearance/color_dialog.h"
 #include "appearance/font_dialog.h"
 #include "platform/files.h"
+#include "platform/user_dirs.h"
 #include "toolkit/widgets.h"
 
 #include <QAction>
 #include <QTest>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 using test_support::bytesOf;
@@ -391,6 +395,50 @@ TEST_F(AppearanceTest, SaveInAReadOnlyFolderReportsAndKeepsTheOldFile)
     EXPECT_EQ(timeLabelFonts(f), std::vector<TFont>(4, boldRed(14)));
     EXPECT_EQ(mainwindow_test::readFile(file("color1.#")), colorBytes(0x00000080));
     EXPECT_EQ(mainwindow_test::readFile(file("font.#")), fontBytes(boldRed(14)));
+}
+
+// An installed program whose folder of the user's files cannot be made (a file
+// stands where the config folder should be): a save names the file it tried there,
+// and nothing lands beside the program instead, where an earlier fallback wrote it
+// and named it.
+TEST_F(AppearanceTest, SaveWhereTheUserFolderCannotBeMadeNamesTheFileThere)
+{
+    namespace fs = std::filesystem;
+    const std::string bin = dir + "prefix/bin/";
+    fs::create_directories(bin);
+    fs::create_directories(dir + "prefix/share/horizel");
+    mainwindow_test::writeFile(file("config"), "not a folder");
+    std::optional<std::string> oldXdg;
+    if (const char *value = std::getenv("XDG_CONFIG_HOME"))
+        oldXdg = value;
+    ::setenv("XDG_CONFIG_HOME", file("config").c_str(), 1);
+    const std::string userFolder = userdirs::userFilesFolder(bin);
+    if (oldXdg)
+        ::setenv("XDG_CONFIG_HOME", oldXdg->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(userFolder, file("config/horizel/"));
+
+    // The test program's own folder is one the user may write: a save that fell back
+    // to it would succeed there, silently.
+    const std::string besideProgram = files::programDir();
+    const auto colourBefore = mainwindow_test::readFile(besideProgram + "color1.#");
+    const auto fontBefore = mainwindow_test::readFile(besideProgram + "font.#");
+
+    form = std::make_unique<TForm1>(userFolder);
+    TForm1 &f = *form;
+    dialogs.clearCalls();
+    dialogs.answerColor(clRed);
+    f.Backgroundcolor1->trigger();
+    dialogs.answerFont(boldRed(20));
+    QTest::mouseClick(f.Label7, Qt::LeftButton);
+
+    const std::string cannotCreate = "Cannot create file " + userFolder;
+    EXPECT_EQ(errors(), (std::vector<std::string>{cannotCreate + "color1.#.", cannotCreate + "font.#."}));
+    EXPECT_EQ(background(f), kDesignBackground);
+    EXPECT_EQ(timeLabelFonts(f), std::vector<TFont>(4, designTimeFont()));
+    EXPECT_EQ(mainwindow_test::readFile(besideProgram + "color1.#"), colourBefore);
+    EXPECT_EQ(mainwindow_test::readFile(besideProgram + "font.#"), fontBefore);
 }
 
 } // namespace

@@ -108,6 +108,70 @@ TEST_F(MainWindowTest, LocaleChangeRereadsTheFormats)
 
 namespace {
 
+// The fixed clock with the weekday names of the system's own source, which the
+// locale fills.
+class LocaleWeekdaysClock : public FixedClock {
+public:
+    explicit LocaleWeekdaysClock(ClockSource &system) : m_system(system) {}
+    std::string weekdayName(int dayOfWeek) override { return m_system.weekdayName(dayOfWeek); }
+
+private:
+    ClockSource &m_system;
+};
+
+struct ScreenWeekdays {
+    std::string gmt;
+    std::array<std::string, 4> panels;
+    bool operator==(const ScreenWeekdays &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const ScreenWeekdays &w)
+{
+    return os << w.gmt << " | " << w.panels[0] << ", " << w.panels[1] << ", " << w.panels[2]
+              << ", " << w.panels[3];
+}
+
+ScreenWeekdays weekdaysShown(const TForm1 &f)
+{
+    ScreenWeekdays w{f.Label17->text().toStdString(), {}};
+    for (int n = 0; n < 4; ++n)
+        w.panels[std::size_t(n)] = f.weekdayLabels()[std::size_t(n)]->text().toStdString();
+    return w;
+}
+
+} // namespace
+
+// Weekday names used to be read once at start, so that after a change of locale the
+// dates spoke the new language and the weekdays the old one.
+TEST_F(MainWindowTest, LocaleChangeReachesTheWeekdaysAtTheNextTick)
+{
+    writeFile(settingsPath(), "11\r\n-1\r\n10\r\n0\r\n");
+    setClockSource(nullptr);
+    LocaleWeekdaysClock localeClock(clockSource());
+    localeClock.now = EncodeDateTime(2024, 3, 4, 20, 0, 0); // Monday; Tuesday in India
+    setClockSource(&localeClock);
+    const QLocale before;
+    TForm1 &f = start();
+    f.Timer1Timer();
+    EXPECT_EQ(weekdaysShown(f), (ScreenWeekdays{"Monday", {"Tuesday", "", "Tuesday", "Monday"}}));
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent toGerman(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&f, &toGerman);
+    f.Timer1Timer();
+    EXPECT_EQ(weekdaysShown(f), (ScreenWeekdays{"Montag", {"Dienstag", "", "Dienstag", "Montag"}}));
+    EXPECT_EQ(f.Label6->text().toStdString(), "05.03.24"); // the dates went along
+
+    QLocale::setDefault(before);
+    QEvent back(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&f, &back);
+    f.Timer1Timer();
+    EXPECT_EQ(weekdaysShown(f), (ScreenWeekdays{"Monday", {"Tuesday", "", "Tuesday", "Monday"}}));
+    setClockSource(&clock);
+}
+
+namespace {
+
 // A clock that moves on by a millisecond each time it is read, so that a tick that
 // read it twice across a boundary would show two seconds, or two days, at once.
 class SteppingClock : public FixedClock {

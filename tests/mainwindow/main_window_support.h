@@ -6,7 +6,7 @@
 #include "catalog/zone_catalog.h"
 #include "mainwindow/main_window.h"
 #include "platform/registry.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/zone_record.h"
 #include "support/program_folder.h"

@@ -51,6 +51,10 @@ std::vector<LONG> slotBiases(const TForm1 &f)
 
 } // namespace
 
+// The first size's places are what every larger size is scaled from (window size
+// tests), and the controls' names are how the tests, the end-to-end scripts and a
+// reader of the code find them; a control moved, renamed or given another parent
+// fails here first. The menu items are checked by what the user reads on them.
 TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem)
 {
     TForm1 &f = start();

@@ -1,7 +1,7 @@
 #include "toolkit/application.h"
 
 #include "platform/errors.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

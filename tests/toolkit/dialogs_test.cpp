@@ -1,7 +1,7 @@
 #include "toolkit/dialogs.h"
 
 #include "modal_driver.h"
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
 // ScriptedDialogs: the DialogService that tests script.
-#include "toolkit/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 // The services that Scope replaced, innermost last.
