@@ -338,7 +338,7 @@ void TForm1::FormCreate()
 void TForm1::StartPlaceFinder()
 {
     FinderOptions options{};
-    options.language = QLocale::system().name().toStdString();
+    options.language = QLocale().name().toStdString();
     // Seconds since 1970 of the clocks' own instant: a place is offered under a zone
     // only if the two keep the same time from now to a year on.
     options.nowUtcSeconds = static_cast<std::int64_t>(std::floor((NowUtc() - 25569.0) * 86400.0));
@@ -582,7 +582,11 @@ void TForm1::ReadLocale()
 
 void TForm1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         ReadLocale();
+        // Place names in the new language too, once the finder knows places.
+        if (m_placeFinder)
+            StartPlaceFinder();
+    }
     QMainWindow::changeEvent(event);
 }

@@ -74,7 +74,8 @@ TEST_F(Keyboard, ReturnSpaceOrF2OnAPanelOpensItsListAndEscGoesBackToThePanel)
     for (const auto &c : cases) {
         panels[c.slot]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(panels[c.slot], c.key);
-        expectListFor(f, c.slot, QTest::toString(QKeySequence(c.key)));
+        const std::string key = QKeySequence(c.key).toString().toStdString();
+        expectListFor(f, c.slot, key.c_str());
         dismissList(f);
         EXPECT_TRUE(panels[c.slot]->hasFocus()) << "back where the user was";
     }
