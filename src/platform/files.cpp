@@ -133,6 +133,17 @@ std::optional<std::string> readBounded(const std::string &path, std::size_t maxB
     return out;
 }
 
+// readBounded, telling why it gave nothing when the caller asks.
+std::optional<std::string> readTelling(const std::string &path, std::size_t maxBytes,
+                                       bool refuseLarger, ReadFault *fault)
+{
+    ReadFault why = ReadFault::None;
+    std::optional<std::string> bytes = readBounded(path, maxBytes, refuseLarger, why);
+    if (fault)
+        *fault = why;
+    return bytes;
+}
+
 // The file a save lands on: the path itself, or where its chain of symbolic links
 // ends (which need not exist yet). Empty for a chain that does not end.
 std::optional<std::string> linkTarget(const std::string &path)
@@ -213,21 +224,41 @@ bool mayWrite(const std::string &path)
 
 std::string readWholeFile(const std::string &path, std::size_t maxBytes)
 {
-    ReadFault fault = ReadFault::None;
-    std::optional<std::string> bytes = readBounded(path, maxBytes, true, fault);
+    std::optional<std::string> bytes = tryReadWholeFile(path, maxBytes);
     if (!bytes)
         throw EFOpenError("Cannot open file " + path);
     return *std::move(bytes);
 }
 
+std::optional<std::string> tryReadWholeFile(const std::string &path, std::size_t maxBytes,
+                                            ReadFault *fault)
+{
+    return readTelling(path, maxBytes, true, fault);
+}
+
+FileIdentity identityOf(const std::string &path)
+{
+    FileIdentity id;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return id;
+    id.present = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = static_cast<std::uint64_t>(st.st_size);
+    id.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    id.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+    if (n > 0)
+        id.linkTarget.assign(buf, static_cast<std::size_t>(n));
+    return id;
+}
+
 std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes,
                                       ReadFault *fault)
 {
-    ReadFault why = ReadFault::None;
-    std::optional<std::string> bytes = readBounded(path, maxBytes, false, why);
-    if (fault)
-        *fault = why;
-    return bytes;
+    return readTelling(path, maxBytes, false, fault);
 }
 
 void replaceFile(const std::string &path, const std::string &bytes)

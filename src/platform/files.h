@@ -32,10 +32,25 @@ enum class ReadFault {
 // The whole file, at most maxBytes of it. Throws EFOpenError "Cannot open file %s"
 // when it cannot be read, is no regular file (nor a link to one), or is larger.
 std::string readWholeFile(const std::string &path, std::size_t maxBytes);
+// The whole file as readWholeFile reads it; nullopt, with the reason in *fault
+// when given, instead of throwing.
+std::optional<std::string> tryReadWholeFile(const std::string &path, std::size_t maxBytes,
+                                            ReadFault *fault = nullptr);
 // At most maxBytes from the start of a regular file (or a link to one); nullopt,
 // with the reason in *fault when given, when there is nothing to read.
 std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes,
                                       ReadFault *fault = nullptr);
+
+// What tells one state of a file from another, without reading it: a replaced,
+// rewritten or re-linked file shows in one of these. The path is followed.
+struct FileIdentity {
+    bool present = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedNs = 0, changedNs = 0;
+    std::string linkTarget; // where the path itself leads, when it is a symbolic link
+    bool operator==(const FileIdentity &) const = default;
+};
+FileIdentity identityOf(const std::string &path);
 
 // Replaces the file with exactly these bytes: a temporary file in the same folder,
 // flushed, then renamed over the old one. A symbolic link is written through: the

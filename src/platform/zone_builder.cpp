@@ -2,6 +2,7 @@
 #include "platform/zone_builder.h"
 
 #include "platform/civil.h"
+#include "platform/files.h"
 #include "platform/posix_tz.h"
 #include "platform/tzif.h"
 
@@ -9,10 +10,6 @@
 #include <cstdlib>
 #include <limits>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -415,26 +412,11 @@ std::optional<BuiltZone> BuildZoneRecordFromData(const std::string &tzifBytes, i
 
 std::optional<std::string> readZoneFile(const std::string &path)
 {
-    // Only a regular file of a zone file's size: a name may point at a device or a folder.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    // Through the shared reader: a name may point at a pipe, a device or a folder,
+    // and a read interrupted by a signal is read on, never taken for a short file.
+    std::optional<std::string> bytes = files::tryReadWholeFile(path, kMaxTzifBytes);
+    if (bytes && bytes->empty())
         return std::nullopt;
-    struct stat st {};
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        static_cast<std::uint64_t>(st.st_size) <= kMaxTzifBytes) {
-        std::string buf(static_cast<std::size_t>(st.st_size), '\0');
-        std::size_t got = 0;
-        while (got < buf.size()) {
-            const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
-            if (n <= 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got == buf.size())
-            bytes = std::move(buf);
-    }
-    ::close(fd);
     return bytes;
 }
 
