@@ -18,12 +18,18 @@ constexpr std::int64_t kSecondsPerDay = 86'400;
 // year holds every change whose wall clock reads a time of the year.
 constexpr std::int64_t kYearMarginSeconds = 2 * kSecondsPerDay;
 
+// Where a change the year lacks stands: at the year's first midnight or at its
+// last, on the clock in force before it. The rules recur every year, so one at the
+// last midnight has already happened in the year before and states a period that
+// is under way when the year begins.
+enum class Stands { Real, AtYearStart, AtYearEnd };
+
 // A change of offset within the year, with the wall clock in force before it.
 struct Change {
     std::int64_t at;
     std::int32_t beforeSeconds;
     std::int32_t afterSeconds;
-    bool synthetic = false; // stands for the year's start where the year lacks a change
+    Stands stands = Stands::Real;
 };
 
 // A stretch of the year itself, clipped to it.
@@ -162,7 +168,8 @@ struct ChosenChanges {
 // The pair of changes that one yearly daylight period can state. A year with one
 // period has exactly one pair; a year with more (a zone that also moves its
 // standard offset, or interrupts daylight time) gets the pair that is wrong for
-// the shortest time. A year lacking one of the changes uses the year's start.
+// the shortest time. A year lacking one of the changes gets one at its start or
+// its end (see Stands).
 std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t standard, std::int32_t daylight)
 {
     std::vector<Change> starts, ends;
@@ -174,10 +181,16 @@ std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t stand
     }
     if (starts.empty() && ends.empty())
         return std::nullopt;
+    // Written on the clock in force before it, the year's first midnight comes
+    // after the year's first instant west of UTC; the last one then comes after its
+    // last instant. Daylight time that ends past the year is placed so that it is
+    // right over the year the standard clock reads.
     if (starts.empty())
-        starts.push_back(Change{v.start - standard, standard, daylight, true});
+        starts.push_back(standard < 0 ? Change{v.end - standard, standard, daylight, Stands::AtYearEnd}
+                                      : Change{v.start - standard, standard, daylight, Stands::AtYearStart});
     if (ends.empty())
-        ends.push_back(Change{v.start - daylight, daylight, standard, true});
+        ends.push_back(daylight < standard ? Change{v.end - daylight, daylight, standard, Stands::AtYearEnd}
+                                           : Change{v.start - daylight, daylight, standard, Stands::AtYearStart});
     std::optional<ChosenChanges> best;
     std::int64_t bestMismatch = 0;
     for (const Change &s : starts) {
@@ -192,10 +205,29 @@ std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t stand
     return best;
 }
 
+// The change at the midnight that ends the year: 24:00 of the last such weekday
+// of December, which in every earlier year falls in the last week of December too.
+SYSTEMTIME ruleAtYearEnd(const Change &c)
+{
+    const std::int64_t lastDay = civil::floorDiv(c.at + c.beforeSeconds, kSecondsPerDay) - 1;
+    SYSTEMTIME st;
+    st.wMonth = 12;
+    st.wDayOfWeek = static_cast<WORD>(civil::weekdayOfUnixDays(lastDay));
+    st.wDay = 5;
+    // 24:00 is written as 23:59:59.999 of the day it ends.
+    st.wHour = 23;
+    st.wMinute = 59;
+    st.wSecond = 59;
+    st.wMilliseconds = 999;
+    return st;
+}
+
 // The change as it falls in its year: the weekday's occurrence in the month,
 // 5 when it is the last one.
 SYSTEMTIME ruleAsItFalls(const Change &c)
 {
+    if (c.stands == Stands::AtYearEnd)
+        return ruleAtYearEnd(c);
     const std::int64_t wall = c.at + c.beforeSeconds;
     const std::int64_t days = civil::floorDiv(wall, kSecondsPerDay);
     const std::int64_t secondOfDay = wall - days * kSecondsPerDay;
@@ -238,7 +270,7 @@ std::optional<SYSTEMTIME> ruleFromFooter(const PosixDateRule &r)
 // the change, else the change as it falls.
 SYSTEMTIME encodeChange(const Change &c, const PosixTz *footer, bool footerStart)
 {
-    if (!c.synthetic && footer) {
+    if (c.stands == Stands::Real && footer) {
         const PosixDateRule &rule = footerStart ? footer->start : footer->end;
         const std::int64_t year = civil::dateFromUnixDays(civil::floorDiv(c.at, kSecondsPerDay)).year;
         for (std::int64_t y = year - 1; y <= year + 1; ++y) {
