@@ -55,9 +55,8 @@ TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
     if (it == m_zones.end()) {
         Zone zone;
         const std::string path = dir + ianaId;
-        // Taken before reading, so that a file replaced meanwhile is read again.
-        zone.identity = files::identityOf(path);
-        if (const auto bytes = readZoneFile(path))
+        // That of the file read, so that one replaced meanwhile is read again.
+        if (const auto bytes = readZoneFile(path, &zone.identity))
             zone.parsed = ParseTzif(*bytes);
         if (zone.parsed) {
             // A file that parses but whose rules contradict themselves is no better

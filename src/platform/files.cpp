@@ -56,20 +56,38 @@ struct Fd {
     }
 };
 
-bool readAll(int fd, std::string &out, std::size_t limit)
+FileIdentity identityFrom(const struct stat &st)
 {
-    char buf[65536];
-    while (out.size() < limit) {
-        std::size_t want = std::min(sizeof buf, limit - out.size());
-        ssize_t n = ::read(fd, buf, want);
+    FileIdentity id;
+    id.present = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = static_cast<std::uint64_t>(st.st_size);
+    id.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    id.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return id;
+}
+
+// Reads straight into `out`, sized for what the file says it holds and one byte
+// more, so that a file of the size it states takes one read and one to see its end.
+bool readAll(int fd, std::string &out, std::size_t limit, std::uint64_t statedSize)
+{
+    constexpr std::size_t kChunk = 65536;
+    std::size_t got = 0;
+    out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, statedSize + 1)));
+    while (got < limit) {
+        if (got == out.size())
+            out.resize(got + std::min(kChunk, limit - got));
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        out.append(buf, static_cast<std::size_t>(n));
+        if (n <= 0) {
+            out.resize(got);
+            return n == 0;
+        }
+        got += static_cast<std::size_t>(n);
     }
+    out.resize(got);
     return true;
 }
 
@@ -81,9 +99,10 @@ ReadFault faultOf(int error)
 // Opens a regular file for reading. Anything else is refused before it is opened,
 // since opening a pipe waits for a writer and opening a device may act on it; the
 // open itself does not wait either, should the name change in between.
-int openRegularFile(const std::string &path, ReadFault &fault, struct stat &st)
+int openRegularFile(const std::string &path, ReadFault &fault, struct stat &st, bool &found)
 {
-    if (::stat(path.c_str(), &st) != 0) {
+    found = ::stat(path.c_str(), &st) == 0;
+    if (!found) {
         fault = errno == ELOOP ? ReadFault::NotAFile : faultOf(errno);
         return -1;
     }
@@ -108,10 +127,13 @@ int openRegularFile(const std::string &path, ReadFault &fault, struct stat &st)
 // without holding more of it; the size is checked first, so that a huge or
 // sparse file is refused without reading at all.
 std::optional<std::string> readBounded(const std::string &path, std::size_t maxBytes,
-                                       bool refuseLarger, ReadFault &fault)
+                                       bool refuseLarger, ReadFault &fault, FileIdentity *identity)
 {
     struct stat st {};
-    Fd f{openRegularFile(path, fault, st)};
+    bool found = false;
+    Fd f{openRegularFile(path, fault, st, found)};
+    if (identity)
+        *identity = found ? identityFrom(st) : FileIdentity{};
     if (f.fd < 0)
         return std::nullopt;
     if (refuseLarger && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
@@ -120,7 +142,7 @@ std::optional<std::string> readBounded(const std::string &path, std::size_t maxB
     }
     std::string out;
     const std::size_t limit = refuseLarger ? maxBytes + 1 : maxBytes;
-    if (!readAll(f.fd, out, limit)) {
+    if (!readAll(f.fd, out, limit, static_cast<std::uint64_t>(st.st_size))) {
         fault = ReadFault::Denied;
         return std::nullopt;
     }
@@ -135,10 +157,10 @@ std::optional<std::string> readBounded(const std::string &path, std::size_t maxB
 
 // readBounded, telling why it gave nothing when the caller asks.
 std::optional<std::string> readTelling(const std::string &path, std::size_t maxBytes,
-                                       bool refuseLarger, ReadFault *fault)
+                                       bool refuseLarger, ReadFault *fault, FileIdentity *identity = nullptr)
 {
     ReadFault why = ReadFault::None;
-    std::optional<std::string> bytes = readBounded(path, maxBytes, refuseLarger, why);
+    std::optional<std::string> bytes = readBounded(path, maxBytes, refuseLarger, why, identity);
     if (fault)
         *fault = why;
     return bytes;
@@ -231,28 +253,17 @@ std::string readWholeFile(const std::string &path, std::size_t maxBytes)
 }
 
 std::optional<std::string> tryReadWholeFile(const std::string &path, std::size_t maxBytes,
-                                            ReadFault *fault)
+                                            ReadFault *fault, FileIdentity *identity)
 {
-    return readTelling(path, maxBytes, true, fault);
+    return readTelling(path, maxBytes, true, fault, identity);
 }
 
 FileIdentity identityOf(const std::string &path)
 {
-    FileIdentity id;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        return id;
-    id.present = true;
-    id.device = st.st_dev;
-    id.inode = st.st_ino;
-    id.size = static_cast<std::uint64_t>(st.st_size);
-    id.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    id.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
-    char buf[PATH_MAX];
-    const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
-    if (n > 0)
-        id.linkTarget.assign(buf, static_cast<std::size_t>(n));
-    return id;
+        return {};
+    return identityFrom(st);
 }
 
 std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes,

@@ -362,11 +362,11 @@ std::optional<BuiltZone> BuildZoneRecordFromData(const std::string &tzifBytes, i
     return buildFromParsed(*zone, year, preferredStandardMinutes, nullptr);
 }
 
-std::optional<std::string> readZoneFile(const std::string &path)
+std::optional<std::string> readZoneFile(const std::string &path, files::FileIdentity *identity)
 {
     // Through the shared reader: a name may point at a pipe, a device or a folder,
     // and a read interrupted by a signal is read on, never taken for a short file.
-    std::optional<std::string> bytes = files::tryReadWholeFile(path, kMaxTzifBytes);
+    std::optional<std::string> bytes = files::tryReadWholeFile(path, kMaxTzifBytes, nullptr, identity);
     if (bytes && bytes->empty())
         return std::nullopt;
     return bytes;

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86'400;
+// How far from its own year a footer's change can fall: a day of the year's end
+// (day 365 of a common year), a rule time of up to 167 hours and an offset.
+constexpr std::int64_t kRuleReachSeconds = 10 * kSecondsPerDay;
 
 std::int64_t yearOf(std::int64_t unixSeconds)
 {
@@ -40,35 +43,29 @@ std::vector<FooterEvent> footerEvents(const PosixTz &footer, std::int64_t firstY
 
 } // namespace
 
-void ZoneTimeline::append(const OffsetSpan &s, int name)
+void ZoneTimeline::append(const OffsetSpan &s)
 {
     // Several changes at one instant: only the last one is ever in force.
-    while (!m_spans.empty() && m_spans.back().fromSeconds == s.fromSeconds) {
+    while (!m_spans.empty() && m_spans.back().fromSeconds == s.fromSeconds)
         m_spans.pop_back();
-        m_names.pop_back();
-    }
     if (!m_spans.empty() && m_spans.back().offsetSeconds == s.offsetSeconds)
         return;
     m_spans.push_back(s);
-    m_names.push_back(name);
 }
 
 void ZoneTimeline::footerSpanAt(std::int64_t from, bool daylight, bool appendIt)
 {
-    const OffsetSpan s = daylight ? OffsetSpan{from, m_footer->daylightOffsetSeconds, true}
-                                  : OffsetSpan{from, m_footer->standardOffsetSeconds, false};
-    const int name = daylight ? kFooterDaylight : kFooterStandard;
-    if (appendIt) {
-        append(s, name);
-    } else {
+    const OffsetSpan s = daylight ? OffsetSpan{from, m_footer->daylightOffsetSeconds, true, kFooterDaylight}
+                                  : OffsetSpan{from, m_footer->standardOffsetSeconds, false, kFooterStandard};
+    if (appendIt)
+        append(s);
+    else
         m_spans.assign(1, s);
-        m_names.assign(1, name);
-    }
 }
 
 const std::string &ZoneTimeline::abbreviation(const TzifZone &zone, std::size_t i) const
 {
-    const int name = m_names[i];
+    const int name = m_spans[i].name;
     if (name == kFooterStandard)
         return m_footer->standardName;
     if (name == kFooterDaylight)
@@ -79,25 +76,33 @@ const std::string &ZoneTimeline::abbreviation(const TzifZone &zone, std::size_t 
 std::optional<ZoneTimeline> ZoneTimeline::build(const TzifZone &zone, std::int64_t fromSeconds,
                                                 std::int64_t toSeconds)
 {
+    // Built in place and returned by that one name: nothing is moved on the way out.
+    std::optional<ZoneTimeline> timeline(std::in_place);
+    if (!timeline->fill(zone, fromSeconds, toSeconds))
+        timeline.reset();
+    return timeline;
+}
+
+bool ZoneTimeline::fill(const TzifZone &zone, std::int64_t fromSeconds, std::int64_t toSeconds)
+{
     if (zone.types.empty() || zone.transitionTypes.size() != zone.transitionTimes.size())
-        return std::nullopt;
+        return false;
     for (const std::uint8_t type : zone.transitionTypes)
         if (type >= zone.types.size())
-            return std::nullopt;
-    ZoneTimeline timeline;
+            return false;
     if (!zone.footer.empty()) {
-        timeline.m_footer = ParsePosixTz(zone.footer);
-        if (!timeline.m_footer)
-            return std::nullopt;
+        m_footer = ParsePosixTz(zone.footer);
+        if (!m_footer)
+            return false;
     }
-    const std::optional<PosixTz> &footer = timeline.m_footer;
+    const std::optional<PosixTz> &footer = m_footer;
 
     const auto &times = zone.transitionTimes;
     const bool hasTransitions = !times.empty();
     const std::int64_t lastTransition = hasTransitions ? times.back() : std::numeric_limits<std::int64_t>::min();
     auto typeSpan = [&](std::size_t typeIndex, std::int64_t from) {
         const TzifType &t = zone.types[typeIndex];
-        timeline.append(OffsetSpan{from, t.utcOffsetSeconds, t.isDst}, static_cast<int>(typeIndex));
+        append(OffsetSpan{from, t.utcOffsetSeconds, t.isDst, static_cast<std::int16_t>(typeIndex)});
     };
 
     // In force at fromSeconds: the last transition at or before it, else the first type.
@@ -111,30 +116,36 @@ std::optional<ZoneTimeline> ZoneTimeline::build(const TzifZone &zone, std::int64
         typeSpan(zone.transitionTypes[i], times[i]);
 
     if (!footer)
-        return timeline;
+        return true;
     if (!hasTransitions && !footer->hasDst) {
-        timeline.footerSpanAt(fromSeconds, false, false);
-        return timeline;
+        footerSpanAt(fromSeconds, false, false);
+        return true;
     }
-    // Past the last transition the footer rules. Its changes begin a year before
-    // fromSeconds, so that the state at fromSeconds is one of them.
+    // Past the last transition the footer rules: the years whose changes can fall
+    // in the window, and one more where none of them is early enough to say what
+    // holds at fromSeconds.
     const std::int64_t footerFrom = std::max(fromSeconds, lastTransition);
     if (footerFrom >= toSeconds)
-        return timeline;
-    for (const FooterEvent &e : footerEvents(*footer, yearOf(footerFrom) - 1, yearOf(toSeconds) + 1)) {
+        return true;
+    const std::int64_t firstYear = yearOf(footerFrom - kRuleReachSeconds);
+    const std::int64_t lastYear = yearOf(toSeconds + kRuleReachSeconds);
+    std::vector<FooterEvent> events = footerEvents(*footer, firstYear, lastYear);
+    if (fromSeconds > lastTransition && !events.empty() && events.front().at > fromSeconds)
+        events = footerEvents(*footer, firstYear - 1, lastYear);
+    for (const FooterEvent &e : events) {
         if (e.at <= lastTransition || e.at >= toSeconds)
             continue;
         if (e.at <= fromSeconds) {
             // Before the window: it only says what holds at its start.
-            if (timeline.m_spans.empty() || timeline.m_spans.back().fromSeconds == fromSeconds)
-                timeline.footerSpanAt(fromSeconds, e.toDaylight, false);
+            if (m_spans.empty() || m_spans.back().fromSeconds == fromSeconds)
+                footerSpanAt(fromSeconds, e.toDaylight, false);
             continue;
         }
-        timeline.footerSpanAt(e.at, e.toDaylight, true);
+        footerSpanAt(e.at, e.toDaylight, true);
     }
-    if (timeline.m_spans.empty()) // a footer without daylight time and no transition in reach
-        timeline.footerSpanAt(fromSeconds, false, false);
-    return timeline;
+    if (m_spans.empty()) // a footer without daylight time and no transition in reach
+        footerSpanAt(fromSeconds, false, false);
+    return true;
 }
 
 std::optional<std::vector<OffsetSpan>> ZoneOffsetsBetween(const TzifZone &zone, std::int64_t fromSeconds,

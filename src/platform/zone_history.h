@@ -18,6 +18,7 @@ struct OffsetSpan {
     std::int64_t fromSeconds;   // this offset holds from here to the next span's start
     std::int32_t offsetSeconds; // east of UTC
     bool isDst;
+    std::int16_t name = 0; // whose abbreviation it is: see ZoneTimeline::abbreviation
 };
 
 class ZoneTimeline {
@@ -39,14 +40,14 @@ public:
 
 private:
     // Where a span's abbreviation comes from: a type of the file, or the footer.
-    static constexpr int kFooterStandard = -1;
-    static constexpr int kFooterDaylight = -2;
+    static constexpr std::int16_t kFooterStandard = -1;
+    static constexpr std::int16_t kFooterDaylight = -2;
 
-    void append(const OffsetSpan &s, int name);
+    bool fill(const TzifZone &zone, std::int64_t fromSeconds, std::int64_t toSeconds);
+    void append(const OffsetSpan &s);
     void footerSpanAt(std::int64_t from, bool daylight, bool append);
 
     std::vector<OffsetSpan> m_spans;
-    std::vector<int> m_names; // one per span: a type index or a footer name
     std::optional<PosixTz> m_footer;
 };
 
