@@ -69,7 +69,9 @@ FileIdentity identityFrom(const struct stat &st)
 }
 
 // Reads straight into `out`, sized for what the file says it holds and one byte
-// more, so that a file of the size it states takes one read and one to see its end.
+// more: a regular file that gives exactly its stated size and no more when asked
+// for more is whole, so it takes one read. A file whose size the system does not
+// state (0, as in /proc) is read until it ends.
 bool readAll(int fd, std::string &out, std::size_t limit, std::uint64_t statedSize)
 {
     constexpr std::size_t kChunk = 65536;
@@ -78,7 +80,8 @@ bool readAll(int fd, std::string &out, std::size_t limit, std::uint64_t statedSi
     while (got < limit) {
         if (got == out.size())
             out.resize(got + std::min(kChunk, limit - got));
-        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        const std::size_t asked = out.size() - got;
+        const ssize_t n = ::read(fd, out.data() + got, asked);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -86,6 +89,8 @@ bool readAll(int fd, std::string &out, std::size_t limit, std::uint64_t statedSi
             return n == 0;
         }
         got += static_cast<std::size_t>(n);
+        if (statedSize > 0 && got == statedSize && static_cast<std::size_t>(n) < asked)
+            break;
     }
     out.resize(got);
     return true;
