@@ -2,12 +2,11 @@
 
 #include "catalog/zone_records.h"
 
+#include "platform/files.h"
 #include "platform/tz_database.h"
 #include "platform/tzif.h"
 #include "platform/zone_builder.h"
 #include "platform/zone_history.h"
-
-#include <sys/stat.h>
 
 #include <ctime>
 
@@ -18,7 +17,7 @@ constexpr std::int64_t kSecondsPerYear = 366 * 86'400;
 } // namespace
 
 struct TzDatabaseRecords::Zone {
-    FileIdentity identity;
+    files::FileIdentity identity;
     std::optional<TzifZone> parsed; // empty when the file is missing or malformed
     bool damaged = false;           // there, but unreadable, malformed or inconsistent
 };
@@ -32,21 +31,6 @@ TzDatabaseRecords::TzDatabaseRecords(MonotonicClock clock)
 }
 
 TzDatabaseRecords::~TzDatabaseRecords() = default;
-
-TzDatabaseRecords::FileIdentity TzDatabaseRecords::identityOf(const std::string &path)
-{
-    FileIdentity id;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return id;
-    id.present = true;
-    id.device = st.st_dev;
-    id.inode = st.st_ino;
-    id.size = static_cast<std::uint64_t>(st.st_size);
-    id.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    id.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
-    return id;
-}
 
 std::optional<std::string> TzDatabaseRecords::ianaIdOf(const std::string &keyName) const
 {
@@ -71,9 +55,8 @@ TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
     if (it == m_zones.end()) {
         Zone zone;
         const std::string path = dir + ianaId;
-        // Taken before reading, so that a file replaced meanwhile is read again.
-        zone.identity = identityOf(path);
-        if (const auto bytes = readZoneFile(path))
+        // That of the file read, so that one replaced meanwhile is read again.
+        if (const auto bytes = readZoneFile(path, &zone.identity))
             zone.parsed = ParseTzif(*bytes);
         if (zone.parsed) {
             // A file that parses but whose rules contradict themselves is no better
@@ -137,7 +120,7 @@ bool TzDatabaseRecords::checkDisk()
     for (const auto &[ianaId, zone] : m_zones) {
         if (changed)
             break;
-        changed = !(identityOf(m_dir + ianaId) == zone.identity);
+        changed = !(files::identityOf(m_dir + ianaId) == zone.identity);
     }
     if (changed) {
         m_zones.clear();

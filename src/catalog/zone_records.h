@@ -43,15 +43,8 @@ public:
     std::optional<std::string> ianaIdOf(const std::string &keyName) const;
 
 private:
-    struct FileIdentity {
-        bool present = false;
-        std::uint64_t device = 0, inode = 0, size = 0;
-        std::int64_t modifiedNs = 0, changedNs = 0;
-        bool operator==(const FileIdentity &) const = default;
-    };
     struct Zone;
     Zone *zoneFor(const std::string &keyName);
-    static FileIdentity identityOf(const std::string &path);
 
     MonotonicClock m_clock;
     std::chrono::steady_clock::time_point m_lastCheck;

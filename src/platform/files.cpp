@@ -56,20 +56,43 @@ struct Fd {
     }
 };
 
-bool readAll(int fd, std::string &out, std::size_t limit)
+FileIdentity identityFrom(const struct stat &st)
 {
-    char buf[65536];
-    while (out.size() < limit) {
-        std::size_t want = std::min(sizeof buf, limit - out.size());
-        ssize_t n = ::read(fd, buf, want);
+    FileIdentity id;
+    id.present = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = static_cast<std::uint64_t>(st.st_size);
+    id.modifiedNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    id.changedNs = std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return id;
+}
+
+// Reads straight into `out`, sized for what the file says it holds and one byte
+// more: a regular file that gives exactly its stated size and no more when asked
+// for more is whole, so it takes one read. A file whose size the system does not
+// state (0, as in /proc) is read until it ends.
+bool readAll(int fd, std::string &out, std::size_t limit, std::uint64_t statedSize)
+{
+    constexpr std::size_t kChunk = 65536;
+    std::size_t got = 0;
+    out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, statedSize + 1)));
+    while (got < limit) {
+        if (got == out.size())
+            out.resize(got + std::min(kChunk, limit - got));
+        const std::size_t asked = out.size() - got;
+        const ssize_t n = ::read(fd, out.data() + got, asked);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
+        if (n <= 0) {
+            out.resize(got);
+            return n == 0;
+        }
+        got += static_cast<std::size_t>(n);
+        if (statedSize > 0 && got == statedSize && static_cast<std::size_t>(n) < asked)
             break;
-        out.append(buf, static_cast<std::size_t>(n));
     }
+    out.resize(got);
     return true;
 }
 
@@ -81,9 +104,10 @@ ReadFault faultOf(int error)
 // Opens a regular file for reading. Anything else is refused before it is opened,
 // since opening a pipe waits for a writer and opening a device may act on it; the
 // open itself does not wait either, should the name change in between.
-int openRegularFile(const std::string &path, ReadFault &fault, struct stat &st)
+int openRegularFile(const std::string &path, ReadFault &fault, struct stat &st, bool &found)
 {
-    if (::stat(path.c_str(), &st) != 0) {
+    found = ::stat(path.c_str(), &st) == 0;
+    if (!found) {
         fault = errno == ELOOP ? ReadFault::NotAFile : faultOf(errno);
         return -1;
     }
@@ -108,10 +132,13 @@ int openRegularFile(const std::string &path, ReadFault &fault, struct stat &st)
 // without holding more of it; the size is checked first, so that a huge or
 // sparse file is refused without reading at all.
 std::optional<std::string> readBounded(const std::string &path, std::size_t maxBytes,
-                                       bool refuseLarger, ReadFault &fault)
+                                       bool refuseLarger, ReadFault &fault, FileIdentity *identity)
 {
     struct stat st {};
-    Fd f{openRegularFile(path, fault, st)};
+    bool found = false;
+    Fd f{openRegularFile(path, fault, st, found)};
+    if (identity)
+        *identity = found ? identityFrom(st) : FileIdentity{};
     if (f.fd < 0)
         return std::nullopt;
     if (refuseLarger && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
@@ -120,7 +147,7 @@ std::optional<std::string> readBounded(const std::string &path, std::size_t maxB
     }
     std::string out;
     const std::size_t limit = refuseLarger ? maxBytes + 1 : maxBytes;
-    if (!readAll(f.fd, out, limit)) {
+    if (!readAll(f.fd, out, limit, static_cast<std::uint64_t>(st.st_size))) {
         fault = ReadFault::Denied;
         return std::nullopt;
     }
@@ -131,6 +158,17 @@ std::optional<std::string> readBounded(const std::string &path, std::size_t maxB
     }
     fault = ReadFault::None;
     return out;
+}
+
+// readBounded, telling why it gave nothing when the caller asks.
+std::optional<std::string> readTelling(const std::string &path, std::size_t maxBytes,
+                                       bool refuseLarger, ReadFault *fault, FileIdentity *identity = nullptr)
+{
+    ReadFault why = ReadFault::None;
+    std::optional<std::string> bytes = readBounded(path, maxBytes, refuseLarger, why, identity);
+    if (fault)
+        *fault = why;
+    return bytes;
 }
 
 // The file a save lands on: the path itself, or where its chain of symbolic links
@@ -213,21 +251,30 @@ bool mayWrite(const std::string &path)
 
 std::string readWholeFile(const std::string &path, std::size_t maxBytes)
 {
-    ReadFault fault = ReadFault::None;
-    std::optional<std::string> bytes = readBounded(path, maxBytes, true, fault);
+    std::optional<std::string> bytes = tryReadWholeFile(path, maxBytes);
     if (!bytes)
         throw EFOpenError("Cannot open file " + path);
     return *std::move(bytes);
 }
 
+std::optional<std::string> tryReadWholeFile(const std::string &path, std::size_t maxBytes,
+                                            ReadFault *fault, FileIdentity *identity)
+{
+    return readTelling(path, maxBytes, true, fault, identity);
+}
+
+FileIdentity identityOf(const std::string &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    return identityFrom(st);
+}
+
 std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes,
                                       ReadFault *fault)
 {
-    ReadFault why = ReadFault::None;
-    std::optional<std::string> bytes = readBounded(path, maxBytes, false, why);
-    if (fault)
-        *fault = why;
-    return bytes;
+    return readTelling(path, maxBytes, false, fault);
 }
 
 void replaceFile(const std::string &path, const std::string &bytes)

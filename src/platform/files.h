@@ -20,6 +20,17 @@ std::string programDir();
 bool fileExists(const std::string &path);   // a file, not a folder
 bool folderExists(const std::string &path); // relative paths count from the current folder
 
+// What tells one state of a file from another without reading it: a file
+// replaced, rewritten, or a link pointed elsewhere (the path is followed, so the
+// file it now leads to is another) shows in one of these.
+struct FileIdentity {
+    bool present = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+FileIdentity identityOf(const std::string &path);
+
 // Why a read gave nothing.
 enum class ReadFault {
     None,
@@ -32,6 +43,12 @@ enum class ReadFault {
 // The whole file, at most maxBytes of it. Throws EFOpenError "Cannot open file %s"
 // when it cannot be read, is no regular file (nor a link to one), or is larger.
 std::string readWholeFile(const std::string &path, std::size_t maxBytes);
+// The whole file as readWholeFile reads it; nullopt, with the reason in *fault
+// when given, instead of throwing.
+// *identity, when given, is that of the file read, or of what was looked at and
+// refused; not present when nothing is there.
+std::optional<std::string> tryReadWholeFile(const std::string &path, std::size_t maxBytes,
+                                            ReadFault *fault = nullptr, FileIdentity *identity = nullptr);
 // At most maxBytes from the start of a regular file (or a link to one); nullopt,
 // with the reason in *fault when given, when there is nothing to read.
 std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBytes,

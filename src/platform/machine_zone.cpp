@@ -1,6 +1,7 @@
 // The machine's zone record, built from the zone the process runs in.
 
 #include "platform/civil.h"
+#include "platform/files.h"
 #include "platform/posix_tz.h"
 #include "platform/tzif.h"
 #include "platform/zone_builder.h"
@@ -10,8 +11,6 @@
 #include <ctime>
 #include <mutex>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,37 +18,6 @@ constexpr const char *kLocaltimePath = "/etc/localtime";
 // The clock tick asks on every tick; /etc/localtime is looked at again at most
 // this often, so that a warm call makes no system call at all.
 constexpr std::int64_t kFileCheckIntervalNs = 1'000'000'000;
-
-// What identifies the file /etc/localtime names: a changed link or a replaced
-// file shows in one of these.
-struct LocaltimeIdentity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::int64_t mtimeNs = 0;
-    off_t size = 0;
-    std::string target;
-
-    bool operator==(const LocaltimeIdentity &) const = default;
-};
-
-LocaltimeIdentity identifyLocaltime()
-{
-    LocaltimeIdentity id;
-    struct stat st {};
-    if (::stat(kLocaltimePath, &st) != 0)
-        return id;
-    id.exists = true;
-    id.device = st.st_dev;
-    id.inode = st.st_ino;
-    id.mtimeNs = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    id.size = st.st_size;
-    char buf[512];
-    const ssize_t n = ::readlink(kLocaltimePath, buf, sizeof buf);
-    if (n > 0)
-        id.target.assign(buf, static_cast<std::size_t>(n));
-    return id;
-}
 
 std::int64_t monotonicNs()
 {
@@ -112,7 +80,7 @@ struct MachineZoneCache {
     bool valid = false;
     bool tzSet = false;
     std::string tz;
-    LocaltimeIdentity localtime;
+    files::FileIdentity localtime; // a changed link or a replaced file shows here
     std::int64_t lastFileCheckNs = 0;
     std::int64_t validFrom = 0, validTo = 0; // the record's year, as UTC seconds
     TIME_ZONE_INFORMATION info;
@@ -130,7 +98,7 @@ void rebuild(MachineZoneCache &c, const char *tz, std::int64_t now)
     c.tzSet = tz != nullptr;
     c.tz = tz ? tz : "";
     if (!tz) {
-        c.localtime = identifyLocaltime();
+        c.localtime = files::identityOf(kLocaltimePath);
         c.lastFileCheckNs = monotonicNs();
     }
     c.info = utcRecord();
@@ -168,7 +136,7 @@ bool cacheHolds(MachineZoneCache &c, const char *tz, std::int64_t now)
         const std::int64_t mono = monotonicNs();
         if (mono - c.lastFileCheckNs >= kFileCheckIntervalNs) {
             c.lastFileCheckNs = mono;
-            if (!(identifyLocaltime() == c.localtime))
+            if (!(files::identityOf(kLocaltimePath) == c.localtime))
                 return false;
         }
     }

@@ -2,119 +2,42 @@
 #include "platform/zone_builder.h"
 
 #include "platform/civil.h"
+#include "platform/files.h"
 #include "platform/posix_tz.h"
 #include "platform/tzif.h"
+#include "platform/zone_history.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-constexpr std::int64_t kBeginningOfTime = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kSecondsPerDay = 86'400;
+// Every zone's offset lies within a day of UTC: a timeline this far beyond the
+// year holds every change whose wall clock reads a time of the year.
+constexpr std::int64_t kYearMarginSeconds = 2 * kSecondsPerDay;
 
-// One stretch of the zone's history: from `from` on, this offset holds.
-struct Span {
-    std::int64_t from;
-    std::int32_t offsetSeconds; // east of UTC
-    bool isDst;
-    const std::string *abbreviation;
-};
+// Where a change the year lacks stands: at the year's first midnight or at its
+// last, on the clock in force before it. The rules recur every year, so one at the
+// last midnight has already happened in the year before and states a period that
+// is under way when the year begins.
+enum class Stands { Real, AtYearStart, AtYearEnd };
 
 // A change of offset within the year, with the wall clock in force before it.
 struct Change {
     std::int64_t at;
     std::int32_t beforeSeconds;
     std::int32_t afterSeconds;
-    bool synthetic = false; // stands for the year's start where the year lacks a change
+    Stands stands = Stands::Real;
 };
-
-void appendSpan(std::vector<Span> &spans, const Span &s)
-{
-    // Several changes at one instant: only the last one is ever in force.
-    while (!spans.empty() && spans.back().from == s.from)
-        spans.pop_back();
-    if (!spans.empty() && spans.back().offsetSeconds == s.offsetSeconds)
-        return; // a change of name or flag only: the clock does not move
-    spans.push_back(s);
-}
-
-// The zone's history around the years firstYear..lastYear: its explicit
-// transitions there, then the footer's rule for the years after the last of them.
-// Transitions long before or after are left out; the span in force before the
-// window stands for all earlier time.
-std::vector<Span> buildTimeline(const TzifZone &zone, const std::optional<PosixTz> &footer,
-                                std::int64_t firstYear, std::int64_t lastYear)
-{
-    std::vector<Span> spans;
-    const std::int64_t windowStart = civil::unixDaysFromDate(firstYear - 1, 1, 1) * kSecondsPerDay;
-    const std::int64_t windowEnd = civil::unixDaysFromDate(lastYear + 2, 1, 1) * kSecondsPerDay;
-    const auto &times = zone.transitionTimes;
-    std::int64_t lastTransition = kBeginningOfTime;
-    if (times.empty() && footer) {
-        spans.push_back(Span{kBeginningOfTime, footer->standardOffsetSeconds, false,
-                             &footer->standardName});
-    } else {
-        const std::size_t k =
-            static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), windowStart) - times.begin());
-        const TzifType &initial = k == 0 ? zone.types[0] : zone.types[zone.transitionTypes[k - 1]];
-        spans.push_back(Span{kBeginningOfTime, initial.utcOffsetSeconds, initial.isDst, &initial.abbreviation});
-        for (std::size_t i = k; i < times.size() && times[i] < windowEnd; ++i) {
-            const TzifType &t = zone.types[zone.transitionTypes[i]];
-            appendSpan(spans, Span{times[i], t.utcOffsetSeconds, t.isDst, &t.abbreviation});
-        }
-        if (!times.empty())
-            lastTransition = times.back();
-    }
-    if (!footer || !footer->hasDst)
-        return spans;
-
-    if (lastTransition != kBeginningOfTime)
-        firstYear = std::max(firstYear, civil::dateFromUnixDays(civil::floorDiv(lastTransition, kSecondsPerDay)).year - 1);
-    struct Event {
-        std::int64_t at;
-        bool toDaylight;
-    };
-    std::vector<Event> events;
-    if (firstYear > lastYear)
-        return spans;
-    events.reserve(static_cast<std::size_t>(lastYear - firstYear + 1) * 2);
-    for (std::int64_t y = firstYear; y <= lastYear; ++y) {
-        const PosixYearChanges c = PosixChangesInYear(*footer, y);
-        events.push_back({c.daylightStartUtc, true});
-        events.push_back({c.daylightEndUtc, false});
-    }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event &a, const Event &b) { return a.at < b.at; });
-    for (const Event &e : events) {
-        if (e.at <= lastTransition)
-            continue;
-        if (e.toDaylight)
-            appendSpan(spans, Span{e.at, footer->daylightOffsetSeconds, true, &footer->daylightName});
-        else
-            appendSpan(spans, Span{e.at, footer->standardOffsetSeconds, false, &footer->standardName});
-    }
-    return spans;
-}
-
-// Index of the span in force at instant t.
-std::size_t spanAt(const std::vector<Span> &spans, std::int64_t t)
-{
-    const auto it = std::upper_bound(spans.begin(), spans.end(), t,
-                                     [](std::int64_t v, const Span &s) { return v < s.from; });
-    return static_cast<std::size_t>(it - spans.begin()) - 1;
-}
 
 // A stretch of the year itself, clipped to it.
 struct Segment {
     std::int64_t from, to;
-    const Span *span;
+    std::size_t span; // index into the timeline's spans
+    std::int32_t offsetSeconds;
+    bool isDst;
 };
 
 struct YearView {
@@ -123,42 +46,44 @@ struct YearView {
     std::vector<Change> changes;
 };
 
-YearView viewYear(const std::vector<Span> &spans, std::int64_t year)
+YearView viewYear(const std::vector<OffsetSpan> &spans, std::int64_t year)
 {
     YearView v;
     v.start = civil::unixDaysFromDate(year, 1, 1) * kSecondsPerDay;
     v.end = civil::unixDaysFromDate(year + 1, 1, 1) * kSecondsPerDay;
+    auto segment = [&](std::int64_t from, std::int64_t to, std::size_t i) {
+        v.segments.push_back(Segment{from, to, i, spans[i].offsetSeconds, spans[i].isDst});
+    };
     // A change belongs to the year in which the wall clock reads it.
-    std::size_t i = spanAt(spans, v.start - 2 * kSecondsPerDay);
-    const Span *current = &spans[i];
+    std::size_t current = 0;
     std::int64_t from = v.start;
-    for (++i; i < spans.size(); ++i) {
-        const Span &s = spans[i];
-        const std::int64_t wall = s.from + spans[i - 1].offsetSeconds;
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const OffsetSpan &s = spans[i];
+        const std::int64_t wall = s.fromSeconds + spans[i - 1].offsetSeconds;
         if (wall < v.start) {
-            current = &s;
+            current = i;
             continue;
         }
         if (wall >= v.end)
             break;
-        v.changes.push_back(Change{s.from, spans[i - 1].offsetSeconds, s.offsetSeconds});
-        const std::int64_t to = std::clamp(s.from, v.start, v.end);
+        v.changes.push_back(Change{s.fromSeconds, spans[i - 1].offsetSeconds, s.offsetSeconds});
+        const std::int64_t to = std::clamp(s.fromSeconds, v.start, v.end);
         if (to > from)
-            v.segments.push_back(Segment{from, to, current});
+            segment(from, to, current);
         from = std::max(from, to);
-        current = &s;
+        current = i;
     }
     if (v.end > from)
-        v.segments.push_back(Segment{from, v.end, current});
+        segment(from, v.end, current);
     if (v.segments.empty())
-        v.segments.push_back(Segment{v.start, v.end, current});
+        segment(v.start, v.end, current);
     return v;
 }
 
 bool yearHasOffset(const YearView &v, std::int32_t offset)
 {
     return std::any_of(v.segments.begin(), v.segments.end(),
-                       [&](const Segment &s) { return s.span->offsetSeconds == offset; });
+                       [&](const Segment &s) { return s.offsetSeconds == offset; });
 }
 
 // The display name's offset when the year has it, else the non-daylight offset
@@ -172,17 +97,17 @@ std::int32_t chooseStandard(const YearView &v, std::optional<int> preferredMinut
     std::int64_t bestDistance = 0;
     for (const Segment &s : v.segments) {
         const std::int64_t distance = middle < s.from ? s.from - middle : (middle >= s.to ? middle - s.to + 1 : 0);
-        if (!s.span->isDst && (!best || distance < bestDistance)) {
+        if (!s.isDst && (!best || distance < bestDistance)) {
             best = &s;
             bestDistance = distance;
         }
     }
     if (best)
-        return best->span->offsetSeconds;
+        return best->offsetSeconds;
     for (const Segment &s : v.segments)
         if (s.from <= middle && middle < s.to)
-            return s.span->offsetSeconds;
-    return v.segments.front().span->offsetSeconds;
+            return s.offsetSeconds;
+    return v.segments.front().offsetSeconds;
 }
 
 // The other offset of the year: the one in force longest when there are several.
@@ -190,12 +115,12 @@ std::optional<std::int32_t> chooseDaylight(const YearView &v, std::int32_t stand
 {
     std::vector<std::pair<std::int32_t, std::int64_t>> totals;
     for (const Segment &s : v.segments) {
-        if (s.span->offsetSeconds == standard)
+        if (s.offsetSeconds == standard)
             continue;
         auto it = std::find_if(totals.begin(), totals.end(),
-                               [&](const auto &p) { return p.first == s.span->offsetSeconds; });
+                               [&](const auto &p) { return p.first == s.offsetSeconds; });
         if (it == totals.end())
-            totals.emplace_back(s.span->offsetSeconds, s.to - s.from);
+            totals.emplace_back(s.offsetSeconds, s.to - s.from);
         else
             it->second += s.to - s.from;
     }
@@ -226,7 +151,7 @@ std::int64_t mismatchSeconds(const YearView &v, std::int32_t daylight, std::int6
     for (const auto &r : ranges)
         shown += overlap(r[0], r[1], v.start, v.end);
     for (const Segment &s : v.segments) {
-        if (s.span->offsetSeconds != daylight)
+        if (s.offsetSeconds != daylight)
             continue;
         actual += s.to - s.from;
         for (const auto &r : ranges)
@@ -243,7 +168,8 @@ struct ChosenChanges {
 // The pair of changes that one yearly daylight period can state. A year with one
 // period has exactly one pair; a year with more (a zone that also moves its
 // standard offset, or interrupts daylight time) gets the pair that is wrong for
-// the shortest time. A year lacking one of the changes uses the year's start.
+// the shortest time. A year lacking one of the changes gets one at its start or
+// its end (see Stands).
 std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t standard, std::int32_t daylight)
 {
     std::vector<Change> starts, ends;
@@ -255,10 +181,16 @@ std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t stand
     }
     if (starts.empty() && ends.empty())
         return std::nullopt;
+    // Written on the clock in force before it, the year's first midnight comes
+    // after the year's first instant west of UTC; the last one then comes after its
+    // last instant. Daylight time that ends past the year is placed so that it is
+    // right over the year the standard clock reads.
     if (starts.empty())
-        starts.push_back(Change{v.start - standard, standard, daylight, true});
+        starts.push_back(standard < 0 ? Change{v.end - standard, standard, daylight, Stands::AtYearEnd}
+                                      : Change{v.start - standard, standard, daylight, Stands::AtYearStart});
     if (ends.empty())
-        ends.push_back(Change{v.start - daylight, daylight, standard, true});
+        ends.push_back(daylight < standard ? Change{v.end - daylight, daylight, standard, Stands::AtYearEnd}
+                                           : Change{v.start - daylight, daylight, standard, Stands::AtYearStart});
     std::optional<ChosenChanges> best;
     std::int64_t bestMismatch = 0;
     for (const Change &s : starts) {
@@ -273,10 +205,29 @@ std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t stand
     return best;
 }
 
+// The change at the midnight that ends the year: 24:00 of the last such weekday
+// of December, which in every earlier year falls in the last week of December too.
+SYSTEMTIME ruleAtYearEnd(const Change &c)
+{
+    const std::int64_t lastDay = civil::floorDiv(c.at + c.beforeSeconds, kSecondsPerDay) - 1;
+    SYSTEMTIME st;
+    st.wMonth = 12;
+    st.wDayOfWeek = static_cast<WORD>(civil::weekdayOfUnixDays(lastDay));
+    st.wDay = 5;
+    // 24:00 is written as 23:59:59.999 of the day it ends.
+    st.wHour = 23;
+    st.wMinute = 59;
+    st.wSecond = 59;
+    st.wMilliseconds = 999;
+    return st;
+}
+
 // The change as it falls in its year: the weekday's occurrence in the month,
 // 5 when it is the last one.
 SYSTEMTIME ruleAsItFalls(const Change &c)
 {
+    if (c.stands == Stands::AtYearEnd)
+        return ruleAtYearEnd(c);
     const std::int64_t wall = c.at + c.beforeSeconds;
     const std::int64_t days = civil::floorDiv(wall, kSecondsPerDay);
     const std::int64_t secondOfDay = wall - days * kSecondsPerDay;
@@ -319,7 +270,7 @@ std::optional<SYSTEMTIME> ruleFromFooter(const PosixDateRule &r)
 // the change, else the change as it falls.
 SYSTEMTIME encodeChange(const Change &c, const PosixTz *footer, bool footerStart)
 {
-    if (!c.synthetic && footer) {
+    if (c.stands == Stands::Real && footer) {
         const PosixDateRule &rule = footerStart ? footer->start : footer->end;
         const std::int64_t year = civil::dateFromUnixDays(civil::floorDiv(c.at, kSecondsPerDay)).year;
         for (std::int64_t y = year - 1; y <= year + 1; ++y) {
@@ -337,16 +288,14 @@ SYSTEMTIME encodeChange(const Change &c, const PosixTz *footer, bool footerStart
 std::optional<BuiltZone> buildFromParsed(const TzifZone &zone, int year, std::optional<int> preferred,
                                          ZoneAbbreviations *abbreviations)
 {
-    if (zone.types.empty() || zone.transitionTypes.size() != zone.transitionTimes.size())
+    const std::int64_t yearStart = civil::unixDaysFromDate(year, 1, 1) * kSecondsPerDay;
+    const std::int64_t yearEnd = civil::unixDaysFromDate(std::int64_t{year} + 1, 1, 1) * kSecondsPerDay;
+    const std::optional<ZoneTimeline> timeline =
+        ZoneTimeline::build(zone, yearStart - kYearMarginSeconds, yearEnd + kYearMarginSeconds);
+    if (!timeline)
         return std::nullopt;
-    std::optional<PosixTz> footer;
-    if (!zone.footer.empty()) {
-        footer = ParsePosixTz(zone.footer);
-        if (!footer)
-            return std::nullopt;
-    }
-    const std::vector<Span> spans = buildTimeline(zone, footer, std::int64_t{year} - 1, std::int64_t{year} + 1);
-    const YearView view = viewYear(spans, year);
+    const std::optional<PosixTz> &footer = timeline->footer();
+    const YearView view = viewYear(timeline->spans(), year);
 
     const std::int32_t standard = chooseStandard(view, preferred);
     const std::optional<std::int32_t> daylight = chooseDaylight(view, standard);
@@ -376,8 +325,8 @@ std::optional<BuiltZone> buildFromParsed(const TzifZone &zone, int year, std::op
     if (abbreviations) {
         auto nameOf = [&](std::int32_t offset) -> std::string {
             for (const Segment &s : view.segments)
-                if (s.span->offsetSeconds == offset)
-                    return *s.span->abbreviation;
+                if (s.offsetSeconds == offset)
+                    return timeline->abbreviation(zone, s.span);
             return {};
         };
         abbreviations->standard = nameOf(standard);
@@ -413,28 +362,13 @@ std::optional<BuiltZone> BuildZoneRecordFromData(const std::string &tzifBytes, i
     return buildFromParsed(*zone, year, preferredStandardMinutes, nullptr);
 }
 
-std::optional<std::string> readZoneFile(const std::string &path)
+std::optional<std::string> readZoneFile(const std::string &path, files::FileIdentity *identity)
 {
-    // Only a regular file of a zone file's size: a name may point at a device or a folder.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    // Through the shared reader: a name may point at a pipe, a device or a folder,
+    // and a read interrupted by a signal is read on, never taken for a short file.
+    std::optional<std::string> bytes = files::tryReadWholeFile(path, kMaxTzifBytes, nullptr, identity);
+    if (bytes && bytes->empty())
         return std::nullopt;
-    struct stat st {};
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        static_cast<std::uint64_t>(st.st_size) <= kMaxTzifBytes) {
-        std::string buf(static_cast<std::size_t>(st.st_size), '\0');
-        std::size_t got = 0;
-        while (got < buf.size()) {
-            const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
-            if (n <= 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got == buf.size())
-            bytes = std::move(buf);
-    }
-    ::close(fd);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A zone's record for one year, built from the system's tz database.
 
+#include "platform/files.h"
 #include "platform/wintypes.h"
 
 #include <optional>
@@ -43,4 +44,5 @@ std::optional<BuiltZone> BuildZoneRecordFromZone(const TzifZone &zone, int year,
                                                  ZoneAbbreviations *abbreviations = nullptr);
 
 // The bytes of a zone file: a regular file of at most a zone file's size, else empty.
-std::optional<std::string> readZoneFile(const std::string &path);
+// *identity, when given, is that of the file as it was read.
+std::optional<std::string> readZoneFile(const std::string &path, files::FileIdentity *identity = nullptr);

@@ -1,9 +1,8 @@
-// The offsets of a zone between two instants, from its TZif data and footer rule.
+// A zone's timeline between two instants, from its TZif data and footer rule.
 
 #include "platform/zone_history.h"
 
 #include "platform/civil.h"
-#include "platform/posix_tz.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,20 +10,13 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86'400;
+// How far from its own year a footer's change can fall: a day of the year's end
+// (day 365 of a common year), a rule time of up to 167 hours and an offset.
+constexpr std::int64_t kRuleReachSeconds = 10 * kSecondsPerDay;
 
 std::int64_t yearOf(std::int64_t unixSeconds)
 {
     return civil::dateFromUnixDays(civil::floorDiv(unixSeconds, kSecondsPerDay)).year;
-}
-
-void append(std::vector<OffsetSpan> &spans, const OffsetSpan &s)
-{
-    // Several changes at one instant: only the last one is ever in force.
-    while (!spans.empty() && spans.back().fromSeconds == s.fromSeconds)
-        spans.pop_back();
-    if (!spans.empty() && spans.back().offsetSeconds == s.offsetSeconds)
-        return;
-    spans.push_back(s);
 }
 
 struct FooterEvent {
@@ -49,73 +41,118 @@ std::vector<FooterEvent> footerEvents(const PosixTz &footer, std::int64_t firstY
     return events;
 }
 
-OffsetSpan footerSpan(const PosixTz &footer, std::int64_t from, bool daylight)
-{
-    return daylight ? OffsetSpan{from, footer.daylightOffsetSeconds, true}
-                    : OffsetSpan{from, footer.standardOffsetSeconds, false};
-}
-
 } // namespace
 
-std::optional<std::vector<OffsetSpan>> ZoneOffsetsBetween(const TzifZone &zone, std::int64_t fromSeconds,
-                                                          std::int64_t toSeconds)
+void ZoneTimeline::append(const OffsetSpan &s)
+{
+    // Several changes at one instant: only the last one is ever in force.
+    while (!m_spans.empty() && m_spans.back().fromSeconds == s.fromSeconds)
+        m_spans.pop_back();
+    if (!m_spans.empty() && m_spans.back().offsetSeconds == s.offsetSeconds)
+        return;
+    m_spans.push_back(s);
+}
+
+void ZoneTimeline::footerSpanAt(std::int64_t from, bool daylight, bool appendIt)
+{
+    const OffsetSpan s = daylight ? OffsetSpan{from, m_footer->daylightOffsetSeconds, true, kFooterDaylight}
+                                  : OffsetSpan{from, m_footer->standardOffsetSeconds, false, kFooterStandard};
+    if (appendIt)
+        append(s);
+    else
+        m_spans.assign(1, s);
+}
+
+const std::string &ZoneTimeline::abbreviation(const TzifZone &zone, std::size_t i) const
+{
+    const int name = m_spans[i].name;
+    if (name == kFooterStandard)
+        return m_footer->standardName;
+    if (name == kFooterDaylight)
+        return m_footer->daylightName;
+    return zone.types[static_cast<std::size_t>(name)].abbreviation;
+}
+
+std::optional<ZoneTimeline> ZoneTimeline::build(const TzifZone &zone, std::int64_t fromSeconds,
+                                                std::int64_t toSeconds)
+{
+    // Built in place and returned by that one name: nothing is moved on the way out.
+    std::optional<ZoneTimeline> timeline(std::in_place);
+    if (!timeline->fill(zone, fromSeconds, toSeconds))
+        timeline.reset();
+    return timeline;
+}
+
+bool ZoneTimeline::fill(const TzifZone &zone, std::int64_t fromSeconds, std::int64_t toSeconds)
 {
     if (zone.types.empty() || zone.transitionTypes.size() != zone.transitionTimes.size())
-        return std::nullopt;
+        return false;
     for (const std::uint8_t type : zone.transitionTypes)
         if (type >= zone.types.size())
-            return std::nullopt;
-    std::optional<PosixTz> footer;
+            return false;
     if (!zone.footer.empty()) {
-        footer = ParsePosixTz(zone.footer);
-        if (!footer)
-            return std::nullopt;
+        m_footer = ParsePosixTz(zone.footer);
+        if (!m_footer)
+            return false;
     }
+    const std::optional<PosixTz> &footer = m_footer;
 
     const auto &times = zone.transitionTimes;
     const bool hasTransitions = !times.empty();
     const std::int64_t lastTransition = hasTransitions ? times.back() : std::numeric_limits<std::int64_t>::min();
     auto typeSpan = [&](std::size_t typeIndex, std::int64_t from) {
         const TzifType &t = zone.types[typeIndex];
-        return OffsetSpan{from, t.utcOffsetSeconds, t.isDst};
+        append(OffsetSpan{from, t.utcOffsetSeconds, t.isDst, static_cast<std::int16_t>(typeIndex)});
     };
 
-    std::vector<OffsetSpan> spans;
     // In force at fromSeconds: the last transition at or before it, else the first type.
     const auto next = std::upper_bound(times.begin(), times.end(), fromSeconds);
     const auto k = static_cast<std::size_t>(next - times.begin());
     if (k == 0 && !(footer && !hasTransitions))
-        spans.push_back(typeSpan(0, fromSeconds));
+        typeSpan(0, fromSeconds);
     else if (k > 0)
-        spans.push_back(typeSpan(zone.transitionTypes[k - 1], fromSeconds));
+        typeSpan(zone.transitionTypes[k - 1], fromSeconds);
     for (std::size_t i = k; i < times.size() && times[i] < toSeconds; ++i)
-        append(spans, typeSpan(zone.transitionTypes[i], times[i]));
+        typeSpan(zone.transitionTypes[i], times[i]);
 
     if (!footer)
-        return spans;
+        return true;
     if (!hasTransitions && !footer->hasDst) {
-        spans.push_back(footerSpan(*footer, fromSeconds, false));
-        return spans;
+        footerSpanAt(fromSeconds, false, false);
+        return true;
     }
-    // Past the last transition the footer rules. Its changes begin a year before
-    // fromSeconds, so that the state at fromSeconds is one of them.
+    // Past the last transition the footer rules: the years whose changes can fall
+    // in the window, and one more where none of them is early enough to say what
+    // holds at fromSeconds.
     const std::int64_t footerFrom = std::max(fromSeconds, lastTransition);
     if (footerFrom >= toSeconds)
-        return spans;
-    for (const FooterEvent &e : footerEvents(*footer, yearOf(footerFrom) - 1, yearOf(toSeconds) + 1)) {
+        return true;
+    const std::int64_t firstYear = yearOf(footerFrom - kRuleReachSeconds);
+    const std::int64_t lastYear = yearOf(toSeconds + kRuleReachSeconds);
+    std::vector<FooterEvent> events = footerEvents(*footer, firstYear, lastYear);
+    if (fromSeconds > lastTransition && !events.empty() && events.front().at > fromSeconds)
+        events = footerEvents(*footer, firstYear - 1, lastYear);
+    for (const FooterEvent &e : events) {
         if (e.at <= lastTransition || e.at >= toSeconds)
             continue;
         if (e.at <= fromSeconds) {
             // Before the window: it only says what holds at its start.
-            if (spans.empty() || spans.back().fromSeconds == fromSeconds) {
-                spans.clear();
-                spans.push_back(footerSpan(*footer, fromSeconds, e.toDaylight));
-            }
+            if (m_spans.empty() || m_spans.back().fromSeconds == fromSeconds)
+                footerSpanAt(fromSeconds, e.toDaylight, false);
             continue;
         }
-        append(spans, footerSpan(*footer, e.at, e.toDaylight));
+        footerSpanAt(e.at, e.toDaylight, true);
     }
-    if (spans.empty()) // a footer without daylight time and no transition in reach
-        spans.push_back(footerSpan(*footer, fromSeconds, false));
-    return spans;
+    if (m_spans.empty()) // a footer without daylight time and no transition in reach
+        footerSpanAt(fromSeconds, false, false);
+    return true;
+}
+
+std::optional<std::vector<OffsetSpan>> ZoneOffsetsBetween(const TzifZone &zone, std::int64_t fromSeconds,
+                                                          std::int64_t toSeconds)
+{
+    std::optional<ZoneTimeline> timeline = ZoneTimeline::build(zone, fromSeconds, toSeconds);
+    if (!timeline)
+        return std::nullopt;
+    return std::move(*timeline).takeSpans();
 }

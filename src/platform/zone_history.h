@@ -1,25 +1,56 @@
 #pragma once
-// A zone's offsets over a stretch of time, from its TZif transitions and, past the
-// file's last one, its POSIX footer: the truth the clock's records are built from.
+// A zone's timeline: its offsets over a stretch of time, from its TZif transitions
+// and, past the file's last one, its POSIX footer. Built here and only here; the
+// year's record and the spans the clocks follow are both read off it.
 //
 // Times are seconds since the Unix epoch and offsets seconds east of UTC, as the
 // zone file holds them.
 
+#include "platform/posix_tz.h"
 #include "platform/tzif.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct OffsetSpan {
     std::int64_t fromSeconds;   // this offset holds from here to the next span's start
     std::int32_t offsetSeconds; // east of UTC
     bool isDst;
+    std::int16_t name = 0; // whose abbreviation it is: see ZoneTimeline::abbreviation
 };
 
-// The offsets in force during [fromSeconds, toSeconds): the first span starts at
-// fromSeconds, each further one where the offset changes. A change of name or
-// daylight flag that keeps the offset is no change: the clock does not move.
-// Empty when the zone's footer is malformed or its types are inconsistent.
+class ZoneTimeline {
+public:
+    // The timeline over [fromSeconds, toSeconds): the first span starts at
+    // fromSeconds, each further one where the offset changes. A change of name or
+    // daylight flag that keeps the offset is no change: the clock does not move.
+    // Empty when the zone's footer is malformed or its types are inconsistent.
+    static std::optional<ZoneTimeline> build(const TzifZone &zone, std::int64_t fromSeconds,
+                                             std::int64_t toSeconds);
+
+    const std::vector<OffsetSpan> &spans() const { return m_spans; }
+    std::vector<OffsetSpan> takeSpans() && { return std::move(m_spans); }
+    // The zone's rule past its last transition, when its file has one.
+    const std::optional<PosixTz> &footer() const { return m_footer; }
+    // The abbreviation in force during span i ("CET"), from the zone the timeline
+    // was built from, which must still be alive.
+    const std::string &abbreviation(const TzifZone &zone, std::size_t i) const;
+
+private:
+    // Where a span's abbreviation comes from: a type of the file, or the footer.
+    static constexpr std::int16_t kFooterStandard = -1;
+    static constexpr std::int16_t kFooterDaylight = -2;
+
+    bool fill(const TzifZone &zone, std::int64_t fromSeconds, std::int64_t toSeconds);
+    void append(const OffsetSpan &s);
+    void footerSpanAt(std::int64_t from, bool daylight, bool append);
+
+    std::vector<OffsetSpan> m_spans;
+    std::optional<PosixTz> m_footer;
+};
+
+// The timeline's spans alone, as the clocks follow them.
 std::optional<std::vector<OffsetSpan>> ZoneOffsetsBetween(const TzifZone &zone, std::int64_t fromSeconds,
                                                           std::int64_t toSeconds);

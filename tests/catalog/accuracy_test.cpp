@@ -1,9 +1,12 @@
 // Every zone of the catalogue against the system tz database, as a running clock
 // follows it: at both sides of every change from 1970 through 2099, and at a spread
-// of instants between.
+// of instants between; and the catalogue's own record of each zone for this year
+// and last, at both sides of every change of its year.
 
 #include "../platform/system_tz.h"
+#include "catalog/tz_database_fill.h"
 #include "catalog/zone_records.h"
+#include "test_store.h"
 #include "platform/civil.h"
 #include "platform/tz_database.h"
 #include "platform/zone_builder.h"
@@ -14,6 +17,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -70,6 +76,83 @@ TEST(Accuracy, EveryZoneAtBothSidesOfEveryChangeFrom1970Through2099)
     setZoneRecordSource(nullptr);
     std::printf("[ note     ] %ld zone-instants checked over %ld changes, %ld wrong\n", checked, changes, wrong);
     EXPECT_EQ(wrong, 0);
+}
+
+int thisYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    return utc.tm_year + 1900;
+}
+
+const ZoneNameEntry *tableEntry(const std::string &keyName)
+{
+    for (const ZoneNameEntry &e : zoneNameTable())
+        if (keyName == e.keyName)
+            return &e;
+    return nullptr;
+}
+
+class StoredRecords : public teststore::StoreTest {};
+
+// The year a record states is the one UTC reads and the one the zone's standard
+// clock reads, which starts before or after it: the record holds over both, from
+// the first instant to the last. One record states one standard offset and at most
+// one daylight period; a zone whose year has more is listed, not compared.
+TEST_F(StoredRecords, EveryZoneAgreesAtBothSidesOfEveryChangeOfThisYearAndLast)
+{
+    for (const int year : {thisYear() - 1, thisYear()}) {
+        SCOPED_TRACE(year);
+        FillTimeZoneDatabase(year);
+        CreateZoneCatalog();
+        ASSERT_GT(GetZoneCount(), 100);
+        std::string unstatable;
+        long checked = 0, wrong = 0;
+        for (int i = 0; i < GetZoneCount(); ++i) {
+            std::string key, display;
+            TIME_ZONE_INFORMATION info;
+            ASSERT_TRUE(GetZoneAt(i, key, display, info));
+            const ZoneNameEntry *entry = tableEntry(key);
+            ASSERT_NE(entry, nullptr) << key;
+            SCOPED_TRACE(entry->ianaId);
+            const systemtz::ScopedTz tz(std::string(":") + entry->ianaId);
+
+            const std::int64_t bias = std::int64_t{info.Bias} * 60;
+            const std::int64_t from = systemtz::yearStartUtc(year) + std::min<std::int64_t>(0, bias);
+            const std::int64_t to = systemtz::yearStartUtc(year + 1) + std::max<std::int64_t>(0, bias);
+            const std::vector<std::int64_t> changes = systemtz::offsetChanges(from, to);
+            std::set<long> offsets{systemtz::offsetAt(from)};
+            std::vector<std::int64_t> instants{from, to - 1};
+            for (const std::int64_t c : changes) {
+                offsets.insert(systemtz::offsetAt(c));
+                instants.push_back(c - 1);
+                instants.push_back(c);
+            }
+            if (changes.size() > 2 || offsets.size() > 2) {
+                unstatable += ' ' + std::string(entry->ianaId);
+                continue;
+            }
+            int reported = 0;
+            for (const std::int64_t t : instants) {
+                const long want = systemtz::offsetAt(t);
+                if (want % 60 != 0)
+                    continue; // a record counts whole minutes
+                const TDateTime utc = FromMilliseconds(clockMsFromUnixSeconds(t));
+                const long got = -60L * ZoneBiasAt(info, utc);
+                ++checked;
+                if (got != want) {
+                    ++wrong;
+                    if (++reported <= 3)
+                        ADD_FAILURE() << key << " at " << t << ": offset " << got << ", the system says " << want;
+                }
+            }
+        }
+        DestroyZoneCatalog();
+        std::printf("[ note     ] %d: %ld zone-instants checked, %ld wrong; more than one record states:%s\n",
+                    year, checked, wrong, unstatable.empty() ? " none" : unstatable.c_str());
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 } // namespace

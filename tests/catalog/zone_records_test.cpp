@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -121,6 +124,37 @@ TEST_F(ZoneRecordsTest, ZoneFileReplacedOnDiskIsFollowedWithinTheCheckInterval)
     EXPECT_EQ(offsetOf(slot, t), 3600);
     EXPECT_TRUE(records.zoneFileMissing("Morocco Standard Time"));
     EXPECT_FALSE(records.checkDisk());
+    fs::remove_all(dir);
+}
+
+TEST_F(ZoneRecordsTest, WhatIsNoZoneFileIsADamagedZoneNeverAWait)
+{
+    const fs::path dir = fs::temp_directory_path() / ("horizel-tzdir-hostile-" + std::to_string(::getpid()));
+    const fs::path zone = dir / "Africa/Casablanca";
+    struct Case {
+        const char *what;
+        void (*make)(const fs::path &);
+    } cases[] = {
+        {"a named pipe, with no writer", [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path &p) { fs::create_directory(p); }},
+        {"a link to a device", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); }},
+        {"an empty file", [](const fs::path &p) { std::ofstream(p.string()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Africa");
+        c.make(zone);
+        const test_support::ScopedEnvVar tzdir("TZDIR", dir.string() + "/");
+        TzDatabaseRecords fresh{monotonic.fn()};
+        setZoneRecordSource(&fresh);
+        TZoneSlot slot = slotOf("Morocco Standard Time");
+        // The offset its display name states, all year.
+        EXPECT_EQ(offsetOf(slot, at(2027, 6, 1)), 3600);
+        EXPECT_EQ(offsetOf(slot, at(2027, 2, 20)), 3600);
+        EXPECT_EQ(fresh.zoneFileState("Morocco Standard Time"), TzDatabaseRecords::FileState::Damaged);
+        setZoneRecordSource(&records);
+    }
     fs::remove_all(dir);
 }
 

@@ -7,6 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 std::string fixture(const std::string &name)
@@ -78,6 +81,12 @@ TEST(Tzif, ZoneFileReaderRefusesWhatIsNoFile)
 {
     EXPECT_FALSE(readZoneFile("/"));
     EXPECT_FALSE(readZoneFile("/dev/zero"));
+    // A named pipe without a writer: refused at once, never waited on.
+    const std::string pipe = ::testing::TempDir() + "horizel-zone-pipe-" + std::to_string(::getpid());
+    ::unlink(pipe.c_str());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_FALSE(readZoneFile(pipe));
+    ::unlink(pipe.c_str());
     EXPECT_FALSE(readZoneFile(std::string(HORIZEL_FIXTURES) + "/no such file"));
     EXPECT_FALSE(BuildZoneRecord("../../../../dev/zero", 2026));
     EXPECT_FALSE(BuildZoneRecord("", 2026));

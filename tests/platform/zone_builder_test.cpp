@@ -181,6 +181,38 @@ TEST(ZoneBuilder, YearWithOneChangeOnly)
     }
 }
 
+TEST(ZoneBuilder, GreenlandIn2023IsRightFromTheYearsFirstInstant)
+{
+    const test_support::PinnedZones pinned;
+    // America/Nuuk: -03 until 26 March 2023 01:00 UTC, -02 after. Named -02, the
+    // record's "daylight" -03 is under way when the year begins.
+    const auto built = BuildZoneRecord("America/Nuuk", 2023, -120);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->info.Bias, 120);
+    EXPECT_EQ(built->info.DaylightBias, 60);
+    expectRule(built->info.StandardDate, {3, 6, 5, 22, 0, 0, 0}, "StandardDate");
+    expectRule(built->info.DaylightDate, {12, 0, 5, 23, 59, 59, 999}, "DaylightDate");
+
+    // Every half hour of the year, as UTC reads it and as the zone's standard clock
+    // reads it, and both sides of the change.
+    const systemtz::ScopedTz tz("America/Nuuk");
+    const std::int64_t from = systemtz::yearStartUtc(2023);
+    const std::int64_t to = systemtz::yearStartUtc(2024) + 2 * 3600;
+    std::vector<std::int64_t> instants{from, to - 1};
+    for (std::int64_t t = from; t < to; t += 1800)
+        instants.push_back(t);
+    for (std::int64_t c : systemtz::offsetChanges(from, to)) {
+        instants.push_back(c - 1);
+        instants.push_back(c);
+    }
+    for (std::int64_t t : instants) {
+        const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
+        const std::int64_t got = ToMilliseconds(ZoneLocalTime(built->info, utc));
+        const std::int64_t want = ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
+        ASSERT_EQ(got, want) << "at " << t << ": off by " << (got - want) / 60000 << " min";
+    }
+}
+
 TEST(ZoneBuilder, ZoneInfoDirFollowsTzdir)
 {
     const char *old = std::getenv("TZDIR");
