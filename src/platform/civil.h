@@ -91,18 +91,21 @@ constexpr bool isLeapYear(std::int64_t y)
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
+// The tables stand outside the functions so that the clock tick reads them in
+// place rather than building them on the stack at each call.
+inline constexpr int kMonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
 // Month 1..12, in a leap year or not.
 constexpr int monthLength(int month, bool leap)
 {
-    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leap ? 29 : kDays[month - 1];
+    return kMonthLength[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 // Days of the year before the first of `month` (1..12).
 constexpr int daysBeforeMonth(int month, bool leap)
 {
-    constexpr int kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    return kBefore[month - 1] + (month > 2 && leap ? 1 : 0);
+    return kDaysBeforeMonth[month - 1] + (month > 2 && leap ? 1 : 0);
 }
 
 constexpr int daysInMonth(std::int64_t year, int month)
