@@ -1,5 +1,6 @@
 // A help file's bytes, decoded into the text the help window's memo shows.
 #include "help/help_text.h"
+#include "platform/text_codec.h"
 
 #include "fuzz_input.h"
 
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (text.contains(u'\r'))
         fuzz::broken();
     // The check for UTF-8 agrees with Qt's own decoder, which drops one byte-order mark.
-    if (helptext::isValidUtf8(bytes)) {
+    if (textcodec::isValidUtf8(bytes)) {
         const QString decoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
         std::string_view plain = bytes;
         if (plain.starts_with("\xEF\xBB\xBF"))

@@ -1,6 +1,8 @@
 // The colour and font files' records: what their bytes become, and back.
 #include "appearance/appearance_records.h"
 
+#include "platform/text_codec.h"
+
 #include <algorithm>
 
 namespace {
@@ -13,27 +15,6 @@ constexpr std::size_t kStyle = 34;
 constexpr std::size_t kFiller = 35;
 constexpr std::size_t kColor = 36;
 constexpr TFontStyles kStyleBits = fsBold | fsItalic | fsUnderline | fsStrikeOut;
-
-// Drops a character whose bytes the cut left incomplete, so that a face name never
-// ends in half a UTF-8 sequence. Every such end goes, not only the last: a damaged
-// name ending in several lead bytes would otherwise lose one more byte each time it
-// is saved and read again.
-std::string dropPartialCharacter(std::string name)
-{
-    for (;;) {
-        std::size_t lead = name.size();
-        while (lead > 0 && (static_cast<unsigned char>(name[lead - 1]) & 0xC0) == 0x80)
-            --lead;
-        if (lead == 0)
-            return name;
-        auto first = static_cast<unsigned char>(name[lead - 1]);
-        std::size_t need = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3
-                                           : (first & 0xF8) == 0xF0 ? 4 : 1;
-        if (name.size() - (lead - 1) >= need)
-            return name;
-        name.erase(lead - 1);
-    }
-}
 
 } // namespace
 
@@ -60,7 +41,7 @@ std::string colorRecord(TColor c)
 TFontFileRecord fontRecordFrom(const TFont &font)
 {
     TFontFileRecord r{}; // unused name bytes and the filler stay 0
-    std::string name = cutUtf8(font.Name(), kMaxNameBytes);
+    std::string name = textcodec::cutUtf8(font.Name(), kMaxNameBytes);
     r[kNameLength] = static_cast<std::uint8_t>(name.size());
     for (std::size_t i = 0; i < name.size(); ++i)
         r[kName + i] = static_cast<std::uint8_t>(name[i]);
@@ -79,7 +60,9 @@ void applyFontRecord(const TFontFileRecord &r, TFont &font)
     if (std::size_t length = r[kNameLength]; length > 0) {
         length = std::min(length, kMaxNameBytes);
         std::string name(reinterpret_cast<const char *>(&r[kName]), length);
-        font.SetName(dropPartialCharacter(name));
+        // A face name never ends in half a character: a damaged one that did would
+        // otherwise lose one more byte each time it is saved and read again.
+        font.SetName(textcodec::dropIncompleteUtf8End(std::move(name)));
     }
     font.SetSize(r[kSize] | (r[kSize + 1] << 8));
     font.SetStyle(r[kStyle] & kStyleBits);

@@ -5,19 +5,12 @@
 #include "catalog/zone_records.h"
 #include "zoneclock/clock.h"
 
+#include <chrono>
 #include <cstdio>
 
 const char *const kZoneListingUsage = "usage: horizel-zones [--at YYYY-MM-DDTHH:MM:SSZ | --help]";
 
 namespace {
-
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m)
-{
-    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
-}
 
 // Reads exactly `width` decimal digits at `pos`.
 bool readNumber(std::string_view text, std::size_t pos, std::size_t width, int &value)
@@ -44,8 +37,11 @@ std::optional<TDateTime> ParseUtcInstant(std::string_view text)
         !readNumber(text, 8, 2, day) || !readNumber(text, 11, 2, hour) ||
         !readNumber(text, 14, 2, minute) || !readNumber(text, 17, 2, second))
         return std::nullopt;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
-        hour > 23 || minute > 59 || second > 59)
+    // Four digits keep the year inside what <chrono>'s calendar holds.
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    if (year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return EncodeDateTime(year, month, day, hour, minute, second);
 }
@@ -70,7 +66,7 @@ std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::st
 std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,
                             const TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc)
 {
-    const DecodedDateTime local = DecodeDateTime(ZoneLocalTime(zoneInfo, utc));
+    const CalendarFields local = DecodeDateTime(ZoneLocalTime(zoneInfo, utc));
     char when[40];
     std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", local.year, local.month,
                   local.day, local.hour, local.minute, local.second);

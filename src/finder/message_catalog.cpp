@@ -3,6 +3,7 @@
 #include "finder/message_catalog.h"
 
 #include "platform/files.h"
+#include "platform/text_codec.h"
 
 #include <cstdint>
 
@@ -37,40 +38,6 @@ struct Reader {
         return true;
     }
 };
-
-bool isUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<std::uint8_t>(s[i]);
-        std::size_t more = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            more = 1, cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2, cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (s.size() - i <= more)
-            return false;
-        for (std::size_t k = 1; k <= more; ++k) {
-            const auto cc = static_cast<std::uint8_t>(s[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return false;
-            cp = cp << 6 | (cc & 0x3F);
-        }
-        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += more + 1;
-    }
-    return true;
-}
 
 // Up to the first NUL: a plural entry's singular form.
 std::string_view firstForm(std::string_view s)
@@ -121,7 +88,8 @@ std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes)
             return std::nullopt;
         original = firstForm(original);
         translation = firstForm(translation);
-        if (original.empty() || translation.empty() || !isUtf8(original) || !isUtf8(translation))
+        if (original.empty() || translation.empty() || !textcodec::isValidUtf8(original) ||
+            !textcodec::isValidUtf8(translation))
             continue; // the header entry, an untranslated one, or text we cannot show
         catalog.emplace(original, translation);
     }

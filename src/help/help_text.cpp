@@ -2,6 +2,7 @@
 #include "help/help_text.h"
 
 #include "platform/files.h"
+#include "platform/text_codec.h"
 
 #include <optional>
 
@@ -17,43 +18,6 @@ std::string readMemoFile(const std::string &path, std::size_t capacity)
     if (text->size() > capacity)
         throw EInvalidOperation("Text exceeds memo capacity");
     return *std::move(text);
-}
-
-bool isValidUtf8(std::string_view bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        char32_t cp;
-        char32_t min;
-        if ((b & 0xE0) == 0xC0) {
-            len = 2, cp = b & 0x1F, min = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            len = 3, cp = b & 0x0F, min = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            len = 4, cp = b & 0x07, min = 0x10000;
-        } else {
-            return false;
-        }
-        if (n - i < len)
-            return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
-    }
-    return true;
 }
 
 QString fromWindows1252(std::string_view bytes)
@@ -80,7 +44,7 @@ QString memoText(std::string_view bytes)
     if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
         bytes = bytes.substr(0, nul);
     QString text;
-    if (isValidUtf8(bytes)) {
+    if (textcodec::isValidUtf8(bytes)) {
         // A byte-order mark is not part of the text.
         if (bytes.starts_with("\xEF\xBB\xBF"))
             bytes.remove_prefix(3);

@@ -28,9 +28,6 @@ constexpr std::size_t kMemoCapacityBytes = std::size_t(2) * 1024 * 1024;
 // holds more than `capacity` bytes, found without reading more than capacity + 1.
 std::string readMemoFile(const std::string &path, std::size_t capacity = kMemoCapacityBytes);
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates,
-// nothing above U+10FFFF).
-bool isValidUtf8(std::string_view bytes);
 // Windows-1252: 0x80-0x9F through its table (the five unassigned bytes map to the
 // control characters of the same number), everything else to the same code point.
 QString fromWindows1252(std::string_view bytes);

@@ -202,10 +202,3 @@ std::array<std::string, 7> weekdayNamesFromLocale(const QLocale &locale)
         names[d] = text(locale.dayName(d == 0 ? 7 : d, QLocale::LongFormat));
     return names;
 }
-
-CalendarFields calendarFields(TDateTime t)
-{
-    const DecodedDateTime d = DecodeDateTime(t);
-    return CalendarFields{d.year, d.month, d.day, d.hour, d.minute, d.second, d.millisecond,
-                          d.dayOfWeek};
-}

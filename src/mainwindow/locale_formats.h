@@ -22,7 +22,10 @@ std::array<std::string, 7> weekdayNamesFromLocale(const QLocale &locale);
 // The character given as the date separator becomes the separator element.
 std::string translateQtDatePattern(const QString &qtPattern, const QString &dateSeparator);
 
-CalendarFields calendarFields(TDateTime t);
+inline CalendarFields calendarFields(TDateTime t)
+{
+    return DecodeDateTime(t);
+}
 
 inline std::string dateText(TDateTime t, const FormatSettings &fs)
 {

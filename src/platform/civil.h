@@ -1,15 +1,31 @@
 #pragma once
-// Proleptic Gregorian calendar arithmetic in plain integers: no tables beyond a
-// month's length, no allocation, no library time calls, so that the clock tick can
-// afford it.
+// The program's one calendar: proleptic Gregorian leap years, month lengths,
+// weekdays, day numbers and an instant's calendar fields. No allocation and no
+// library time calls, so that the clock tick can afford it.
 //
 // Day numbers count from 30 December 1899 (day 0, a Saturday), the day the clock's
 // date values start from. The time zone files count from 1 January 1970; the
 // `unix` functions take and give that count, over the same arithmetic.
+//
+// <chrono>'s year_month_day keeps years within +-32767, and hostile zone files and
+// far instants reach beyond that, so days and dates are converted here in 64-bit
+// integers (the same algorithm <chrono> uses); weekdays and the time of day are
+// <chrono>'s own.
 
+#include <chrono>
 #include <cstdint>
 
+// One instant taken apart; dayOfWeek 1 = Sunday .. 7 = Saturday. The defaults are
+// day 0 at midnight.
+struct CalendarFields {
+    int year = 1899, month = 12, day = 30;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    int dayOfWeek = 7;
+};
+
 namespace civil {
+
+constexpr std::int64_t kMsPerDay = 86'400'000;
 
 struct Date {
     std::int64_t year;
@@ -58,8 +74,8 @@ constexpr Date dateFromDays(std::int64_t days)
 // 0 = Sunday .. 6 = Saturday; day 0 was a Saturday.
 constexpr int weekdayOfDays(std::int64_t days)
 {
-    const std::int64_t w = (days + 6) % 7;
-    return static_cast<int>(w < 0 ? w + 7 : w);
+    using namespace std::chrono;
+    return static_cast<int>(weekday{sys_days{std::chrono::days{days - kUnixEpochDay}}}.c_encoding());
 }
 
 // The same three on days counted from 1 January 1970.
@@ -75,10 +91,26 @@ constexpr bool isLeapYear(std::int64_t y)
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
+// The tables stand outside the functions so that the clock tick reads them in
+// place rather than building them on the stack at each call.
+inline constexpr int kMonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// Month 1..12, in a leap year or not.
+constexpr int monthLength(int month, bool leap)
+{
+    return kMonthLength[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// Days of the year before the first of `month` (1..12).
+constexpr int daysBeforeMonth(int month, bool leap)
+{
+    return kDaysBeforeMonth[month - 1] + (month > 2 && leap ? 1 : 0);
+}
+
 constexpr int daysInMonth(std::int64_t year, int month)
 {
-    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+    return monthLength(month, isLeapYear(year));
 }
 
 // Day number of 1 January of `year`.
@@ -132,8 +164,21 @@ constexpr YearOfDay yearOfDayFrom1(std::int64_t days)
     return {y, start, next};
 }
 
-// Days before the first of each month in a common year.
-constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+// The calendar fields of an instant given in whole milliseconds from day 0.
+constexpr CalendarFields fieldsFromMilliseconds(std::int64_t ms)
+{
+    const std::int64_t days = floorDiv(ms, kMsPerDay);
+    const Date date = dateFromDays(days);
+    const std::chrono::hh_mm_ss time{std::chrono::milliseconds{ms - days * kMsPerDay}};
+    return CalendarFields{static_cast<int>(date.year),
+                          date.month,
+                          date.day,
+                          static_cast<int>(time.hours().count()),
+                          static_cast<int>(time.minutes().count()),
+                          static_cast<int>(time.seconds().count()),
+                          static_cast<int>(time.subseconds().count()),
+                          weekdayOfDays(days) + 1};
+}
 
 static_assert(yearStartDay(1900) == 2 && yearStartDay(1970) == kUnixEpochDay);
 static_assert(yearOfDay(1) == 1899 && yearOfDay(2) == 1900 && yearOfDay(-693'593) == 1 &&
@@ -145,7 +190,13 @@ static_assert(daysFromDate(1899, 12, 30) == 0);
 static_assert(daysFromDate(1970, 1, 1) == kUnixEpochDay);
 static_assert(dateFromDays(0).year == 1899 && dateFromDays(0).month == 12 &&
               dateFromDays(0).day == 30);
-static_assert(weekdayOfDays(0) == 6 && weekdayOfDays(1) == 0 && weekdayOfDays(-1) == 5);
+static_assert(weekdayOfDays(0) == 6 && weekdayOfDays(1) == 0 && weekdayOfDays(-1) == 5 &&
+              weekdayOfDays(-146'097 * 1000) == 6);
+static_assert(daysBeforeMonth(3, true) == 60 && daysBeforeMonth(3, false) == 59 &&
+              monthLength(2, true) == 29 && daysInMonth(1900, 2) == 28 && daysInMonth(2000, 2) == 29);
+static_assert(fieldsFromMilliseconds(-1).year == 1899 && fieldsFromMilliseconds(-1).day == 29 &&
+              fieldsFromMilliseconds(-1).hour == 23 && fieldsFromMilliseconds(-1).millisecond == 999 &&
+              fieldsFromMilliseconds(-1).dayOfWeek == 6);
 // 1 January 1970 was a Thursday.
 static_assert(unixDaysFromDate(1970, 1, 1) == 0 && weekdayOfUnixDays(0) == 4 &&
               dateFromUnixDays(-1).year == 1969 && dateFromUnixDays(-1).day == 31);

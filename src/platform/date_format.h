@@ -11,15 +11,10 @@
 // Letters match without regard to case; a run of one character in one case is one
 // element. Anything else is copied unchanged.
 
+#include "platform/civil.h"
+
 #include <array>
 #include <string>
-
-// One instant taken apart; dayOfWeek 1 = Sunday .. 7 = Saturday.
-struct CalendarFields {
-    int year = 1899, month = 12, day = 30;
-    int hour = 0, minute = 0, second = 0, millisecond = 0;
-    int dayOfWeek = 7;
-};
 
 // The locale's formats. The defaults are what applies when the locale yields nothing.
 struct FormatSettings {

@@ -235,18 +235,29 @@ bool mayOpen(const Key &key, REGSAM samDesired)
     return key.readable && (!(samDesired & kWriteRights) || key.writable);
 }
 
-// The existing key at `subKey` below the open key `key`, for the calls that name a
-// key by path (open, delete). The caller holds the store's lock.
-LONG findKey(Store &s, HKEY key, const char *subKey, std::shared_ptr<Key> &found)
+// Every call on an open key begins alike: the store's lock, then the handle
+// resolved (see resolve), whose error ends the call. `body(store, handle)` runs
+// under the lock and gives the call's result.
+template <typename Body>
+LONG onOpenKey(HKEY key, REGSAM needed, Body body)
 {
+    Store &s = store();
+    std::lock_guard lock(s.mutex);
     OpenHandle scratch;
-    const Resolved base = resolve(s, key, scratch);
-    if (!base.handle)
-        return base.error;
+    const Resolved r = resolve(s, key, scratch, needed);
+    if (!r.handle)
+        return r.error;
+    return body(s, *r.handle);
+}
+
+// The existing key at `subKey` below an open key, for the calls that name a key by
+// path (open, delete).
+LONG findKey(const OpenHandle &base, const char *subKey, std::shared_ptr<Key> &found)
+{
     std::vector<std::string_view> parts;
     if (!splitPath(subKey, parts))
         return ERROR_INVALID_PARAMETER;
-    found = walk(base.handle->key, parts);
+    found = walk(base.key, parts);
     return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
@@ -256,15 +267,15 @@ LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD /*options*/, REGSAM samDes
 {
     if (!result)
         return ERROR_INVALID_PARAMETER;
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    std::shared_ptr<Key> at;
-    if (const LONG rc = findKey(s, key, subKey, at); rc != ERROR_SUCCESS)
-        return rc;
-    if (!mayOpen(*at, samDesired))
-        return ERROR_ACCESS_DENIED;
-    *result = issueHandle(s, std::move(at), samDesired);
-    return ERROR_SUCCESS;
+    return onOpenKey(key, 0, [&](Store &s, const OpenHandle &base) {
+        std::shared_ptr<Key> at;
+        if (const LONG rc = findKey(base, subKey, at); rc != ERROR_SUCCESS)
+            return rc;
+        if (!mayOpen(*at, samDesired))
+            return ERROR_ACCESS_DENIED;
+        *result = issueHandle(s, std::move(at), samDesired);
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*keyClass*/,
@@ -273,46 +284,41 @@ LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*k
 {
     if (!result)
         return ERROR_INVALID_PARAMETER;
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    const Resolved resolved = resolve(s, key, scratch);
-    if (!resolved.handle)
-        return resolved.error;
-    const OpenHandle *base = resolved.handle;
-    std::vector<std::string_view> parts;
-    if (!splitPath(subKey, parts))
-        return ERROR_INVALID_PARAMETER;
+    return onOpenKey(key, 0, [&](Store &s, const OpenHandle &base) {
+        std::vector<std::string_view> parts;
+        if (!splitPath(subKey, parts))
+            return ERROR_INVALID_PARAMETER;
 
-    // Walk what exists first, so that a refusal creates nothing.
-    std::shared_ptr<Key> at = base->key;
-    std::size_t found = 0;
-    for (; found < parts.size(); ++found) {
-        auto next = findSubkey(*at, parts[found]);
-        if (!next)
-            break;
-        at = std::move(next);
-    }
-    if (found == parts.size()) {
-        if (!mayOpen(*at, samDesired))
+        // Walk what exists first, so that a refusal creates nothing.
+        std::shared_ptr<Key> at = base.key;
+        std::size_t found = 0;
+        for (; found < parts.size(); ++found) {
+            auto next = findSubkey(*at, parts[found]);
+            if (!next)
+                break;
+            at = std::move(next);
+        }
+        if (found == parts.size()) {
+            if (!mayOpen(*at, samDesired))
+                return ERROR_ACCESS_DENIED;
+            *result = issueHandle(s, std::move(at), samDesired);
+            if (disposition)
+                *disposition = REG_OPENED_EXISTING_KEY;
+            return ERROR_SUCCESS;
+        }
+        if (!at->writable || !(base.access & KEY_CREATE_SUB_KEY))
             return ERROR_ACCESS_DENIED;
+        for (; found < parts.size(); ++found) {
+            auto created = std::make_shared<Key>();
+            created->name = std::string(parts[found]);
+            addSubkey(*at, created);
+            at = std::move(created);
+        }
         *result = issueHandle(s, std::move(at), samDesired);
         if (disposition)
-            *disposition = REG_OPENED_EXISTING_KEY;
+            *disposition = REG_CREATED_NEW_KEY;
         return ERROR_SUCCESS;
-    }
-    if (!at->writable || !(base->access & KEY_CREATE_SUB_KEY))
-        return ERROR_ACCESS_DENIED;
-    for (; found < parts.size(); ++found) {
-        auto created = std::make_shared<Key>();
-        created->name = std::string(parts[found]);
-        addSubkey(*at, created);
-        at = std::move(created);
-    }
-    *result = issueHandle(s, std::move(at), samDesired);
-    if (disposition)
-        *disposition = REG_CREATED_NEW_KEY;
-    return ERROR_SUCCESS;
+    });
 }
 
 LONG RegCloseKey(HKEY key)
@@ -330,59 +336,51 @@ LONG RegQueryInfoKey(HKEY key, char *keyClass, DWORD *keyClassLen, DWORD * /*res
                      DWORD *maxValueNameLen, DWORD *maxValueLen, DWORD *securityDescriptorLen,
                      void * /*lastWriteTime*/)
 {
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    const Resolved r = resolve(s, key, scratch, KEY_QUERY_VALUE);
-    if (!r.handle)
-        return r.error;
-    const Key &k = *r.handle->key;
-    clearKeyClass(keyClass, keyClassLen);
-    if (maxClassLen)
-        *maxClassLen = 0;
-    if (securityDescriptorLen)
-        *securityDescriptorLen = 0;
-    if (subKeys)
-        *subKeys = DWORD(k.subkeys.size());
-    if (maxSubKeyLen) {
-        std::size_t longest = 0;
-        for (const auto &sub : k.subkeys)
-            longest = std::max(longest, sub->name.size());
-        *maxSubKeyLen = DWORD(longest);
-    }
-    if (values)
-        *values = DWORD(k.values.size());
-    if (maxValueNameLen || maxValueLen) {
-        std::size_t longestName = 0, longestData = 0;
-        for (const auto &v : k.values) {
-            longestName = std::max(longestName, v.name.size());
-            longestData = std::max(longestData, v.data.size());
+    return onOpenKey(key, KEY_QUERY_VALUE, [&](Store &, const OpenHandle &h) {
+        const Key &k = *h.key;
+        clearKeyClass(keyClass, keyClassLen);
+        if (maxClassLen)
+            *maxClassLen = 0;
+        if (securityDescriptorLen)
+            *securityDescriptorLen = 0;
+        if (subKeys)
+            *subKeys = DWORD(k.subkeys.size());
+        if (maxSubKeyLen) {
+            std::size_t longest = 0;
+            for (const auto &sub : k.subkeys)
+                longest = std::max(longest, sub->name.size());
+            *maxSubKeyLen = DWORD(longest);
         }
-        if (maxValueNameLen)
-            *maxValueNameLen = DWORD(longestName);
-        if (maxValueLen)
-            *maxValueLen = DWORD(longestData);
-    }
-    return ERROR_SUCCESS;
+        if (values)
+            *values = DWORD(k.values.size());
+        if (maxValueNameLen || maxValueLen) {
+            std::size_t longestName = 0, longestData = 0;
+            for (const auto &v : k.values) {
+                longestName = std::max(longestName, v.name.size());
+                longestData = std::max(longestData, v.data.size());
+            }
+            if (maxValueNameLen)
+                *maxValueNameLen = DWORD(longestName);
+            if (maxValueLen)
+                *maxValueLen = DWORD(longestData);
+        }
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, char *name, DWORD *nameLen, DWORD * /*reserved*/,
                   char *keyClass, DWORD *keyClassLen, void * /*lastWriteTime*/)
 {
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    const Resolved r = resolve(s, key, scratch, KEY_ENUMERATE_SUB_KEYS);
-    if (!r.handle)
-        return r.error;
-    const Key &k = *r.handle->key;
-    if (index >= k.subkeys.size())
-        return ERROR_NO_MORE_ITEMS;
-    LONG rc = copyName(k.subkeys[index]->name, name, nameLen);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    clearKeyClass(keyClass, keyClassLen);
-    return ERROR_SUCCESS;
+    return onOpenKey(key, KEY_ENUMERATE_SUB_KEYS, [&](Store &, const OpenHandle &h) {
+        const Key &k = *h.key;
+        if (index >= k.subkeys.size())
+            return ERROR_NO_MORE_ITEMS;
+        const LONG rc = copyName(k.subkeys[index]->name, name, nameLen);
+        if (rc != ERROR_SUCCESS)
+            return rc;
+        clearKeyClass(keyClass, keyClassLen);
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegQueryValueEx(HKEY key, const char *valueName, DWORD * /*reserved*/, DWORD *type,
@@ -390,18 +388,14 @@ LONG RegQueryValueEx(HKEY key, const char *valueName, DWORD * /*reserved*/, DWOR
 {
     if (data && !dataLen)
         return ERROR_INVALID_PARAMETER;
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    const Resolved r = resolve(s, key, scratch, KEY_QUERY_VALUE);
-    if (!r.handle)
-        return r.error;
-    const Value *v = findValue(*r.handle->key, valueName);
-    if (!v)
-        return ERROR_FILE_NOT_FOUND;
-    if (type)
-        *type = v->type;
-    return copyData(v->data, data, dataLen);
+    return onOpenKey(key, KEY_QUERY_VALUE, [&](Store &, const OpenHandle &h) {
+        const Value *v = findValue(*h.key, valueName);
+        if (!v)
+            return ERROR_FILE_NOT_FOUND;
+        if (type)
+            *type = v->type;
+        return copyData(v->data, data, dataLen);
+    });
 }
 
 LONG RegSetValueEx(HKEY key, const char *valueName, DWORD /*reserved*/, DWORD type,
@@ -409,24 +403,20 @@ LONG RegSetValueEx(HKEY key, const char *valueName, DWORD /*reserved*/, DWORD ty
 {
     if (!data && dataLen)
         return ERROR_INVALID_PARAMETER;
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    // A deleted key reports so before any refusal of rights.
-    const Resolved r = resolve(s, key, scratch);
-    if (!r.handle)
-        return r.error;
-    Key &k = *r.handle->key;
-    if (!(r.handle->access & KEY_SET_VALUE) || !k.writable)
-        return ERROR_ACCESS_DENIED;
-    Value *v = findValue(k, valueName);
-    if (!v) {
-        k.values.push_back(Value{valueName ? valueName : "", type, {}});
-        v = &k.values.back();
-    }
-    v->type = type;
-    v->data.assign(data, data + dataLen);
-    return ERROR_SUCCESS;
+    // A deleted key reports so before any refusal of rights: the right is checked here.
+    return onOpenKey(key, 0, [&](Store &, const OpenHandle &h) {
+        Key &k = *h.key;
+        if (!(h.access & KEY_SET_VALUE) || !k.writable)
+            return ERROR_ACCESS_DENIED;
+        Value *v = findValue(k, valueName);
+        if (!v) {
+            k.values.push_back(Value{valueName ? valueName : "", type, {}});
+            v = &k.values.back();
+        }
+        v->type = type;
+        v->data.assign(data, data + dataLen);
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegEnumValue(HKEY key, DWORD index, char *valueName, DWORD *valueNameLen, DWORD * /*reserved*/,
@@ -434,40 +424,36 @@ LONG RegEnumValue(HKEY key, DWORD index, char *valueName, DWORD *valueNameLen, D
 {
     if (data && !dataLen)
         return ERROR_INVALID_PARAMETER;
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    OpenHandle scratch;
-    const Resolved r = resolve(s, key, scratch, KEY_QUERY_VALUE);
-    if (!r.handle)
-        return r.error;
-    const Key &k = *r.handle->key;
-    if (index >= k.values.size())
-        return ERROR_NO_MORE_ITEMS;
-    const Value &v = k.values[index];
-    LONG rc = copyName(v.name, valueName, valueNameLen);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    if (type)
-        *type = v.type;
-    return copyData(v.data, data, dataLen);
+    return onOpenKey(key, KEY_QUERY_VALUE, [&](Store &, const OpenHandle &h) {
+        const Key &k = *h.key;
+        if (index >= k.values.size())
+            return ERROR_NO_MORE_ITEMS;
+        const Value &v = k.values[index];
+        const LONG rc = copyName(v.name, valueName, valueNameLen);
+        if (rc != ERROR_SUCCESS)
+            return rc;
+        if (type)
+            *type = v.type;
+        return copyData(v.data, data, dataLen);
+    });
 }
 
 LONG RegDeleteKey(HKEY key, const char *subKey)
 {
     if (!subKey)
         return ERROR_INVALID_PARAMETER;
-    Store &s = store();
-    std::lock_guard lock(s.mutex);
-    std::shared_ptr<Key> at;
-    if (const LONG rc = findKey(s, key, subKey, at); rc != ERROR_SUCCESS)
-        return rc;
-    Key *parent = at->parent;
-    // A root cannot go, and, as on Windows, neither can a key that still has subkeys.
-    if (!parent || !at->subkeys.empty() || !at->writable || !parent->writable)
-        return ERROR_ACCESS_DENIED;
-    markDeleted(*at);
-    removeSubkey(*parent, at);
-    return ERROR_SUCCESS;
+    return onOpenKey(key, 0, [&](Store &, const OpenHandle &base) {
+        std::shared_ptr<Key> at;
+        if (const LONG rc = findKey(base, subKey, at); rc != ERROR_SUCCESS)
+            return rc;
+        Key *parent = at->parent;
+        // A root cannot go, and, as on Windows, neither can a key that still has subkeys.
+        if (!parent || !at->subkeys.empty() || !at->writable || !parent->writable)
+            return ERROR_ACCESS_DENIED;
+        markDeleted(*at);
+        removeSubkey(*parent, at);
+        return ERROR_SUCCESS;
+    });
 }
 
 namespace registry {

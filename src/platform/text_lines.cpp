@@ -2,6 +2,7 @@
 #include "platform/text_lines.h"
 
 #include "platform/errors.h"
+#include "platform/text_codec.h"
 
 #include <optional>
 
@@ -33,51 +34,19 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 // utf16 = { unit } [ odd byte ], unit = 2 bytes in the mark's order.
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
+std::string utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
 {
-    constexpr char32_t kReplacement = 0xFFFD;
-    auto unitAt = [&](std::size_t i) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const auto a = static_cast<unsigned char>(bytes[i]);
         const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        return char16_t(bigEndian ? (a << 8) | b : (b << 8) | a);
-    };
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2) {
-        const char16_t unit = unitAt(i);
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
-            const char16_t low = unitAt(i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        appendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : char32_t(unit));
+        units += char16_t(bigEndian ? (a << 8) | b : (b << 8) | a);
     }
-    if (i < bytes.size())
-        appendUtf8(out, kReplacement);
+    std::string out = textcodec::utf16ToUtf8(units);
+    if (bytes.size() % 2 != 0) // a last unit cut in half
+        textcodec::appendUtf8(out, textcodec::kReplacement);
     return out;
 }
 
@@ -92,7 +61,7 @@ std::string settingsText(std::string_view bytes)
         } else if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) {
             // What this gives is UTF-8, which never holds the bytes FE or FF: no
             // second UTF-16 mark can follow.
-            decoded = utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+            decoded = utf16BytesToUtf8(bytes.substr(2), bytes[0] == '\xFE');
             bytes = decoded;
         } else {
             break;

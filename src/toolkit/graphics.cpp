@@ -1,6 +1,8 @@
 // TColor and TFont, and how they reach Qt.
 #include "toolkit/graphics.h"
 
+#include "platform/text_codec.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFont>
@@ -110,21 +112,10 @@ QColor readableTextColor(const QColor &background, const QColor &preferred)
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
-std::string cutUtf8(const std::string &text, std::size_t maxBytes)
-{
-    if (text.size() <= maxBytes)
-        return text;
-    std::size_t cut = maxBytes;
-    // Back off over continuation bytes so the last character stays whole.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return text.substr(0, cut);
-}
-
 void TFont::SetName(const std::string &name)
 {
     if (!name.empty())
-        m_name = cutUtf8(name, kMaxNameBytes);
+        m_name = textcodec::cutUtf8(name, kMaxNameBytes);
 }
 
 // A positive height counts the internal leading too; it reads as a negative size,

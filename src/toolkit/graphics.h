@@ -74,5 +74,3 @@ private:
 QFont toQFont(const TFont &font, double scale = 1.0);
 // Back from a picker's choice; colour is not part of a QFont and is passed apart.
 TFont fromQFont(const QFont &font, TColor color);
-// Cuts a UTF-8 text to at most maxBytes without splitting a character.
-std::string cutUtf8(const std::string &text, std::size_t maxBytes);

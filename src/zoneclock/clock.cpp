@@ -4,6 +4,7 @@
 #include "platform/system_clock.h"
 #include "platform/zone_builder.h"
 #include "platform/civil.h"
+#include "platform/date_format.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr std::int64_t kMsPerMinute = 60'000;
-
-constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-const char *const kEnglishWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
 
 std::array<std::string, 7> &weekdayTable()
 {
@@ -50,7 +46,9 @@ public:
         if (dayOfWeek < 1 || dayOfWeek > 7)
             return {};
         const std::string &name = weekdayTable()[dayOfWeek - 1];
-        return name.empty() ? kEnglishWeekdays[dayOfWeek - 1] : name;
+        // The English names are the date texts' own fallback too.
+        static const FormatSettings fallback;
+        return name.empty() ? fallback.longDayNames[dayOfWeek - 1] : name;
     }
 };
 
@@ -86,10 +84,8 @@ constexpr std::int64_t kWindowStartMs = civil::yearStartDay(2000) * kMsPerDay;
 std::int64_t ruleLocalMs(const SYSTEMTIME &rule, const YearFrame &year)
 {
     const int month = rule.wMonth;
-    const int leapDay = year.leap ? 1 : 0;
-    const int monthDays = kMonthDays[month - 1] + (month == 2 ? leapDay : 0);
-    const std::int64_t first =
-        year.startDay + civil::kDaysBeforeMonth[month - 1] + (month > 2 ? leapDay : 0);
+    const int monthDays = civil::monthLength(month, year.leap);
+    const std::int64_t first = year.startDay + civil::daysBeforeMonth(month, year.leap);
     std::int64_t day;
     if (rule.wYear != 0) {
         const int d = rule.wDay < 1 ? 1 : (rule.wDay > monthDays ? monthDays : rule.wDay);
@@ -97,7 +93,7 @@ std::int64_t ruleLocalMs(const SYSTEMTIME &rule, const YearFrame &year)
     } else {
         const int week = rule.wDay < 1 ? 1 : (rule.wDay > 5 ? 5 : rule.wDay);
         const int wanted = rule.wDayOfWeek < 7 ? rule.wDayOfWeek : rule.wDayOfWeek % 7;
-        const auto firstWeekday = static_cast<int>((static_cast<std::uint64_t>(first) + 6) % 7);
+        const int firstWeekday = civil::weekdayOfDays(first);
         int ahead = wanted - firstWeekday; // days from the 1st to the first such weekday
         if (ahead < 0)
             ahead += 7;

@@ -32,25 +32,9 @@ TDateTime FromMilliseconds(std::int64_t ms)
     return static_cast<double>(days) + static_cast<double>(rem) / static_cast<double>(kMsPerDay);
 }
 
-DecodedDateTime DecodeDateTime(TDateTime t)
+CalendarFields DecodeDateTime(TDateTime t)
 {
-    const std::int64_t ms = ToMilliseconds(t);
-    const std::int64_t days = civil::floorDiv(ms, kMsPerDay);
-    std::int64_t rem = ms - days * kMsPerDay;
-    const civil::Date date = civil::dateFromDays(days);
-
-    DecodedDateTime d;
-    d.year = static_cast<int>(date.year);
-    d.month = date.month;
-    d.day = date.day;
-    d.hour = static_cast<int>(rem / 3'600'000);
-    rem %= 3'600'000;
-    d.minute = static_cast<int>(rem / 60'000);
-    rem %= 60'000;
-    d.second = static_cast<int>(rem / 1000);
-    d.millisecond = static_cast<int>(rem % 1000);
-    d.dayOfWeek = civil::weekdayOfDays(days) + 1;
-    return d;
+    return civil::fieldsFromMilliseconds(ToMilliseconds(t));
 }
 
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,

@@ -1,21 +1,21 @@
 #pragma once
 // TDateTime: days since 30 December 1899 as a double, the fraction being the time of day.
 
+#include "platform/civil.h"
+
 #include <cstdint>
 
 using TDateTime = double;
 
-struct DecodedDateTime {
-    int year = 0, month = 0, day = 0; // Gregorian; month 1..12, day 1..31
-    int hour = 0, minute = 0, second = 0, millisecond = 0;
-    int dayOfWeek = 0; // 1 = Sunday .. 7 = Saturday
-};
+// What DecodeDateTime gives is the calendar's one set of fields; the older name
+// stays for the callers that use it.
+using DecodedDateTime = CalendarFields;
 
 constexpr double kMinutesPerDay = 1440.0;
-constexpr std::int64_t kMsPerDay = 86'400'000;
+constexpr std::int64_t kMsPerDay = civil::kMsPerDay;
 
 // Rounds to the nearest millisecond first, so 23:59:59.9996 decodes as the next day.
-DecodedDateTime DecodeDateTime(TDateTime t);
+CalendarFields DecodeDateTime(TDateTime t);
 TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0,
                          int second = 0, int millisecond = 0);
 // Weekday number 1 (Sunday) .. 7 (Saturday), after millisecond rounding.

@@ -1,6 +1,8 @@
 // The zone record's 44-byte stored form and the comparisons of two records.
 #include "zoneclock/zone_record.h"
 
+#include "platform/text_codec.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -61,69 +63,6 @@ SYSTEMTIME getRule(const BYTE *p)
     return r;
 }
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one code point from UTF-8 at s[i], advancing i. A byte that does not
-// start a well-formed sequence yields U+FFFD and is consumed alone.
-char32_t nextCodePoint(std::string_view s, std::size_t &i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int len = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    if (i + len > s.size()) {
-        ++i;
-        return kReplacement;
-    }
-    for (int k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return kReplacement;
-    }
-    i += len;
-    return cp;
-}
-
-void appendUtf8(std::string &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::size_t nameLength(const WCHAR (&name)[32])
 {
     std::size_t n = 0;
@@ -171,47 +110,18 @@ std::optional<TIME_ZONE_INFORMATION> UnpackRegistryTZI(const BYTE *tzi, std::siz
 
 bool SetZoneName(WCHAR (&name)[32], std::string_view text)
 {
-    WCHAR units[32] = {};
-    std::size_t n = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char32_t cp = nextCodePoint(text, i);
-        const std::size_t need = cp >= 0x10000 ? 2 : 1;
-        if (n + need > kZoneNameMaxUnits) {
-            // Too long to keep whole: the name stays empty rather than cut.
-            std::fill(std::begin(name), std::end(name), WCHAR{0});
-            return false;
-        }
-        if (need == 2) {
-            const char32_t v = cp - 0x10000;
-            units[n++] = static_cast<WCHAR>(0xD800 + (v >> 10));
-            units[n++] = static_cast<WCHAR>(0xDC00 + (v & 0x3FF));
-        } else {
-            units[n++] = static_cast<WCHAR>(cp);
-        }
-    }
-    std::copy(std::begin(units), std::end(units), std::begin(name));
-    return true;
+    const std::u16string units = textcodec::utf8ToUtf16(text);
+    // Too long to keep whole: the name stays empty rather than cut.
+    const bool fits = units.size() <= kZoneNameMaxUnits;
+    std::fill(std::begin(name), std::end(name), WCHAR{0});
+    if (fits)
+        std::copy(units.begin(), units.end(), std::begin(name));
+    return fits;
 }
 
 std::string ZoneNameText(const WCHAR (&name)[32])
 {
-    const std::size_t n = nameLength(name);
-    std::string out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const char32_t u = name[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && name[i + 1] >= 0xDC00 &&
-            name[i + 1] <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (name[i + 1] - 0xDC00));
-            ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            appendUtf8(out, kReplacement);
-        } else {
-            appendUtf8(out, u);
-        }
-    }
-    return out;
+    return textcodec::utf16ToUtf8(std::u16string_view(name, nameLength(name)));
 }
 
 int CompareSystemTime(const SYSTEMTIME &a, const SYSTEMTIME &b)

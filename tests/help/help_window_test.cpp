@@ -525,24 +525,4 @@ TEST(HelpText, Windows1252AboveTheTableIsLatin1)
     EXPECT_EQ(helptext::memoText("\x9F\xA0\xBF\xFF"), QString::fromUtf8("\u0178\u00a0\u00bf\u00ff"));
 }
 
-TEST(HelpText, Utf8Validity)
-{
-    struct Case {
-        std::string bytes;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"plain", true},
-        {"\xC3\xA9", true},
-        {"\xF0\x9F\x95\x90", true},       // U+1F550, a clock face
-        {"\xE9", false},                  // Latin-1 e acute
-        {"\xC0\xAF", false},              // overlong "/"
-        {"\xED\xA0\x80", false},          // a surrogate
-        {"\xF4\x90\x80\x80", false},      // above U+10FFFF
-        {"\xE2\x82", false},              // cut short
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(helptext::isValidUtf8(c.bytes), c.valid) << c.bytes;
-}
-
 } // namespace

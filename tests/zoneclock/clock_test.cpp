@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -159,9 +160,29 @@ TEST_F(ClockTest, FarYearsFollowTheSameRules)
                 ASSERT_EQ(ZoneInDaylightAt(*z, t + cycles * 146'097.0), daylight) << t << " " << cycles;
         }
     }
-    for (double nonsense : {std::nan(""), 1e300, -1e300}) {
-        ZoneInDaylightAt(kEastern, nonsense);
-        ZoneLocalTime(kSydney, nonsense);
+}
+
+// An instant no clock gives (NaN, infinite, far past any calendar) still gets one
+// defined answer, reached without an undefined conversion on the way (the
+// sanitizer build checks that part).
+TEST_F(ClockTest, NonsenseInstantsGetADefinedAnswer)
+{
+    // NaN is read as day 0, 30 December 1899: summer in Sydney, winter in New York.
+    const double nan = std::nan("");
+    EXPECT_FALSE(ZoneInDaylightAt(kEastern, nan));
+    EXPECT_TRUE(ZoneInDaylightAt(kSydney, nan));
+    EXPECT_EQ(ZoneBiasAt(kSydney, nan), -660);
+    // Its local time stays NaN rather than becoming a plausible time.
+    EXPECT_TRUE(std::isnan(ZoneLocalTime(kSydney, nan)));
+
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double far : {inf, -inf, 1e300, -1e300}) {
+        // One of the zone's own two biases, and a local time as far out as the
+        // instant (the bias is below what a double that size can show).
+        const int bias = ZoneBiasAt(kSydney, far);
+        EXPECT_TRUE(bias == -600 || bias == -660) << far;
+        EXPECT_EQ(ZoneLocalTime(kSydney, far), far) << far;
+        EXPECT_EQ(ZoneInDaylightAt(kEastern, far), ZoneBiasAt(kEastern, far) == 240) << far;
     }
 }
 

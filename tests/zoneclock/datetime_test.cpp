@@ -13,7 +13,7 @@ struct Fields {
 
 void expectDecodes(TDateTime t, const Fields &f)
 {
-    const DecodedDateTime d = DecodeDateTime(t);
+    const CalendarFields d = DecodeDateTime(t);
     EXPECT_EQ(d.year, f.year) << t;
     EXPECT_EQ(d.month, f.month) << t;
     EXPECT_EQ(d.day, f.day) << t;
@@ -58,7 +58,7 @@ TEST(DateTime, DatesBefore1899AreReadLinearly)
     expectDecodes(EncodeDateTime(1582, 10, 15, 6), {1582, 10, 15, 6, 0, 0, 0, 6});
     expectDecodes(EncodeDateTime(1, 1, 1), {1, 1, 1, 0, 0, 0, 0, 2});
     for (TDateTime t = -800000.0; t < 80000.0; t += 997.123) {
-        const DecodedDateTime d = DecodeDateTime(t);
+        const CalendarFields d = DecodeDateTime(t);
         EXPECT_EQ(ToMilliseconds(EncodeDateTime(d.year, d.month, d.day, d.hour, d.minute,
                                                 d.second, d.millisecond)),
                   ToMilliseconds(t));
@@ -69,7 +69,7 @@ TEST(DateTime, NonsenseValuesDecodeWithoutFault)
 {
     for (double t : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity(), 1e300, -1e300}) {
-        const DecodedDateTime d = DecodeDateTime(t);
+        const CalendarFields d = DecodeDateTime(t);
         EXPECT_GE(d.month, 1);
         EXPECT_LE(d.month, 12);
         EXPECT_GE(d.dayOfWeek, 1);
@@ -99,6 +99,8 @@ TEST(DateTime, EncodeCarriesFieldsOutsideTheirRange)
 
 #include "platform/civil.h"
 
+#include <chrono>
+
 namespace {
 
 TEST(Calendar, YearOfDayAgreesWithFullDecodingAcrossCenturies)
@@ -108,6 +110,27 @@ TEST(Calendar, YearOfDayAgreesWithFullDecodingAcrossCenturies)
         ASSERT_EQ(civil::yearOfDay(day), civil::dateFromDays(day).year) << day;
     for (std::int64_t day = -100'000'000; day < 100'000'000; day += 99'991)
         ASSERT_EQ(civil::yearOfDay(day), civil::dateFromDays(day).year) << day;
+}
+
+TEST(Calendar, DaysDatesAndWeekdaysAgreeWithChrono)
+{
+    // Every day from 1600 to 2500, and far out within what <chrono> holds, against
+    // <chrono>'s own calendar.
+    using namespace std::chrono;
+    auto agrees = [](std::int64_t day) {
+        const year_month_day ymd{sys_days{days{day - civil::kUnixEpochDay}}};
+        const CalendarFields f = civil::fieldsFromMilliseconds(day * civil::kMsPerDay + 45'296'789);
+        return f.year == int(ymd.year()) && f.month == int(unsigned(ymd.month())) &&
+               f.day == int(unsigned(ymd.day())) &&
+               f.dayOfWeek == int(weekday{sys_days{ymd}}.c_encoding()) + 1 &&
+               civil::daysInMonth(f.year, f.month) ==
+                   int(unsigned(year_month_day_last{ymd.year(), month_day_last{ymd.month()}}.day())) &&
+               f.hour == 12 && f.minute == 34 && f.second == 56 && f.millisecond == 789;
+    };
+    for (std::int64_t day = civil::yearStartDay(1600); day < civil::yearStartDay(2500); ++day)
+        ASSERT_TRUE(agrees(day)) << day;
+    for (std::int64_t day = civil::yearStartDay(-32'000); day < civil::yearStartDay(32'000); day += 997)
+        ASSERT_TRUE(agrees(day)) << day;
 }
 
 } // namespace
