@@ -268,6 +268,8 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
         place.population = city.population;
         const ZonePlace *zone = zoneOfCity[i];
         place.zoneIds = {zone ? zone->zoneId : city.zoneId};
+        if (zone && zone->zoneId != city.zoneId)
+            place.standInZoneId = city.zoneId;
         if (!userLanguage.empty()) {
             const std::string region = lookup(translations, city.countryCode + '.' + city.admin1, city.region);
             const std::string country =

@@ -17,6 +17,9 @@ struct PlaceName {
 struct Place {
     std::vector<PlaceName> names;      // best first: the user's language, English, former names
     std::vector<std::string> zoneIds;  // tz ids: a city's one, a country's every one
+    // A city whose own zone is one named after it: the zone libgeonames gives it, which
+    // stands in where the machine's tz database lacks the city's own (no old names).
+    std::string standInZoneId;
     std::uint64_t population = 0;      // a country's is the sum of its cities'
 };
 

@@ -19,6 +19,8 @@ public:
     // key names when that one agrees, else the first agreeing one in catalogue
     // order; -1 when none agrees or the zone cannot be read under any of its ids.
     int entryFor(const std::string &zoneId);
+    // True when the zone can be read on this machine under one of its ids.
+    bool known(const std::string &zoneId) { return timelineOfZone(zoneId) >= 0; }
 
 private:
     using Timeline = std::vector<std::pair<std::int64_t, std::int32_t>>; // (from, offset east)

@@ -105,6 +105,15 @@ std::shared_ptr<const ZoneFinder> ZoneFinder::build(const std::vector<FinderEntr
             if (entry >= 0)
                 offered.push_back(entry);
         }
+        // America/Montreal is gone from a tz database without the old names; the city
+        // then keeps the time of the zone libgeonames puts it in (America/Toronto).
+        if (offered.empty() && !place.standInZoneId.empty() &&
+            std::none_of(place.zoneIds.begin(), place.zoneIds.end(),
+                         [&](const std::string &id) { return agreement.known(id); })) {
+            const int entry = agreement.entryFor(place.standInZoneId);
+            if (entry >= 0)
+                offered.push_back(entry);
+        }
         if (offered.empty())
             continue; // no entry shows this place's time: not offered at all
         std::sort(offered.begin(), offered.end());

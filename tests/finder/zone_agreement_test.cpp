@@ -81,4 +81,17 @@ TEST(ZoneFinderAgreement, MissingZoneFiles)
     EXPECT_EQ(offeredUnder(*finder, entries, "calcutta", "Calcutta"), Names{kIndiaEntry});
 }
 
+// Montreal names America/Montreal, which a tz database without the old names lacks
+// under every id of its own: the city keeps the time of the zone libgeonames puts it
+// in (America/Toronto), rather than going missing from the finder.
+TEST(ZoneFinderAgreement, ACityWhoseOwnZoneIsMissingKeepsLibgeonamesZone)
+{
+    const test_support::PinnedZones pinned;
+    const std::string eastern = "(UTC-05:00) Eastern Time (US & Canada)";
+    std::vector<FinderEntry> entries = pinnedEntries();
+    entries.push_back({eastern, "America/New_York", "Eastern Standard Time"});
+    const auto finder = ZoneFinder::build(entries, {"en", at(2023, 6, 1)});
+    EXPECT_EQ(offeredUnder(*finder, entries, "montreal", "Montreal"), Names{eastern});
+}
+
 } // namespace
