@@ -7,7 +7,6 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
-#include "platform/tz_database.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/widgets.h"
@@ -26,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 
@@ -319,9 +317,7 @@ void TForm1::FormCreate()
 
     // Each zone with the tz zone its clock follows, so that places can be offered
     // under the zones that keep their time.
-    std::unordered_map<std::string, std::string> ianaIds;
-    for (const ZoneNameEntry &entry : zoneNameTable())
-        ianaIds.emplace(entry.keyName, entry.ianaId);
+    TzDatabaseRecords &records = systemZoneRecords();
     std::vector<FinderEntry> entries;
     std::string keyName, displayName;
     TIME_ZONE_INFORMATION zoneInfo{};
@@ -329,8 +325,7 @@ void TForm1::FormCreate()
     entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         GetZoneAt(i, keyName, displayName, zoneInfo);
-        const auto iana = ianaIds.find(keyName);
-        entries.push_back({displayName, iana == ianaIds.end() ? std::string() : iana->second, keyName});
+        entries.push_back({displayName, records.ianaIdOf(keyName).value_or(std::string()), keyName});
     }
     ListBox1->setEntries(std::move(entries));
 }

@@ -1,7 +1,6 @@
 // TListBox, the zone list with its find field.
 #include "mainwindow/zone_list.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +8,6 @@
 #include <QMouseEvent>
 
 #include <cmath>
-#include <mutex>
 
 namespace {
 

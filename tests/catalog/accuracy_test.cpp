@@ -12,6 +12,7 @@
 #include "platform/zone_builder.h"
 #include "platform/zone_history.h"
 #include "zoneclock/clock.h"
+#include "support/zone_table.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include <string>
 
 namespace {
+
+using namespace test_support;
 
 std::int64_t yearStart(int year) { return civil::unixDaysFromDate(year, 1, 1) * 86'400; }
 
@@ -76,22 +79,6 @@ TEST(Accuracy, EveryZoneAtBothSidesOfEveryChangeFrom1970Through2099)
     setZoneRecordSource(nullptr);
     std::printf("[ note     ] %ld zone-instants checked over %ld changes, %ld wrong\n", checked, changes, wrong);
     EXPECT_EQ(wrong, 0);
-}
-
-int thisYear()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    return utc.tm_year + 1900;
-}
-
-const ZoneNameEntry *tableEntry(const std::string &keyName)
-{
-    for (const ZoneNameEntry &e : zoneNameTable())
-        if (keyName == e.keyName)
-            return &e;
-    return nullptr;
 }
 
 class StoredRecords : public teststore::StoreTest {};

@@ -8,6 +8,7 @@
 #include "support/pinned_tz.h"
 #include "test_store.h"
 #include "zoneclock/clock.h"
+#include "support/zone_table.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,9 @@ using namespace teststore;
 
 namespace {
 
+using namespace test_support;
+
 using ScopedEnv = test_support::ScopedEnvVar;
-
-int thisYear()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    return utc.tm_year + 1900;
-}
-
-const ZoneNameEntry *tableEntry(const std::string &keyName)
-{
-    for (const ZoneNameEntry &e : zoneNameTable())
-        if (keyName == e.keyName)
-            return &e;
-    return nullptr;
-}
 
 int headOffsetMinutes(const std::string &display)
 {

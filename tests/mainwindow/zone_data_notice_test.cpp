@@ -11,6 +11,7 @@
 #include "support/pinned_tz.h"
 #include "support/temp_folder.h"
 #include "toolkit/widgets.h"
+#include "support/zone_table.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -24,16 +25,9 @@ using namespace mainwindow_test;
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace test_support;
 
-int tableIndex(const std::string &keyName)
-{
-    const auto &table = zoneNameTable();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (keyName == table[i].keyName)
-            return int(i);
-    return -1;
-}
+namespace fs = std::filesystem;
 
 enum class Damage { None, Missing, Empty, Truncated, RandomBytes };
 

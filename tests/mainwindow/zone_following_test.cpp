@@ -8,6 +8,7 @@
 #include "platform/tz_database.h"
 #include "support/pinned_tz.h"
 #include "toolkit/widgets.h"
+#include "support/zone_table.h"
 
 #include <ctime>
 
@@ -15,14 +16,7 @@ using namespace mainwindow_test;
 
 namespace {
 
-int tableIndex(const std::string &keyName)
-{
-    const auto &table = zoneNameTable();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (keyName == table[i].keyName)
-            return int(i);
-    return -1;
-}
+using namespace test_support;
 
 // "yyyy-mm-dd hh:mm:ss" of the zone's wall clock at t, as the C library has it.
 std::string systemWallClock(const char *zone, std::time_t t)
