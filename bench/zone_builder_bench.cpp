@@ -1,5 +1,6 @@
 // Building a zone's record from its TZif file, and the machine's record that the
 // clock tick asks for on every tick.
+#include "platform/machine_zone.h"
 
 #include "platform/tzif.h"
 #include "platform/zone_builder.h"
@@ -62,10 +63,10 @@ void BM_GetTimeZoneInformationWarm(benchmark::State &state, const char *tz)
         ::setenv("TZ", tz, 1);
     else
         ::unsetenv("TZ");
-    TIME_ZONE_INFORMATION info;
-    GetTimeZoneInformation(&info); // warms the cache
+    win::TIME_ZONE_INFORMATION info;
+    win::GetTimeZoneInformation(&info); // warms the cache
     for (auto _ : state) {
-        GetTimeZoneInformation(&info);
+        win::GetTimeZoneInformation(&info);
         benchmark::DoNotOptimize(info);
     }
     if (old)

@@ -6,10 +6,10 @@
 
 namespace {
 
-TIME_ZONE_INFORMATION zone(LONG bias, LONG daylightBias, SYSTEMTIME daylightDate,
-                           SYSTEMTIME standardDate)
+win::TIME_ZONE_INFORMATION zone(win::LONG bias, win::LONG daylightBias, win::SYSTEMTIME daylightDate,
+                           win::SYSTEMTIME standardDate)
 {
-    TIME_ZONE_INFORMATION z;
+    win::TIME_ZONE_INFORMATION z;
     z.Bias = bias;
     z.DaylightBias = daylightBias;
     z.DaylightDate = daylightDate;
@@ -17,7 +17,7 @@ TIME_ZONE_INFORMATION zone(LONG bias, LONG daylightBias, SYSTEMTIME daylightDate
     return z;
 }
 
-void BM_ZoneLocalTime(benchmark::State &state, TIME_ZONE_INFORMATION z)
+void BM_ZoneLocalTime(benchmark::State &state, win::TIME_ZONE_INFORMATION z)
 {
     // Walk through a year in uneven steps so that both seasons and every month
     // are visited and nothing can be folded away.
@@ -31,7 +31,7 @@ void BM_ZoneLocalTime(benchmark::State &state, TIME_ZONE_INFORMATION z)
     }
 }
 
-void BM_ZoneLocalTimeNearNewYear(benchmark::State &state, TIME_ZONE_INFORMATION z)
+void BM_ZoneLocalTimeNearNewYear(benchmark::State &state, win::TIME_ZONE_INFORMATION z)
 {
     // The last hours of the year, where the next year's changes are looked at too.
     const TDateTime base = EncodeDateTime(2024, 12, 31, 20);
@@ -44,9 +44,11 @@ void BM_ZoneLocalTimeNearNewYear(benchmark::State &state, TIME_ZONE_INFORMATION 
     }
 }
 
-const TIME_ZONE_INFORMATION kEastern = zone(300, -60, {0, 3, 0, 2, 2, 0, 0, 0}, {0, 11, 0, 1, 2, 0, 0, 0});
-const TIME_ZONE_INFORMATION kSydney = zone(-600, -60, {0, 10, 0, 1, 2, 0, 0, 0}, {0, 4, 0, 1, 3, 0, 0, 0});
-const TIME_ZONE_INFORMATION kNoRules = zone(-330, 0, {}, {});
+const win::TIME_ZONE_INFORMATION kEastern =
+    zone(300, -60, {0, 3, 0, 2, 2, 0, 0, 0}, {0, 11, 0, 1, 2, 0, 0, 0});
+const win::TIME_ZONE_INFORMATION kSydney =
+    zone(-600, -60, {0, 10, 0, 1, 2, 0, 0, 0}, {0, 4, 0, 1, 3, 0, 0, 0});
+const win::TIME_ZONE_INFORMATION kNoRules = zone(-330, 0, {}, {});
 
 } // namespace
 

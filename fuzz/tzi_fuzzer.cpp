@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t tziBytes = std::min<std::size_t>(size, kRegistryTZISize);
     const std::vector<std::string> names =
         fuzz::splitAtNul(fuzz::bytesOf(data + tziBytes, size - tziBytes), 2);
-    const std::optional<TIME_ZONE_INFORMATION> zone =
+    const std::optional<win::TIME_ZONE_INFORMATION> zone =
         UnpackRegistryTZI(data, tziBytes, names[0], names.size() > 1 ? names[1] : names[0]);
     if (!zone)
         return 0;

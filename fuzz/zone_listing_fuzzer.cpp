@@ -6,9 +6,10 @@
 
 namespace {
 
-TIME_ZONE_INFORMATION zone(LONG bias, LONG daylightBias, SYSTEMTIME daylight, SYSTEMTIME standard)
+win::TIME_ZONE_INFORMATION zone(win::LONG bias, win::LONG daylightBias, win::SYSTEMTIME daylight,
+                                win::SYSTEMTIME standard)
 {
-    TIME_ZONE_INFORMATION info{};
+    win::TIME_ZONE_INFORMATION info{};
     info.Bias = bias;
     info.DaylightBias = daylightBias;
     info.DaylightDate = daylight;
@@ -24,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<ZoneListingOptions> options = ParseZoneListingArgs(args);
     if (!options || !options->at)
         return 0;
-    static const TIME_ZONE_INFORMATION zones[] = {
+    static const win::TIME_ZONE_INFORMATION zones[] = {
         zone(0, 0, {}, {}),
         zone(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 10, 0, 5, 3, 0, 0, 0}),   // Europe
         zone(600, -60, {0, 3, 0, 2, 2, 0, 0, 0}, {0, 11, 0, 1, 2, 0, 0, 0}),   // a day behind
         zone(-780, -60, {0, 9, 0, 5, 2, 0, 0, 0}, {0, 4, 0, 1, 3, 0, 0, 0}),   // a day ahead, south
         zone(-840, 0, {}, {}),
     };
-    for (const TIME_ZONE_INFORMATION &z : zones)
+    for (const win::TIME_ZONE_INFORMATION &z : zones)
         ZoneListingLine(0, "Zone Standard Time", "(UTC) Zone", z, *options->at);
     return 0;
 }

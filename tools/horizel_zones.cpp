@@ -2,10 +2,9 @@
 // one instant (now, or --at YYYY-MM-DDTHH:MM:SSZ), one tab-separated line a zone;
 // --help prints its usage.
 
-#include "catalog/tz_database_fill.h"
+#include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
 #include "catalog/zone_listing.h"
-#include "catalog/zone_records.h"
 #include "zoneclock/clock.h"
 
 #include <cerrno>
@@ -33,7 +32,7 @@ int main(int argc, char **argv)
     try {
         // The registry holds the records of the instant's year, as the clock's does;
         // each line's time comes from the record exact at the instant itself.
-        FillTimeZoneDatabase(DecodeDateTime(utc).year);
+        PrepareZoneDatabase(DecodeDateTime(utc).year);
         CreateZoneCatalog();
         out = ListZones(utc, systemZoneRecords());
         DestroyZoneCatalog();

@@ -23,24 +23,24 @@ void buildCatalogue()
     const std::string db = TimeZonesKeyPath().substr(1);
     for (int i = 0; i < 4; ++i) {
         const std::string keyName = "Zone " + std::to_string(i) + " Standard Time";
-        HKEY key = nullptr;
-        RegCreateKeyEx(HKEY_LOCAL_MACHINE, (db + "\\" + keyName).c_str(), 0, nullptr, 0,
-                       KEY_ALL_ACCESS, nullptr, &key, nullptr);
-        TIME_ZONE_INFORMATION info{};
+        reg::HKEY key = nullptr;
+        reg::CreateKeyEx(reg::kLocalMachine, (db + "\\" + keyName).c_str(), 0, nullptr, 0,
+                       reg::kAllAccess, nullptr, &key, nullptr);
+        win::TIME_ZONE_INFORMATION info{};
         info.Bias = -60 * i;
         info.DaylightBias = -60;
-        info.DaylightDate = SYSTEMTIME{0, 3, 0, 5, 2, 0, 0, 0};
-        info.StandardDate = SYSTEMTIME{0, 10, 0, 5, 3, 0, 0, 0};
+        info.DaylightDate = win::SYSTEMTIME{0, 3, 0, 5, 2, 0, 0, 0};
+        info.StandardDate = win::SYSTEMTIME{0, 10, 0, 5, 3, 0, 0, 0};
         const TRegistryTZI tzi = PackRegistryTZI(info);
         const std::string display = "(UTC+0" + std::to_string(i) + ":00) Zone " + std::to_string(i);
-        RegSetValueEx(key, "Display", 0, REG_SZ, reinterpret_cast<const BYTE *>(display.c_str()),
-                      DWORD(display.size() + 1));
-        RegSetValueEx(key, "Std", 0, REG_SZ, reinterpret_cast<const BYTE *>(keyName.c_str()),
-                      DWORD(keyName.size() + 1));
-        RegSetValueEx(key, "Dlt", 0, REG_SZ, reinterpret_cast<const BYTE *>(keyName.c_str()),
-                      DWORD(keyName.size() + 1));
-        RegSetValueEx(key, "TZI", 0, REG_BINARY, tzi.bytes.data(), DWORD(tzi.bytes.size()));
-        RegCloseKey(key);
+        reg::SetValueEx(key, "Display", 0, reg::kString, reinterpret_cast<const win::BYTE *>(display.c_str()),
+                      win::DWORD(display.size() + 1));
+        reg::SetValueEx(key, "Std", 0, reg::kString, reinterpret_cast<const win::BYTE *>(keyName.c_str()),
+                      win::DWORD(keyName.size() + 1));
+        reg::SetValueEx(key, "Dlt", 0, reg::kString, reinterpret_cast<const win::BYTE *>(keyName.c_str()),
+                      win::DWORD(keyName.size() + 1));
+        reg::SetValueEx(key, "TZI", 0, reg::kBinary, tzi.bytes.data(), win::DWORD(tzi.bytes.size()));
+        reg::CloseKey(key);
     }
     CreateZoneCatalog();
 }

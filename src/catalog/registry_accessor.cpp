@@ -28,97 +28,97 @@ namespace {
 bool pathWithin(const std::string &inner, const std::string &outer)
 {
     if (inner.size() < outer.size() ||
-        !registry::sameName(std::string_view(inner).substr(0, outer.size()), outer))
+        !reg::sameName(std::string_view(inner).substr(0, outer.size()), outer))
         return false;
     return inner.size() == outer.size() || inner[outer.size()] == '\\' || outer.empty();
 }
 
 // Names of a key's subkeys, read before anything below it changes.
-std::vector<std::string> subkeyNames(HKEY key)
+std::vector<std::string> subkeyNames(reg::HKEY key)
 {
     std::vector<std::string> names;
-    DWORD count = 0, maxLen = 0;
-    if (RegQueryInfoKey(key, nullptr, nullptr, nullptr, &count, &maxLen, nullptr, nullptr,
-                        nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+    win::DWORD count = 0, maxLen = 0;
+    if (reg::QueryInfoKey(key, nullptr, nullptr, nullptr, &count, &maxLen, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, nullptr) != reg::kSuccess)
         return names;
     std::string buffer(maxLen + 1, '\0');
-    for (DWORD i = 0; i < count; ++i) {
-        DWORD len = DWORD(buffer.size());
-        if (RegEnumKeyEx(key, i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr) ==
-            ERROR_SUCCESS)
+    for (win::DWORD i = 0; i < count; ++i) {
+        win::DWORD len = win::DWORD(buffer.size());
+        if (reg::EnumKeyEx(key, i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr) ==
+            reg::kSuccess)
             names.emplace_back(buffer.data(), len);
     }
     return names;
 }
 
 // Copies every value of `from` into `to`.
-void copyValues(HKEY from, HKEY to)
+void copyValues(reg::HKEY from, reg::HKEY to)
 {
-    DWORD count = 0, maxNameLen = 0, maxDataLen = 0;
-    if (RegQueryInfoKey(from, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
-                        &maxNameLen, &maxDataLen, nullptr, nullptr) != ERROR_SUCCESS)
+    win::DWORD count = 0, maxNameLen = 0, maxDataLen = 0;
+    if (reg::QueryInfoKey(from, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
+                        &maxNameLen, &maxDataLen, nullptr, nullptr) != reg::kSuccess)
         return;
     std::string name(maxNameLen + 1, '\0');
-    std::vector<BYTE> data(maxDataLen + 1);
-    for (DWORD i = 0; i < count; ++i) {
-        DWORD nameLen = DWORD(name.size()), dataLen = DWORD(data.size()), type = REG_NONE;
-        if (RegEnumValue(from, i, name.data(), &nameLen, nullptr, &type, data.data(), &dataLen) !=
-            ERROR_SUCCESS)
+    std::vector<win::BYTE> data(maxDataLen + 1);
+    for (win::DWORD i = 0; i < count; ++i) {
+        win::DWORD nameLen = win::DWORD(name.size()), dataLen = win::DWORD(data.size()), type = reg::kNone;
+        if (reg::EnumValue(from, i, name.data(), &nameLen, nullptr, &type, data.data(), &dataLen) !=
+            reg::kSuccess)
             continue;
         std::string valueName(name.data(), nameLen);
-        if (RegSetValueEx(to, valueName.c_str(), 0, type, data.data(), dataLen) != ERROR_SUCCESS)
+        if (reg::SetValueEx(to, valueName.c_str(), 0, type, data.data(), dataLen) != reg::kSuccess)
             raiseSetFailed(valueName);
     }
 }
 
 // Copies the values and the whole subtree of `from` into `to`.
-void copyTree(HKEY from, HKEY to)
+void copyTree(reg::HKEY from, reg::HKEY to)
 {
     copyValues(from, to);
     for (const std::string &name : subkeyNames(from)) {
-        HKEY source = nullptr, target = nullptr;
-        if (RegOpenKeyEx(from, name.c_str(), 0, KEY_READ, &source) != ERROR_SUCCESS)
+        reg::HKEY source = nullptr, target = nullptr;
+        if (reg::OpenKeyEx(from, name.c_str(), 0, reg::kRead, &source) != reg::kSuccess)
             continue;
-        if (RegCreateKeyEx(to, name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                           nullptr, &target, nullptr) != ERROR_SUCCESS) {
-            RegCloseKey(source);
+        if (reg::CreateKeyEx(to, name.c_str(), 0, nullptr, reg::kOptionNonVolatile, reg::kAllAccess,
+                           nullptr, &target, nullptr) != reg::kSuccess) {
+            reg::CloseKey(source);
             raiseCreateFailed(name);
         }
         try {
             copyTree(source, target);
         } catch (...) {
-            RegCloseKey(target);
-            RegCloseKey(source);
+            reg::CloseKey(target);
+            reg::CloseKey(source);
             throw;
         }
-        RegCloseKey(target);
-        RegCloseKey(source);
+        reg::CloseKey(target);
+        reg::CloseKey(source);
     }
 }
 
-// Deletes `name` below `parent` with everything under it; RegDeleteKey itself
+// Deletes `name` below `parent` with everything under it; reg::DeleteKey itself
 // refuses a key that still has subkeys.
-bool deleteTree(HKEY parent, const std::string &name)
+bool deleteTree(reg::HKEY parent, const std::string &name)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(parent, name.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    reg::HKEY key = nullptr;
+    if (reg::OpenKeyEx(parent, name.c_str(), 0, reg::kRead, &key) != reg::kSuccess)
         return false;
     bool ok = true;
     for (const std::string &sub : subkeyNames(key))
         ok = deleteTree(key, sub) && ok;
-    RegCloseKey(key);
-    return ok && RegDeleteKey(parent, name.c_str()) == ERROR_SUCCESS;
+    reg::CloseKey(key);
+    return ok && reg::DeleteKey(parent, name.c_str()) == reg::kSuccess;
 }
 
-int g_platformId = VER_PLATFORM_WIN32_NT;
+int g_platformId = kWin32PlatformNt;
 
 } // namespace
 
-TRegistry::TRegistry() : m_rootKey(HKEY_CURRENT_USER) {}
+TRegistry::TRegistry() : m_rootKey(reg::kCurrentUser) {}
 
 TRegistry::~TRegistry() { CloseKey(); }
 
-void TRegistry::SetRootKey(HKEY root)
+void TRegistry::SetRootKey(reg::HKEY root)
 {
     if (root == m_rootKey)
         return;
@@ -135,7 +135,7 @@ bool TRegistry::StripRoot(std::string &path)
     return true;
 }
 
-HKEY TRegistry::GetBaseKey(bool relative) const
+reg::HKEY TRegistry::GetBaseKey(bool relative) const
 {
     return (relative && m_currentKey) ? m_currentKey : m_rootKey;
 }
@@ -149,19 +149,19 @@ std::string TRegistry::JoinedPath(const std::string &path, bool relative) const
     return m_currentPath + '\\' + path;
 }
 
-void TRegistry::ChangeKey(HKEY key, const std::string &path)
+void TRegistry::ChangeKey(reg::HKEY key, const std::string &path)
 {
     CloseKey();
     m_currentKey = key;
     m_currentPath = path;
 }
 
-HKEY TRegistry::GetKey(const std::string &key, REGSAM access)
+reg::HKEY TRegistry::GetKey(const std::string &key, reg::REGSAM access)
 {
     std::string path = key;
     const bool relative = StripRoot(path);
-    HKEY result = nullptr;
-    if (RegOpenKeyEx(GetBaseKey(relative), path.c_str(), 0, access, &result) != ERROR_SUCCESS)
+    reg::HKEY result = nullptr;
+    if (reg::OpenKeyEx(GetBaseKey(relative), path.c_str(), 0, access, &result) != reg::kSuccess)
         return nullptr;
     return result;
 }
@@ -170,14 +170,14 @@ bool TRegistry::OpenKey(const std::string &key, bool canCreate)
 {
     std::string path = key;
     const bool relative = StripRoot(path);
-    HKEY opened = nullptr;
-    LONG rc;
+    reg::HKEY opened = nullptr;
+    win::LONG rc;
     if (canCreate && !path.empty())
-        rc = RegCreateKeyEx(GetBaseKey(relative), path.c_str(), 0, nullptr,
-                            REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &opened, nullptr);
+        rc = reg::CreateKeyEx(GetBaseKey(relative), path.c_str(), 0, nullptr,
+                            reg::kOptionNonVolatile, reg::kAllAccess, nullptr, &opened, nullptr);
     else
-        rc = RegOpenKeyEx(GetBaseKey(relative), path.c_str(), 0, KEY_ALL_ACCESS, &opened);
-    if (rc != ERROR_SUCCESS)
+        rc = reg::OpenKeyEx(GetBaseKey(relative), path.c_str(), 0, reg::kAllAccess, &opened);
+    if (rc != reg::kSuccess)
         return false;
     ChangeKey(opened, JoinedPath(path, relative));
     return true;
@@ -187,8 +187,8 @@ bool TBetterRegistry::OpenKeyReadOnly(const std::string &key)
 {
     std::string path = key;
     const bool relative = StripRoot(path);
-    HKEY opened = nullptr;
-    if (RegOpenKeyEx(GetBaseKey(relative), path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
+    reg::HKEY opened = nullptr;
+    if (reg::OpenKeyEx(GetBaseKey(relative), path.c_str(), 0, reg::kRead, &opened) != reg::kSuccess)
         return false;
     ChangeKey(opened, JoinedPath(path, relative));
     return true;
@@ -198,7 +198,7 @@ void TRegistry::CloseKey()
 {
     if (!m_currentKey)
         return;
-    RegCloseKey(m_currentKey);
+    reg::CloseKey(m_currentKey);
     m_currentKey = nullptr;
     m_currentPath.clear();
 }
@@ -207,11 +207,11 @@ bool TRegistry::CreateKey(const std::string &key)
 {
     std::string path = key;
     const bool relative = StripRoot(path);
-    HKEY created = nullptr;
-    if (RegCreateKeyEx(GetBaseKey(relative), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                       KEY_ALL_ACCESS, nullptr, &created, nullptr) != ERROR_SUCCESS)
+    reg::HKEY created = nullptr;
+    if (reg::CreateKeyEx(GetBaseKey(relative), path.c_str(), 0, nullptr, reg::kOptionNonVolatile,
+                       reg::kAllAccess, nullptr, &created, nullptr) != reg::kSuccess)
         raiseCreateFailed(key);
-    RegCloseKey(created);
+    reg::CloseKey(created);
     return true;
 }
 
@@ -226,10 +226,10 @@ bool TRegistry::DeleteKey(const std::string &key)
 
 bool TRegistry::KeyExists(const std::string &key)
 {
-    HKEY found = GetKey(key, KEY_READ);
+    reg::HKEY found = GetKey(key, reg::kRead);
     if (!found)
         return false;
-    RegCloseKey(found);
+    reg::CloseKey(found);
     return true;
 }
 
@@ -245,25 +245,25 @@ void TRegistry::GetKeyNames(std::vector<std::string> &strings)
 void TRegistry::GetValueNames(std::vector<std::string> &strings)
 {
     strings.clear();
-    DWORD count = 0, maxNameLen = 0;
+    win::DWORD count = 0, maxNameLen = 0;
     if (!m_currentKey ||
-        RegQueryInfoKey(m_currentKey, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
-                        &maxNameLen, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        reg::QueryInfoKey(m_currentKey, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
+                        &maxNameLen, nullptr, nullptr, nullptr) != reg::kSuccess)
         return;
     std::string buffer(maxNameLen + 1, '\0');
-    for (DWORD i = 0; i < count; ++i) {
-        DWORD len = DWORD(buffer.size());
-        if (RegEnumValue(m_currentKey, i, buffer.data(), &len, nullptr, nullptr, nullptr,
-                         nullptr) == ERROR_SUCCESS)
+    for (win::DWORD i = 0; i < count; ++i) {
+        win::DWORD len = win::DWORD(buffer.size());
+        if (reg::EnumValue(m_currentKey, i, buffer.data(), &len, nullptr, nullptr, nullptr,
+                         nullptr) == reg::kSuccess)
             strings.emplace_back(buffer.data(), len);
     }
 }
 
 int TRegistry::GetDataSize(const std::string &name)
 {
-    DWORD size = 0;
-    if (RegQueryValueEx(m_currentKey, name.c_str(), nullptr, nullptr, nullptr, &size) !=
-        ERROR_SUCCESS)
+    win::DWORD size = 0;
+    if (reg::QueryValueEx(m_currentKey, name.c_str(), nullptr, nullptr, nullptr, &size) !=
+        reg::kSuccess)
         return -1;
     return int(size);
 }
@@ -274,11 +274,11 @@ std::string TRegistry::ReadString(const std::string &name)
     if (size <= 0)
         return {};
     std::string data(std::size_t(size), '\0');
-    DWORD type = REG_NONE, len = DWORD(size);
-    if (RegQueryValueEx(m_currentKey, name.c_str(), nullptr, &type,
-                        reinterpret_cast<BYTE *>(data.data()), &len) != ERROR_SUCCESS)
+    win::DWORD type = reg::kNone, len = win::DWORD(size);
+    if (reg::QueryValueEx(m_currentKey, name.c_str(), nullptr, &type,
+                        reinterpret_cast<win::BYTE *>(data.data()), &len) != reg::kSuccess)
         raiseGetFailed(name);
-    if (type != REG_SZ && type != REG_EXPAND_SZ)
+    if (type != reg::kString && type != reg::kExpandString)
         raiseInvalidType(name);
     data.resize(std::strlen(data.c_str())); // the text ends at its first NUL
     return data;
@@ -286,17 +286,17 @@ std::string TRegistry::ReadString(const std::string &name)
 
 int TRegistry::ReadBinaryData(const std::string &name, void *buffer, int bufSize)
 {
-    DWORD type = REG_NONE, size = 0;
-    if (RegQueryValueEx(m_currentKey, name.c_str(), nullptr, &type, nullptr, &size) !=
-        ERROR_SUCCESS)
+    win::DWORD type = reg::kNone, size = 0;
+    if (reg::QueryValueEx(m_currentKey, name.c_str(), nullptr, &type, nullptr, &size) !=
+        reg::kSuccess)
         return 0;
-    if (type != REG_BINARY || bufSize < 0 || size > DWORD(bufSize))
+    if (type != reg::kBinary || bufSize < 0 || size > win::DWORD(bufSize))
         raiseInvalidType(name);
     if (size == 0)
         return 0;
-    DWORD len = size;
-    if (RegQueryValueEx(m_currentKey, name.c_str(), nullptr, nullptr, static_cast<BYTE *>(buffer),
-                        &len) != ERROR_SUCCESS)
+    win::DWORD len = size;
+    if (reg::QueryValueEx(m_currentKey, name.c_str(), nullptr, nullptr, static_cast<win::BYTE *>(buffer),
+                        &len) != reg::kSuccess)
         raiseGetFailed(name);
     return int(len);
 }
@@ -304,17 +304,17 @@ int TRegistry::ReadBinaryData(const std::string &name, void *buffer, int bufSize
 void TRegistry::WriteString(const std::string &name, const std::string &value)
 {
     // The stored data carries its terminating NUL, as string values do.
-    if (RegSetValueEx(m_currentKey, name.c_str(), 0, REG_SZ,
-                      reinterpret_cast<const BYTE *>(value.c_str()),
-                      DWORD(value.size() + 1)) != ERROR_SUCCESS)
+    if (reg::SetValueEx(m_currentKey, name.c_str(), 0, reg::kString,
+                      reinterpret_cast<const win::BYTE *>(value.c_str()),
+                      win::DWORD(value.size() + 1)) != reg::kSuccess)
         raiseSetFailed(name);
 }
 
 void TRegistry::WriteBinaryData(const std::string &name, const void *buffer, int bufSize)
 {
     if (bufSize < 0 ||
-        RegSetValueEx(m_currentKey, name.c_str(), 0, REG_BINARY,
-                      static_cast<const BYTE *>(buffer), DWORD(bufSize)) != ERROR_SUCCESS)
+        reg::SetValueEx(m_currentKey, name.c_str(), 0, reg::kBinary,
+                      static_cast<const win::BYTE *>(buffer), win::DWORD(bufSize)) != reg::kSuccess)
         raiseSetFailed(name);
 }
 
@@ -327,26 +327,26 @@ void TRegistry::MoveKey(const std::string &oldName, const std::string &newName, 
         return;
     if (KeyExists(newName))
         return;
-    HKEY source = GetKey(oldName, KEY_READ);
+    reg::HKEY source = GetKey(oldName, reg::kRead);
     if (!source)
         return;
     try {
         CreateKey(newName);
-        HKEY target = GetKey(newName, KEY_ALL_ACCESS);
+        reg::HKEY target = GetKey(newName, reg::kAllAccess);
         if (target) {
             try {
                 copyTree(source, target);
             } catch (...) {
-                RegCloseKey(target);
+                reg::CloseKey(target);
                 throw;
             }
-            RegCloseKey(target);
+            reg::CloseKey(target);
         }
     } catch (...) {
-        RegCloseKey(source);
+        reg::CloseKey(source);
         throw;
     }
-    RegCloseKey(source);
+    reg::CloseKey(source);
     if (del)
         DeleteKey(oldName);
 }
@@ -357,7 +357,7 @@ void SetWin32Platform(int platformId) { g_platformId = platformId; }
 
 std::string TimeZonesKeyPath(int platformId)
 {
-    if (platformId == VER_PLATFORM_WIN32_NT)
+    if (platformId == kWin32PlatformNt)
         return "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
     return "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Time Zones";
 }

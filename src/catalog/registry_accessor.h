@@ -19,10 +19,10 @@ public:
     TRegistry(const TRegistry &) = delete;
     TRegistry &operator=(const TRegistry &) = delete;
 
-    HKEY RootKey() const { return m_rootKey; }
+    reg::HKEY RootKey() const { return m_rootKey; }
     // A different root closes the current key first; the same root changes nothing.
-    void SetRootKey(HKEY root);
-    HKEY CurrentKey() const { return m_currentKey; }
+    void SetRootKey(reg::HKEY root);
+    reg::HKEY CurrentKey() const { return m_currentKey; }
     const std::string &CurrentPath() const { return m_currentPath; }
     bool LazyWrite() const { return m_lazyWrite; }
     void SetLazyWrite(bool lazyWrite) { m_lazyWrite = lazyWrite; }
@@ -61,19 +61,19 @@ public:
 protected:
     // The key a path starts from: the current key for a relative path when one is
     // open, else the root.
-    HKEY GetBaseKey(bool relative) const;
+    reg::HKEY GetBaseKey(bool relative) const;
     // Replaces the current key (closing the old one) and its path.
-    void ChangeKey(HKEY key, const std::string &path);
+    void ChangeKey(reg::HKEY key, const std::string &path);
     // Opens Key (absolute or relative) with `access`; null when it cannot be opened.
-    HKEY GetKey(const std::string &key, REGSAM access);
+    reg::HKEY GetKey(const std::string &key, reg::REGSAM access);
     // Splits off a leading backslash: true for a relative path.
     static bool StripRoot(std::string &path);
     // The current path after opening `path` (already stripped) relative or not.
     std::string JoinedPath(const std::string &path, bool relative) const;
 
 private:
-    HKEY m_rootKey;
-    HKEY m_currentKey = nullptr;
+    reg::HKEY m_rootKey;
+    reg::HKEY m_currentKey = nullptr;
     std::string m_currentPath;
     bool m_lazyWrite = true;
 };
@@ -86,9 +86,9 @@ public:
 };
 
 // The operating system family as the version query reports it at start
-// (2 = VER_PLATFORM_WIN32_NT; 0 when the query failed). This build always runs
+// (2 = kWin32PlatformNt; 0 when the query failed). This build always runs
 // on the NT-style database; tests set other values.
-constexpr int VER_PLATFORM_WIN32_NT = 2;
+constexpr int kWin32PlatformNt = 2;
 int Win32Platform();
 void SetWin32Platform(int platformId);
 

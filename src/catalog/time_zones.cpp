@@ -38,7 +38,7 @@ void TQzRegistryTimeZone::SetKeyName(const std::string &value)
     writeBack();
 }
 
-void TQzRegistryTimeZone::SetZoneInfo(const TIME_ZONE_INFORMATION &value)
+void TQzRegistryTimeZone::SetZoneInfo(const win::TIME_ZONE_INFORMATION &value)
 {
     m_lastWriteOk = true;
     if (SameZoneInfo(value, m_zoneInfo))
@@ -66,7 +66,7 @@ void TQzRegistryTimeZones::Reload()
 {
     Clear();
     TBetterRegistry reg;
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    reg.SetRootKey(reg::kLocalMachine);
     const std::string databasePath = TimeZonesKeyPath();
     if (!reg.OpenKeyReadOnly(databasePath))
         return;
@@ -74,7 +74,7 @@ void TQzRegistryTimeZones::Reload()
     reg.GetKeyNames(names);
 
     std::string displayName;
-    TIME_ZONE_INFORMATION zoneInfo{};
+    win::TIME_ZONE_INFORMATION zoneInfo{};
     for (const std::string &name : names) {
         if (!reg.OpenKeyReadOnly(databasePath + '\\' + name))
             continue;
@@ -102,9 +102,9 @@ bool TQzRegistryTimeZones::UpdateZone(TQzRegistryTimeZone &zone)
 {
     CheckWriteAccess();
     TRegistry reg;
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    reg.SetRootKey(reg::kLocalMachine);
     // A change of letter case only names the same key, so nothing moves.
-    if (!registry::sameName(zone.m_storedKeyName, zone.m_keyName)) {
+    if (!reg::sameName(zone.m_storedKeyName, zone.m_keyName)) {
         reg.MoveKey(zoneKeyPath(zone.m_storedKeyName), zoneKeyPath(zone.m_keyName), true);
         zone.m_storedKeyName = zone.m_keyName;
     }
@@ -115,7 +115,7 @@ bool TQzRegistryTimeZones::WriteZone(TQzRegistryTimeZone &zone)
 {
     CheckWriteAccess();
     TRegistry reg;
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    reg.SetRootKey(reg::kLocalMachine);
     zone.m_storedKeyName = zone.m_keyName;
     if (!reg.OpenKey(zoneKeyPath(zone.m_storedKeyName), true))
         return false;
@@ -126,7 +126,7 @@ bool TQzRegistryTimeZones::WriteZone(TQzRegistryTimeZone &zone)
 
 // ---- registry routines ------------------------------------------------------
 
-bool ReadZoneValues(TRegistry *reg, std::string &displayName, TIME_ZONE_INFORMATION &zoneInfo)
+bool ReadZoneValues(TRegistry *reg, std::string &displayName, win::TIME_ZONE_INFORMATION &zoneInfo)
 {
     if (!reg || reg->GetDataSize("TZI") != int(kRegistryTZISize))
         return false;
@@ -146,7 +146,7 @@ bool ReadZoneValues(TRegistry *reg, std::string &displayName, TIME_ZONE_INFORMAT
 }
 
 bool WriteZoneValues(TRegistry *reg, const std::string &displayName,
-                     const TIME_ZONE_INFORMATION &zoneInfo)
+                     const win::TIME_ZONE_INFORMATION &zoneInfo)
 {
     if (!reg)
         return false;

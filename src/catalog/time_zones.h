@@ -26,14 +26,14 @@ public:
     bool LastWriteOk() const { return m_lastWriteOk; }
     TQzRegistryTimeZones *Owner() const { return m_owner; }
     const std::string &StoredKeyName() const { return m_storedKeyName; }
-    const TIME_ZONE_INFORMATION &ZoneInfo() const { return m_zoneInfo; }
+    const win::TIME_ZONE_INFORMATION &ZoneInfo() const { return m_zoneInfo; }
 
     // Each stores a changed value and, with an owner, writes it back. LastWriteOk
     // is false only when the value changed and the write-back reported failure;
     // an error of the write-back passes on with the new value kept.
     void SetDisplayName(const std::string &value);
     void SetKeyName(const std::string &value);
-    void SetZoneInfo(const TIME_ZONE_INFORMATION &value);
+    void SetZoneInfo(const win::TIME_ZONE_INFORMATION &value);
     void SetOwner(TQzRegistryTimeZones *owner) { m_owner = owner; }
 
 private:
@@ -45,7 +45,7 @@ private:
     bool m_lastWriteOk = false;
     TQzRegistryTimeZones *m_owner = nullptr; // not owned
     std::string m_storedKeyName;             // the subkey that holds the data now
-    TIME_ZONE_INFORMATION m_zoneInfo{};
+    win::TIME_ZONE_INFORMATION m_zoneInfo{};
 };
 
 class TQzRegistryTimeZones {
@@ -79,7 +79,7 @@ private:
 
 // Reads the current key of `reg` as one zone. False, outputs untouched, without an
 // accessor or when "TZI" is not exactly 44 bytes; registry errors pass out.
-bool ReadZoneValues(TRegistry *reg, std::string &displayName, TIME_ZONE_INFORMATION &zoneInfo);
+bool ReadZoneValues(TRegistry *reg, std::string &displayName, win::TIME_ZONE_INFORMATION &zoneInfo);
 // Writes "Display" and "TZI" into the current key of `reg` ("Std" and "Dlt" stay).
 bool WriteZoneValues(TRegistry *reg, const std::string &displayName,
-                     const TIME_ZONE_INFORMATION &zoneInfo);
+                     const win::TIME_ZONE_INFORMATION &zoneInfo);

@@ -2,7 +2,7 @@
 #include "catalog/zone_catalog.h"
 
 #include "catalog/time_zones.h"
-#include "catalog/zone_records.h"
+#include "catalog/system_zones.h"
 
 #include <memory>
 
@@ -32,7 +32,7 @@ void DestroyZoneCatalog()
 int GetZoneCount() { return ZoneCatalog ? ZoneCatalog->Count() : 0; }
 
 bool GetZoneAt(int index, std::string &keyName, std::string &displayName,
-               TIME_ZONE_INFORMATION &zoneInfo)
+               win::TIME_ZONE_INFORMATION &zoneInfo)
 {
     if (!ZoneCatalog || index < 0 || index >= ZoneCatalog->Count())
         return false;

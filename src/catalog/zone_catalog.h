@@ -20,4 +20,4 @@ int GetZoneCount();
 // True and all three outputs set when 0 <= index < GetZoneCount(); otherwise false
 // and the outputs untouched.
 bool GetZoneAt(int index, std::string &keyName, std::string &displayName,
-               TIME_ZONE_INFORMATION &zoneInfo);
+               win::TIME_ZONE_INFORMATION &zoneInfo);

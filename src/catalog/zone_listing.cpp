@@ -2,7 +2,7 @@
 #include "catalog/zone_listing.h"
 
 #include "catalog/zone_catalog.h"
-#include "catalog/zone_records.h"
+#include "catalog/system_zones.h"
 #include "zoneclock/clock.h"
 
 #include <chrono>
@@ -64,7 +64,7 @@ std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::st
 }
 
 std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,
-                            const TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc)
+                            const win::TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc)
 {
     const CalendarFields local = DecodeDateTime(ZoneLocalTime(zoneInfo, utc));
     char when[40];
@@ -75,24 +75,24 @@ std::string ZoneListingLine(int index, const std::string &keyName, const std::st
            (ZoneInDaylightAt(zoneInfo, utc) ? 'D' : 'S');
 }
 
-std::string fixedOffsetNote(TzDatabaseRecords::FileState state, const std::string &ianaId)
+std::string fixedOffsetNote(SystemZoneRecords::FileState state, const std::string &ianaId)
 {
     switch (state) {
-    case TzDatabaseRecords::FileState::Read:
+    case SystemZoneRecords::FileState::Read:
         break;
-    case TzDatabaseRecords::FileState::Missing:
+    case SystemZoneRecords::FileState::Missing:
         return "fixed offset: no tz file " + ianaId;
-    case TzDatabaseRecords::FileState::Damaged:
+    case SystemZoneRecords::FileState::Damaged:
         return "fixed offset: damaged tz file " + ianaId;
     }
     return {};
 }
 
-std::string ListZones(TDateTime utc, TzDatabaseRecords &records)
+std::string ListZones(TDateTime utc, SystemZoneRecords &records)
 {
     std::string out;
     std::string keyName, displayName;
-    TIME_ZONE_INFORMATION zoneInfo;
+    win::TIME_ZONE_INFORMATION zoneInfo;
     for (int i = 0; i < GetZoneCount(); ++i) {
         if (!GetZoneAt(i, keyName, displayName, zoneInfo))
             continue;

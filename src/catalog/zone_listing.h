@@ -2,7 +2,7 @@
 // The zone listing of horizel-zones: its command line and its output lines, kept
 // here so that they are tested without running the tool.
 
-#include "catalog/zone_records.h"
+#include "catalog/system_zones.h"
 #include "platform/wintypes.h"
 #include "zoneclock/datetime.h"
 
@@ -28,14 +28,14 @@ extern const char *const kZoneListingUsage;
 // index<TAB>key name<TAB>display name<TAB>YYYY-MM-DD HH:MM:SS<TAB>bias<TAB>D|S
 // for the zone's local time, effective bias (minutes) and daylight state at `utc`.
 std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,
-                            const TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc);
+                            const win::TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc);
 
 // The seventh field of a zone's line: empty when its tz file was read, else why it
 // runs on the fixed offset of its display name ("no tz file" or "damaged tz file",
 // then the tz id).
-std::string fixedOffsetNote(TzDatabaseRecords::FileState state, const std::string &ianaId);
+std::string fixedOffsetNote(SystemZoneRecords::FileState state, const std::string &ianaId);
 
 // The whole listing at `utc`: a line for each catalogue zone, its time from the
 // record exact at that instant, then two more fields: the fixed-offset note (empty
 // for a zone whose tz file was read) and the tz id the zone follows.
-std::string ListZones(TDateTime utc, TzDatabaseRecords &records);
+std::string ListZones(TDateTime utc, SystemZoneRecords &records);

@@ -99,11 +99,6 @@ TzDatabaseRecords::FileState TzDatabaseRecords::zoneFileState(const std::string 
     return zone->damaged ? FileState::Damaged : FileState::Missing;
 }
 
-bool TzDatabaseRecords::zoneFileMissing(const std::string &keyName)
-{
-    return zoneFileState(keyName) != FileState::Read;
-}
-
 std::optional<int> TzDatabaseRecords::statedOffsetMinutes(const std::string &keyName) const
 {
     const auto it = m_table.find(keyName);
@@ -134,10 +129,4 @@ std::uint64_t TzDatabaseRecords::generation()
     if (m_clock() - m_lastCheck >= kDiskCheckInterval)
         checkDisk();
     return m_generation;
-}
-
-TzDatabaseRecords &systemZoneRecords()
-{
-    static TzDatabaseRecords records;
-    return records;
 }

@@ -1,5 +1,5 @@
 // Program entry: zone database and catalogue first, then the windows.
-#include "catalog/tz_database_fill.h"
+#include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/single_instance.h"
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     // reads them again when the system's settings change.
 
     try {
-        FillTimeZoneDatabase(QDate::currentDate().year());
+        PrepareZoneDatabase(QDate::currentDate().year());
         CreateZoneCatalog();
     } catch (const std::exception &e) {
         return reportStartupFailure(e);

@@ -2,7 +2,7 @@
 #include "mainwindow/main_window.h"
 
 #include "catalog/zone_catalog.h"
-#include "catalog/zone_records.h"
+#include "catalog/system_zones.h"
 #include "mainwindow/locale_formats.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -267,7 +267,9 @@ void TForm1::CreateMenu()
 void TForm1::ConnectHandlers()
 {
     // Every handler runs inside runHandler: its failure ends it and goes to the error box.
-    auto on = [this](auto handler) { return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); }; };
+    auto on = [this](auto handler) {
+        return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); };
+    };
 
     connect(Timer1, &QTimer::timeout, this, on(&TForm1::Timer1Timer));
     connect(Panel1, &TPanel::clicked, this, on(&TForm1::Panel1Click));
@@ -317,10 +319,10 @@ void TForm1::FormCreate()
 
     // Each zone with the tz zone its clock follows, so that places can be offered
     // under the zones that keep their time.
-    TzDatabaseRecords &records = systemZoneRecords();
+    SystemZoneRecords &records = systemZoneRecords();
     std::vector<FinderEntry> entries;
     std::string keyName, displayName;
-    TIME_ZONE_INFORMATION zoneInfo{};
+    win::TIME_ZONE_INFORMATION zoneInfo{};
     const int count = GetZoneCount();
     entries.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -417,8 +419,8 @@ QString TForm1::zoneDataNotice(int slot) const
     const TZoneSlot &s = Slots[slot];
     if (s.KeyName.empty())
         return {};
-    TzDatabaseRecords &records = systemZoneRecords();
-    if (records.zoneFileState(s.KeyName) == TzDatabaseRecords::FileState::Read)
+    SystemZoneRecords &records = systemZoneRecords();
+    if (records.zoneFileState(s.KeyName) == SystemZoneRecords::FileState::Read)
         return {};
     const auto ianaId = records.ianaIdOf(s.KeyName);
     const int offset = records.statedOffsetMinutes(s.KeyName).value_or(0);

@@ -1,82 +1,90 @@
 #pragma once
-// An in-memory registry with the Win32 functions the registry accessor calls.
-// Key names compare without regard to ASCII case and keep the spelling they were
-// created with; subkeys enumerate in creation order; a key can be readable but
-// not writable, so that opening it with full access fails.
+// The registry as the registry accessor calls it: the Win32 registry functions, with
+// their arguments, return codes and constants, under names of our own in namespace
+// reg. <windows.h> makes RegOpenKeyEx, ERROR_SUCCESS, KEY_READ and the roots macros,
+// which would rewrite any name spelled the same in a unit that includes it.
+//
+// Behind them stands the machine's registry where there is one (Windows, read-only:
+// every call that would change it, or open a key for a change, is refused with
+// kAccessDenied), and an in-memory store elsewhere (registry_store.h). Key names
+// compare without regard to ASCII case and keep the spelling they were created
+// with. Texts are UTF-8.
 
 #include "platform/wintypes.h"
 
-#include <string>
 #include <string_view>
 
-struct RegistryKeyHandle;
-using HKEY = RegistryKeyHandle *;
-using REGSAM = DWORD;
+namespace reg {
+
+struct KeyHandle;
+using HKEY = KeyHandle *;
+using REGSAM = win::DWORD;
 
 // The two predefined roots.
-extern const HKEY HKEY_CURRENT_USER;
-extern const HKEY HKEY_LOCAL_MACHINE;
+extern const HKEY kCurrentUser;
+extern const HKEY kLocalMachine;
 
-constexpr LONG ERROR_SUCCESS = 0;
-constexpr LONG ERROR_FILE_NOT_FOUND = 2;
-constexpr LONG ERROR_ACCESS_DENIED = 5;
-constexpr LONG ERROR_INVALID_HANDLE = 6;
-constexpr LONG ERROR_INVALID_PARAMETER = 87;
-constexpr LONG ERROR_MORE_DATA = 234;
-constexpr LONG ERROR_NO_MORE_ITEMS = 259;
+// ERROR_SUCCESS and the other codes the functions return, with Windows' numbers.
+constexpr win::LONG kSuccess = 0;
+constexpr win::LONG kFileNotFound = 2;
+constexpr win::LONG kAccessDenied = 5;
+constexpr win::LONG kInvalidHandle = 6;
+constexpr win::LONG kInvalidParameter = 87;
+constexpr win::LONG kMoreData = 234;
+constexpr win::LONG kNoMoreItems = 259;
 // A handle whose key was deleted while it was open.
-constexpr LONG ERROR_KEY_DELETED = 1018;
+constexpr win::LONG kKeyDeleted = 1018;
 
-constexpr DWORD REG_NONE = 0;
-constexpr DWORD REG_SZ = 1;
-constexpr DWORD REG_EXPAND_SZ = 2;
-constexpr DWORD REG_BINARY = 3;
-constexpr DWORD REG_DWORD = 4;
+// Value types: REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD.
+constexpr win::DWORD kNone = 0;
+constexpr win::DWORD kString = 1;
+constexpr win::DWORD kExpandString = 2;
+constexpr win::DWORD kBinary = 3;
+constexpr win::DWORD kDword = 4;
 
-constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
-constexpr REGSAM KEY_SET_VALUE = 0x0002;
-constexpr REGSAM KEY_CREATE_SUB_KEY = 0x0004;
-constexpr REGSAM KEY_ENUMERATE_SUB_KEYS = 0x0008;
-constexpr REGSAM KEY_READ = 0x20019;
-constexpr REGSAM KEY_WRITE = 0x20006;
-constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
+// Access rights: KEY_QUERY_VALUE ... KEY_ALL_ACCESS.
+constexpr REGSAM kQueryValue = 0x0001;
+constexpr REGSAM kSetValue = 0x0002;
+constexpr REGSAM kCreateSubKey = 0x0004;
+constexpr REGSAM kEnumerateSubKeys = 0x0008;
+constexpr REGSAM kNotify = 0x0010;
+constexpr REGSAM kRead = 0x20019;
+constexpr REGSAM kWrite = 0x20006;
+constexpr REGSAM kAllAccess = 0xF003F;
 
-constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
-constexpr DWORD REG_CREATED_NEW_KEY = 1;
-constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
+constexpr win::DWORD kOptionNonVolatile = 0;
+constexpr win::DWORD kCreatedNewKey = 1;
+constexpr win::DWORD kOpenedExistingKey = 2;
 
-LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD options, REGSAM samDesired, HKEY *result);
-LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD reserved, char *keyClass, DWORD options,
-                    REGSAM samDesired, void *securityAttributes, HKEY *result, DWORD *disposition);
-LONG RegCloseKey(HKEY key);
-LONG RegQueryInfoKey(HKEY key, char *keyClass, DWORD *keyClassLen, DWORD *reserved, DWORD *subKeys,
-                     DWORD *maxSubKeyLen, DWORD *maxClassLen, DWORD *values, DWORD *maxValueNameLen,
-                     DWORD *maxValueLen, DWORD *securityDescriptorLen, void *lastWriteTime);
-LONG RegEnumKeyEx(HKEY key, DWORD index, char *name, DWORD *nameLen, DWORD *reserved,
-                  char *keyClass, DWORD *keyClassLen, void *lastWriteTime);
-LONG RegQueryValueEx(HKEY key, const char *valueName, DWORD *reserved, DWORD *type, BYTE *data,
-                     DWORD *dataLen);
-LONG RegSetValueEx(HKEY key, const char *valueName, DWORD reserved, DWORD type, const BYTE *data,
-                   DWORD dataLen);
-LONG RegEnumValue(HKEY key, DWORD index, char *valueName, DWORD *valueNameLen, DWORD *reserved,
-                  DWORD *type, BYTE *data, DWORD *dataLen);
-LONG RegDeleteKey(HKEY key, const char *subKey);
+// RegOpenKeyEx ... RegDeleteKey.
+win::LONG OpenKeyEx(HKEY key, const char *subKey, win::DWORD options, REGSAM samDesired, HKEY *result);
+win::LONG CreateKeyEx(HKEY key, const char *subKey, win::DWORD reserved, char *keyClass, win::DWORD options,
+                      REGSAM samDesired, void *securityAttributes, HKEY *result, win::DWORD *disposition);
+win::LONG CloseKey(HKEY key);
+win::LONG QueryInfoKey(HKEY key, char *keyClass, win::DWORD *keyClassLen, win::DWORD *reserved,
+                       win::DWORD *subKeys, win::DWORD *maxSubKeyLen, win::DWORD *maxClassLen,
+                       win::DWORD *values, win::DWORD *maxValueNameLen, win::DWORD *maxValueLen,
+                       win::DWORD *securityDescriptorLen, void *lastWriteTime);
+win::LONG EnumKeyEx(HKEY key, win::DWORD index, char *name, win::DWORD *nameLen, win::DWORD *reserved,
+                    char *keyClass, win::DWORD *keyClassLen, void *lastWriteTime);
+win::LONG QueryValueEx(HKEY key, const char *valueName, win::DWORD *reserved, win::DWORD *type,
+                       win::BYTE *data, win::DWORD *dataLen);
+win::LONG SetValueEx(HKEY key, const char *valueName, win::DWORD reserved, win::DWORD type,
+                     const win::BYTE *data, win::DWORD dataLen);
+win::LONG EnumValue(HKEY key, win::DWORD index, char *valueName, win::DWORD *valueNameLen,
+                    win::DWORD *reserved, win::DWORD *type, win::BYTE *data, win::DWORD *dataLen);
+win::LONG DeleteKey(HKEY key, const char *subKey);
 
-// Store management, for start-up and for tests.
-namespace registry {
-// Whether two key or value names are the same name to the store (ASCII case ignored).
-bool sameName(std::string_view a, std::string_view b);
+// Whether two key or value names are the same name to the registry (ASCII case ignored).
+constexpr bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
 
-// Empties both roots and closes every handle.
-void resetStore();
-// Makes the key at `path` below `root` writable or read-only (it stays readable).
-// False when there is no such key.
-bool setKeyWritable(HKEY root, const std::string &path, bool writable);
-// Makes the key at `path` below `root` readable or not: an unreadable key refuses
-// every open, as a key whose security denies the user does. False when there is
-// no such key.
-bool setKeyReadable(HKEY root, const std::string &path, bool readable);
-// Removes the key at `path` below `root` with everything under it, writable or not;
-// handles still open on it see ERROR_KEY_DELETED. False when there is no such key.
-bool deleteKeyTree(HKEY root, const std::string &path);
-} // namespace registry
+} // namespace reg

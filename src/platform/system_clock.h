@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
-// The local wall clock to the millisecond, in the zone the process runs in
-// (TZ, else /etc/localtime). wDayOfWeek 0 = Sunday.
+namespace win {
+// The local wall clock to the millisecond, in the zone the process runs in (on
+// Windows the machine's; elsewhere TZ, else /etc/localtime). wDayOfWeek 0 = Sunday.
 void GetLocalTime(SYSTEMTIME *st);
+} // namespace win
 
 // The system's UTC clock: milliseconds since 1 January 1970.
 std::int64_t utcMillisecondsSinceEpoch();

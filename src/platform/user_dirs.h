@@ -6,9 +6,14 @@
 
 namespace userdirs {
 
-// The per-user folder "$XDG_CONFIG_HOME/horizel/" (by default "~/.config/horizel/"),
-// ending in "/"; empty when neither names an absolute folder.
+// The per-user folder, ending in its separator: "$XDG_CONFIG_HOME/horizel/" (by
+// default "~/.config/horizel/"), or on Windows "%APPDATA%\Horizel\"; empty when
+// none is known.
 std::string configFolder();
+
+// Makes the folder (ending in its separator) and its missing parents, each private
+// to the user. An existing folder keeps the rights it has.
+void makeFolders(const std::string &folder);
 
 // "<prefix>/share/horizel/" when the program at programDir ("<prefix>/bin/") is an
 // installed one, that is, when that folder exists; empty otherwise.

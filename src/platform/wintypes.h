@@ -1,8 +1,12 @@
 #pragma once
-// The operating system's zone record types, in its layout, so that a Windows
-// build can put the real GetTimeZoneInformation behind the same names.
+// The operating system's zone record types, in its layout. They live in namespace
+// win so that a unit which also includes <windows.h> sees two distinct sets of
+// names, and the Windows build can copy the system's records into ours field for
+// field (the layouts are asserted equal there).
 
 #include <cstdint>
+
+namespace win {
 
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
@@ -35,3 +39,5 @@ struct TIME_ZONE_INFORMATION {
 static_assert(sizeof(SYSTEMTIME) == 16, "SYSTEMTIME must match the operating system's layout");
 static_assert(sizeof(TIME_ZONE_INFORMATION) == 172,
               "TIME_ZONE_INFORMATION must match the operating system's layout");
+
+} // namespace win

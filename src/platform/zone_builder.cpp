@@ -96,7 +96,8 @@ std::int32_t chooseStandard(const YearView &v, std::optional<int> preferredMinut
     const Segment *best = nullptr;
     std::int64_t bestDistance = 0;
     for (const Segment &s : v.segments) {
-        const std::int64_t distance = middle < s.from ? s.from - middle : (middle >= s.to ? middle - s.to + 1 : 0);
+        const std::int64_t distance =
+            middle < s.from ? s.from - middle : (middle >= s.to ? middle - s.to + 1 : 0);
         if (!s.isDst && (!best || distance < bestDistance)) {
             best = &s;
             bestDistance = distance;
@@ -189,8 +190,9 @@ std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t stand
         starts.push_back(standard < 0 ? Change{v.end - standard, standard, daylight, Stands::AtYearEnd}
                                       : Change{v.start - standard, standard, daylight, Stands::AtYearStart});
     if (ends.empty())
-        ends.push_back(daylight < standard ? Change{v.end - daylight, daylight, standard, Stands::AtYearEnd}
-                                           : Change{v.start - daylight, daylight, standard, Stands::AtYearStart});
+        ends.push_back(daylight < standard
+                           ? Change{v.end - daylight, daylight, standard, Stands::AtYearEnd}
+                           : Change{v.start - daylight, daylight, standard, Stands::AtYearStart});
     std::optional<ChosenChanges> best;
     std::int64_t bestMismatch = 0;
     for (const Change &s : starts) {
@@ -207,12 +209,12 @@ std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t stand
 
 // The change at the midnight that ends the year: 24:00 of the last such weekday
 // of December, which in every earlier year falls in the last week of December too.
-SYSTEMTIME ruleAtYearEnd(const Change &c)
+win::SYSTEMTIME ruleAtYearEnd(const Change &c)
 {
     const std::int64_t lastDay = civil::floorDiv(c.at + c.beforeSeconds, kSecondsPerDay) - 1;
-    SYSTEMTIME st;
+    win::SYSTEMTIME st;
     st.wMonth = 12;
-    st.wDayOfWeek = static_cast<WORD>(civil::weekdayOfUnixDays(lastDay));
+    st.wDayOfWeek = static_cast<win::WORD>(civil::weekdayOfUnixDays(lastDay));
     st.wDay = 5;
     // 24:00 is written as 23:59:59.999 of the day it ends.
     st.wHour = 23;
@@ -224,7 +226,7 @@ SYSTEMTIME ruleAtYearEnd(const Change &c)
 
 // The change as it falls in its year: the weekday's occurrence in the month,
 // 5 when it is the last one.
-SYSTEMTIME ruleAsItFalls(const Change &c)
+win::SYSTEMTIME ruleAsItFalls(const Change &c)
 {
     if (c.stands == Stands::AtYearEnd)
         return ruleAtYearEnd(c);
@@ -232,26 +234,27 @@ SYSTEMTIME ruleAsItFalls(const Change &c)
     const std::int64_t days = civil::floorDiv(wall, kSecondsPerDay);
     const std::int64_t secondOfDay = wall - days * kSecondsPerDay;
     const civil::Date d = civil::dateFromUnixDays(days);
-    SYSTEMTIME st;
-    st.wMonth = static_cast<WORD>(d.month);
-    st.wDayOfWeek = static_cast<WORD>(civil::weekdayOfUnixDays(days));
-    st.wDay = static_cast<WORD>(d.day + 7 > civil::daysInMonth(d.year, d.month) ? 5 : (d.day - 1) / 7 + 1);
-    st.wHour = static_cast<WORD>(secondOfDay / 3600);
-    st.wMinute = static_cast<WORD>(secondOfDay / 60 % 60);
-    st.wSecond = static_cast<WORD>(secondOfDay % 60);
+    win::SYSTEMTIME st;
+    st.wMonth = static_cast<win::WORD>(d.month);
+    st.wDayOfWeek = static_cast<win::WORD>(civil::weekdayOfUnixDays(days));
+    st.wDay =
+        static_cast<win::WORD>(d.day + 7 > civil::daysInMonth(d.year, d.month) ? 5 : (d.day - 1) / 7 + 1);
+    st.wHour = static_cast<win::WORD>(secondOfDay / 3600);
+    st.wMinute = static_cast<win::WORD>(secondOfDay / 60 % 60);
+    st.wSecond = static_cast<win::WORD>(secondOfDay % 60);
     return st;
 }
 
 // The footer's own form of a rule, which holds in later years too; only for a
 // Mm.w.d rule at a time of day from 0 to 24 h.
-std::optional<SYSTEMTIME> ruleFromFooter(const PosixDateRule &r)
+std::optional<win::SYSTEMTIME> ruleFromFooter(const PosixDateRule &r)
 {
     if (r.kind != PosixDateRule::Kind::MonthWeekDay || r.timeSeconds < 0 || r.timeSeconds > kSecondsPerDay)
         return std::nullopt;
-    SYSTEMTIME st;
-    st.wMonth = static_cast<WORD>(r.month);
-    st.wDayOfWeek = static_cast<WORD>(r.weekday);
-    st.wDay = static_cast<WORD>(r.week);
+    win::SYSTEMTIME st;
+    st.wMonth = static_cast<win::WORD>(r.month);
+    st.wDayOfWeek = static_cast<win::WORD>(r.weekday);
+    st.wDay = static_cast<win::WORD>(r.week);
     if (r.timeSeconds == kSecondsPerDay) {
         // 24:00 is written as 23:59:59.999 of the rule's own day.
         st.wHour = 23;
@@ -259,16 +262,16 @@ std::optional<SYSTEMTIME> ruleFromFooter(const PosixDateRule &r)
         st.wSecond = 59;
         st.wMilliseconds = 999;
     } else {
-        st.wHour = static_cast<WORD>(r.timeSeconds / 3600);
-        st.wMinute = static_cast<WORD>(r.timeSeconds / 60 % 60);
-        st.wSecond = static_cast<WORD>(r.timeSeconds % 60);
+        st.wHour = static_cast<win::WORD>(r.timeSeconds / 3600);
+        st.wMinute = static_cast<win::WORD>(r.timeSeconds / 60 % 60);
+        st.wSecond = static_cast<win::WORD>(r.timeSeconds % 60);
     }
     return st;
 }
 
 // The footer's rule when it produces this very change in one of the years around
 // the change, else the change as it falls.
-SYSTEMTIME encodeChange(const Change &c, const PosixTz *footer, bool footerStart)
+win::SYSTEMTIME encodeChange(const Change &c, const PosixTz *footer, bool footerStart)
 {
     if (c.stands == Stands::Real && footer) {
         const PosixDateRule &rule = footerStart ? footer->start : footer->end;

@@ -8,7 +8,7 @@
 #include <string>
 
 struct BuiltZone {
-    TIME_ZONE_INFORMATION info;  // names left empty; the caller names the record
+    win::TIME_ZONE_INFORMATION info;  // names left empty; the caller names the record
     int standardOffsetMinutes = 0; // east of UTC, the offset chosen as standard time
 };
 
@@ -24,10 +24,6 @@ std::optional<BuiltZone> BuildZoneRecord(const std::string &ianaId, int year,
 // The same from TZif bytes already in memory.
 std::optional<BuiltZone> BuildZoneRecordFromData(const std::string &tzifBytes, int year,
                                                  std::optional<int> preferredStandardMinutes = {});
-
-// The machine's zone record: TZ, else /etc/localtime, else UTC. Named after the
-// zone's standard and daylight abbreviations.
-void GetTimeZoneInformation(TIME_ZONE_INFORMATION *info);
 
 struct TzifZone;
 

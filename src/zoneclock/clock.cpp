@@ -2,7 +2,7 @@
 #include "zoneclock/clock.h"
 
 #include "platform/system_clock.h"
-#include "platform/zone_builder.h"
+#include "platform/machine_zone.h"
 #include "platform/civil.h"
 #include "platform/date_format.h"
 
@@ -28,16 +28,16 @@ public:
 
     TDateTime localNow() override
     {
-        SYSTEMTIME st;
-        GetLocalTime(&st);
+        win::SYSTEMTIME st;
+        win::GetLocalTime(&st);
         return EncodeDateTime(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond,
                               st.wMilliseconds);
     }
 
-    TIME_ZONE_INFORMATION machineZone() override
+    win::TIME_ZONE_INFORMATION machineZone() override
     {
-        TIME_ZONE_INFORMATION info;
-        GetTimeZoneInformation(&info);
+        win::TIME_ZONE_INFORMATION info;
+        win::GetTimeZoneInformation(&info);
         return info;
     }
 
@@ -58,7 +58,7 @@ ClockSource *&installedSource()
     return source;
 }
 
-bool ruleMonthValid(const SYSTEMTIME &rule)
+bool ruleMonthValid(const win::SYSTEMTIME &rule)
 {
     return rule.wMonth >= 1 && rule.wMonth <= 12;
 }
@@ -81,7 +81,7 @@ constexpr std::int64_t kWindowStartMs = civil::yearStartDay(2000) * kMsPerDay;
 //   wYear not 0: wDay is a calendar day, taken as the same date every year.
 // The time of day is added as it stands, so even out-of-range hours land on the
 // moment they describe.
-std::int64_t ruleLocalMs(const SYSTEMTIME &rule, const YearFrame &year)
+std::int64_t ruleLocalMs(const win::SYSTEMTIME &rule, const YearFrame &year)
 {
     const int month = rule.wMonth;
     const int monthDays = civil::monthLength(month, year.leap);
@@ -146,7 +146,7 @@ void setWeekdayNames(const std::array<std::string, 7> &names)
     weekdayTable() = names;
 }
 
-bool ZoneInDaylightAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc)
+bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)
 {
     if (!ruleMonthValid(zone.DaylightDate) || !ruleMonthValid(zone.StandardDate))
         return false;
@@ -190,7 +190,7 @@ bool ZoneInDaylightAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc)
     return latest.daylight;
 }
 
-std::optional<RuleChanges> RuleChangesInYear(const TIME_ZONE_INFORMATION &zone, std::int64_t year)
+std::optional<RuleChanges> RuleChangesInYear(const win::TIME_ZONE_INFORMATION &zone, std::int64_t year)
 {
     if (!ruleMonthValid(zone.DaylightDate) || !ruleMonthValid(zone.StandardDate))
         return std::nullopt;
@@ -205,13 +205,13 @@ std::optional<RuleChanges> RuleChangesInYear(const TIME_ZONE_INFORMATION &zone, 
 namespace {
 // A record from outside may hold any 32-bit values; their sum wraps rather than
 // overflows.
-int addBias(LONG a, LONG b)
+int addBias(win::LONG a, win::LONG b)
 {
     return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 } // namespace
 
-int ZoneBiasAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc)
+int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)
 {
     if (ZoneInDaylightAt(zone, utc))
         return addBias(zone.Bias, zone.DaylightBias);
@@ -225,12 +225,12 @@ TDateTime NowUtc()
     return clockSource().utcNow();
 }
 
-bool ZoneInDaylight(const TIME_ZONE_INFORMATION &zone)
+bool ZoneInDaylight(const win::TIME_ZONE_INFORMATION &zone)
 {
     return ZoneInDaylightAt(zone, NowUtc());
 }
 
-int CurrentZoneBias(const TIME_ZONE_INFORMATION &zone)
+int CurrentZoneBias(const win::TIME_ZONE_INFORMATION &zone)
 {
     return ZoneBiasAt(zone, NowUtc());
 }
@@ -240,7 +240,7 @@ int CurrentLocalBias()
     return CurrentZoneBias(clockSource().machineZone());
 }
 
-TDateTime ZoneLocalTime(const TIME_ZONE_INFORMATION &zone, TDateTime utc)
+TDateTime ZoneLocalTime(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)
 {
     return utc - ZoneBiasAt(zone, utc) / kMinutesPerDay;
 }

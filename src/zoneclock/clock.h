@@ -22,8 +22,8 @@ class ClockSource {
 public:
     virtual ~ClockSource() = default;
     virtual TDateTime utcNow() = 0;                        // the system's UTC clock
-    virtual TDateTime localNow() = 0;                      // GetLocalTime
-    virtual TIME_ZONE_INFORMATION machineZone() = 0;       // GetTimeZoneInformation
+    virtual TDateTime localNow() = 0;                      // win::GetLocalTime
+    virtual win::TIME_ZONE_INFORMATION machineZone() = 0;       // GetTimeZoneInformation
     virtual std::string weekdayName(int dayOfWeek) = 0;    // 1 = Sunday .. 7 = Saturday
 };
 
@@ -36,17 +36,17 @@ void setClockSource(ClockSource *source);
 void setWeekdayNames(const std::array<std::string, 7> &names);
 
 // Present-moment forms, as the clock tick uses them.
-bool ZoneInDaylight(const TIME_ZONE_INFORMATION &zone);
+bool ZoneInDaylight(const win::TIME_ZONE_INFORMATION &zone);
 int CurrentLocalBias();
-int CurrentZoneBias(const TIME_ZONE_INFORMATION &zone);
+int CurrentZoneBias(const win::TIME_ZONE_INFORMATION &zone);
 TDateTime NowUtc();
 // utc shifted by the zone's effective bias in force at that instant.
-TDateTime ZoneLocalTime(const TIME_ZONE_INFORMATION &zone, TDateTime utc);
+TDateTime ZoneLocalTime(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
 std::string WeekdayName(TDateTime t);
 
 // Instant-taking forms.
-bool ZoneInDaylightAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc);
-int ZoneBiasAt(const TIME_ZONE_INFORMATION &zone, TDateTime utc);
+bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
+int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
 
 // The UTC instants, in milliseconds since 30 December 1899, at which a record's two
 // rules fire in `year` (1900 and later), as ZoneInDaylightAt applies them. Empty
@@ -55,4 +55,4 @@ struct RuleChanges {
     std::int64_t toDaylightMs;
     std::int64_t toStandardMs;
 };
-std::optional<RuleChanges> RuleChangesInYear(const TIME_ZONE_INFORMATION &zone, std::int64_t year);
+std::optional<RuleChanges> RuleChangesInYear(const win::TIME_ZONE_INFORMATION &zone, std::int64_t year);

@@ -23,20 +23,20 @@ bool wholeMinute(std::int32_t offsetSeconds) { return offsetSeconds % 60 == 0; }
 
 // A change as a calendar-day rule of its own year (wYear not 0), at the wall-clock
 // time of the clock in force before it.
-SYSTEMTIME calendarRule(std::int64_t atSeconds, std::int32_t clockOffsetSeconds)
+win::SYSTEMTIME calendarRule(std::int64_t atSeconds, std::int32_t clockOffsetSeconds)
 {
     const std::int64_t wall = atSeconds + clockOffsetSeconds;
     const std::int64_t days = civil::floorDiv(wall, kSecondsPerDay);
     const std::int64_t second = wall - days * kSecondsPerDay;
     const civil::Date d = civil::dateFromUnixDays(days);
-    SYSTEMTIME st;
-    st.wYear = static_cast<WORD>(d.year);
-    st.wMonth = static_cast<WORD>(d.month);
-    st.wDayOfWeek = static_cast<WORD>(civil::weekdayOfUnixDays(days));
-    st.wDay = static_cast<WORD>(d.day);
-    st.wHour = static_cast<WORD>(second / 3600);
-    st.wMinute = static_cast<WORD>(second / 60 % 60);
-    st.wSecond = static_cast<WORD>(second % 60);
+    win::SYSTEMTIME st;
+    st.wYear = static_cast<win::WORD>(d.year);
+    st.wMonth = static_cast<win::WORD>(d.month);
+    st.wDayOfWeek = static_cast<win::WORD>(civil::weekdayOfUnixDays(days));
+    st.wDay = static_cast<win::WORD>(d.day);
+    st.wHour = static_cast<win::WORD>(second / 3600);
+    st.wMinute = static_cast<win::WORD>(second / 60 % 60);
+    st.wSecond = static_cast<win::WORD>(second % 60);
     return st;
 }
 
@@ -102,7 +102,7 @@ public:
 private:
     // Narrows [startMs(a), endMs(b)) to the part around t where the record's clock
     // equals the zone's: both change at the same instants and agree after each.
-    bool prove(const TIME_ZONE_INFORMATION &info, std::size_t a, std::size_t b, std::int64_t &lo,
+    bool prove(const win::TIME_ZONE_INFORMATION &info, std::size_t a, std::size_t b, std::int64_t &lo,
                std::int64_t &hi) const
     {
         lo = startMs(a);

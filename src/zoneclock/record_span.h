@@ -11,7 +11,7 @@
 #include <vector>
 
 struct ZoneRecordSpan {
-    TIME_ZONE_INFORMATION info{}; // names left empty
+    win::TIME_ZONE_INFORMATION info{}; // names left empty
     // UTC milliseconds since 30 December 1899; the record is exact in [from, until).
     std::int64_t validFromMs = 0;
     std::int64_t validUntilMs = 0;

@@ -21,7 +21,7 @@ ZoneRecordSource *zoneRecordSource() { return installedSource(); }
 
 void setZoneRecordSource(ZoneRecordSource *source) { installedSource() = source; }
 
-const TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, TDateTime utc)
+const win::TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, TDateTime utc)
 {
     ZoneRecordSource *source = zoneRecordSource();
     if (slot.KeyName.empty() || source == nullptr)

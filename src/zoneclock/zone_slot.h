@@ -33,7 +33,7 @@ void setZoneRecordSource(ZoneRecordSource *source);
 struct FollowedRecord {
     bool built = false;
     std::string keyName;
-    TIME_ZONE_INFORMATION boundRecord{}; // the slot's ZoneInfo it was built beside
+    win::TIME_ZONE_INFORMATION boundRecord{}; // the slot's ZoneInfo it was built beside
     ZoneRecordSpan span;
     std::uint64_t generation = 0;
 };
@@ -42,7 +42,7 @@ struct FollowedRecord {
 // which the clock reads as UTC.
 struct TZoneSlot {
     std::string DisplayName;
-    TIME_ZONE_INFORMATION ZoneInfo{}; // the catalogue's record, as bound
+    win::TIME_ZONE_INFORMATION ZoneInfo{}; // the catalogue's record, as bound
     std::string KeyName;              // the catalogue zone; empty: ZoneInfo is read as it stands
     FollowedRecord Followed;
 };
@@ -50,6 +50,6 @@ struct TZoneSlot {
 // The record exact at utc for the slot's zone: ZoneInfo itself when the slot has no
 // key name or the source does not know it, else the followed record, rebuilt first
 // when utc lies outside its span, the database changed or the slot was rebound.
-const TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, TDateTime utc);
+const win::TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, TDateTime utc);
 // The slot zone's local time at utc, as ZoneLocalTime gives it for that record.
 TDateTime ZoneLocalTime(TZoneSlot &slot, TDateTime utc);

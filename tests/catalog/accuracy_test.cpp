@@ -77,7 +77,8 @@ TEST(Accuracy, EveryZoneAtBothSidesOfEveryChangeFrom1970Through2099)
         }
     }
     setZoneRecordSource(nullptr);
-    std::printf("[ note     ] %ld zone-instants checked over %ld changes, %ld wrong\n", checked, changes, wrong);
+    std::printf("[ note     ] %ld zone-instants checked over %ld changes, %ld wrong\n", checked, changes,
+                wrong);
     EXPECT_EQ(wrong, 0);
 }
 
@@ -98,7 +99,7 @@ TEST_F(StoredRecords, EveryZoneAgreesAtBothSidesOfEveryChangeOfThisYearAndLast)
         long checked = 0, wrong = 0;
         for (int i = 0; i < GetZoneCount(); ++i) {
             std::string key, display;
-            TIME_ZONE_INFORMATION info;
+            win::TIME_ZONE_INFORMATION info;
             ASSERT_TRUE(GetZoneAt(i, key, display, info));
             const ZoneNameEntry *entry = tableEntry(key);
             ASSERT_NE(entry, nullptr) << key;
@@ -131,7 +132,8 @@ TEST_F(StoredRecords, EveryZoneAgreesAtBothSidesOfEveryChangeOfThisYearAndLast)
                 if (got != want) {
                     ++wrong;
                     if (++reported <= 3)
-                        ADD_FAILURE() << key << " at " << t << ": offset " << got << ", the system says " << want;
+                        ADD_FAILURE()
+                            << key << " at " << t << ": offset " << got << ", the system says " << want;
                 }
             }
         }

@@ -17,9 +17,9 @@ protected:
     {
         StoreTest::SetUp();
         createKey("Software\\Vendor\\Zones\\Inner");
-        setValue("Software\\Vendor\\Zones", "Marker", REG_SZ, text("zones"));
-        setValue("Software\\Vendor\\Zones\\Inner", "Marker", REG_SZ, text("inner"));
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        setValue("Software\\Vendor\\Zones", "Marker", reg::kString, text("zones"));
+        setValue("Software\\Vendor\\Zones\\Inner", "Marker", reg::kString, text("inner"));
+        reg.SetRootKey(reg::kLocalMachine);
     }
     TBetterRegistry reg;
 };
@@ -27,7 +27,7 @@ protected:
 TEST_F(Accessor, StartsOnTheCurrentUserRootWithNoKey)
 {
     TRegistry fresh;
-    EXPECT_EQ(fresh.RootKey(), HKEY_CURRENT_USER);
+    EXPECT_EQ(fresh.RootKey(), reg::kCurrentUser);
     EXPECT_EQ(fresh.CurrentKey(), nullptr);
     EXPECT_EQ(fresh.CurrentPath(), "");
     EXPECT_TRUE(fresh.LazyWrite());
@@ -44,12 +44,18 @@ TEST_F(Accessor, AbsoluteAndRelativePathsResolveFromRootOrCurrentKey)
         const char *marker; // "Marker" of the current key afterwards
     };
     const Case cases[] = {
-        {"absolute, nothing open", nullptr, "\\Software\\Vendor\\Zones", true, "Software\\Vendor\\Zones", "zones"},
-        {"relative, nothing open", nullptr, "Software\\Vendor\\Zones", true, "Software\\Vendor\\Zones", "zones"},
-        {"relative from open key", "\\Software\\Vendor", "Zones\\Inner", true, "Software\\Vendor\\Zones\\Inner", "inner"},
-        {"absolute with key open", "\\Software\\Vendor\\Zones\\Inner", "\\Software\\Vendor\\Zones", true, "Software\\Vendor\\Zones", "zones"},
-        {"missing key keeps the open one", "\\Software\\Vendor\\Zones", "\\Software\\Nobody", false, "Software\\Vendor\\Zones", "zones"},
-        {"missing relative key", "\\Software\\Vendor\\Zones", "Nobody", false, "Software\\Vendor\\Zones", "zones"},
+        {"absolute, nothing open", nullptr, "\\Software\\Vendor\\Zones", true, "Software\\Vendor\\Zones",
+         "zones"},
+        {"relative, nothing open", nullptr, "Software\\Vendor\\Zones", true, "Software\\Vendor\\Zones",
+         "zones"},
+        {"relative from open key", "\\Software\\Vendor", "Zones\\Inner", true,
+         "Software\\Vendor\\Zones\\Inner", "inner"},
+        {"absolute with key open", "\\Software\\Vendor\\Zones\\Inner", "\\Software\\Vendor\\Zones", true,
+         "Software\\Vendor\\Zones", "zones"},
+        {"missing key keeps the open one", "\\Software\\Vendor\\Zones", "\\Software\\Nobody", false,
+         "Software\\Vendor\\Zones", "zones"},
+        {"missing relative key", "\\Software\\Vendor\\Zones", "Nobody", false, "Software\\Vendor\\Zones",
+         "zones"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +63,7 @@ TEST_F(Accessor, AbsoluteAndRelativePathsResolveFromRootOrCurrentKey)
         if (c.first) {
             ASSERT_TRUE(reg.OpenKeyReadOnly(c.first));
         }
-        const HKEY before = reg.CurrentKey();
+        const reg::HKEY before = reg.CurrentKey();
         EXPECT_EQ(reg.OpenKeyReadOnly(c.second), c.opens);
         if (!c.opens) {
             EXPECT_EQ(reg.CurrentKey(), before);
@@ -70,9 +76,9 @@ TEST_F(Accessor, AbsoluteAndRelativePathsResolveFromRootOrCurrentKey)
 TEST_F(Accessor, SameRootKeepsTheKeyOtherRootClosesIt)
 {
     ASSERT_TRUE(reg.OpenKeyReadOnly("\\Software\\Vendor"));
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    reg.SetRootKey(reg::kLocalMachine);
     EXPECT_EQ(reg.CurrentPath(), "Software\\Vendor");
-    reg.SetRootKey(HKEY_CURRENT_USER);
+    reg.SetRootKey(reg::kCurrentUser);
     EXPECT_EQ(reg.CurrentKey(), nullptr);
     EXPECT_EQ(reg.CurrentPath(), "");
     EXPECT_FALSE(reg.OpenKeyReadOnly("\\Software\\Vendor"));
@@ -80,7 +86,7 @@ TEST_F(Accessor, SameRootKeepsTheKeyOtherRootClosesIt)
 
 TEST_F(Accessor, OpenKeyNeedsWriteAccessWhereOpenKeyReadOnlyDoesNot)
 {
-    registry::setKeyWritable(HKEY_LOCAL_MACHINE, "Software\\Vendor\\Zones", false);
+    registry::setKeyWritable(reg::kLocalMachine, "Software\\Vendor\\Zones", false);
     EXPECT_FALSE(reg.OpenKey("\\Software\\Vendor\\Zones", false));
     EXPECT_FALSE(reg.OpenKey("\\Software\\Vendor\\Zones", true));
     EXPECT_EQ(reg.CurrentKey(), nullptr);
@@ -108,10 +114,10 @@ TEST_F(Accessor, OpenKeyCreatesOnlyWhenAsked)
     ASSERT_TRUE(reg.OpenKey("\\Software\\Fresh", true));
     EXPECT_EQ(reg.CurrentPath(), "Software\\Fresh");
     reg.WriteString("Name", "value");
-    const BYTE bytes[3] = {1, 2, 3};
+    const win::BYTE bytes[3] = {1, 2, 3};
     reg.WriteBinaryData("Data", bytes, 3);
     EXPECT_EQ(reg.GetDataSize("Name"), 6);
-    BYTE back[3] = {};
+    win::BYTE back[3] = {};
     EXPECT_EQ(reg.ReadBinaryData("Data", back, 3), 3);
     EXPECT_EQ(std::memcmp(back, bytes, 3), 0);
 }
@@ -120,18 +126,18 @@ TEST_F(Accessor, ReadStringTypesAndSizes)
 {
     struct Case {
         const char *name;
-        std::optional<std::pair<DWORD, std::vector<BYTE>>> value;
+        std::optional<std::pair<win::DWORD, std::vector<win::BYTE>>> value;
         std::optional<std::string> result; // empty: raises
     };
     const Case cases[] = {
         {"missing value", std::nullopt, ""},
-        {"empty data", std::make_pair(REG_SZ, std::vector<BYTE>{}), ""},
-        {"string", std::make_pair(REG_SZ, text("Berlin")), "Berlin"},
-        {"cut at first NUL", std::make_pair(REG_SZ, std::vector<BYTE>{'a', 'b', 0, 'c', 0}), "ab"},
-        {"no NUL stored", std::make_pair(REG_SZ, text("abc", false)), "abc"},
-        {"expandable string", std::make_pair(REG_EXPAND_SZ, text("%x%")), "%x%"},
-        {"dword", std::make_pair(REG_DWORD, dword(5)), std::nullopt},
-        {"binary", std::make_pair(REG_BINARY, text("abc")), std::nullopt},
+        {"empty data", std::make_pair(reg::kString, std::vector<win::BYTE>{}), ""},
+        {"string", std::make_pair(reg::kString, text("Berlin")), "Berlin"},
+        {"cut at first NUL", std::make_pair(reg::kString, std::vector<win::BYTE>{'a', 'b', 0, 'c', 0}), "ab"},
+        {"no NUL stored", std::make_pair(reg::kString, text("abc", false)), "abc"},
+        {"expandable string", std::make_pair(reg::kExpandString, text("%x%")), "%x%"},
+        {"dword", std::make_pair(reg::kDword, dword(5)), std::nullopt},
+        {"binary", std::make_pair(reg::kBinary, text("abc")), std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +146,7 @@ TEST_F(Accessor, ReadStringTypesAndSizes)
         if (c.value)
             setValue("K", "V", c.value->first, c.value->second);
         TRegistry r;
-        r.SetRootKey(HKEY_LOCAL_MACHINE);
+        r.SetRootKey(reg::kLocalMachine);
         ASSERT_TRUE(r.OpenKey("K", false));
         if (c.result) {
             EXPECT_EQ(r.ReadString("V"), *c.result);
@@ -160,15 +166,15 @@ TEST_F(Accessor, ReadBinaryDataTypesAndSizes)
 {
     struct Case {
         const char *name;
-        std::optional<std::pair<DWORD, std::vector<BYTE>>> value;
+        std::optional<std::pair<win::DWORD, std::vector<win::BYTE>>> value;
         int result; // -1: raises
     };
     const Case cases[] = {
-        {"binary of 44", std::make_pair(REG_BINARY, std::vector<BYTE>(44, 7)), 44},
-        {"binary of 43", std::make_pair(REG_BINARY, std::vector<BYTE>(43, 7)), 43},
-        {"binary of 45", std::make_pair(REG_BINARY, std::vector<BYTE>(45, 7)), -1},
-        {"string of 44", std::make_pair(REG_SZ, std::vector<BYTE>(44, 'x')), -1},
-        {"dword", std::make_pair(REG_DWORD, dword(1)), -1},
+        {"binary of 44", std::make_pair(reg::kBinary, std::vector<win::BYTE>(44, 7)), 44},
+        {"binary of 43", std::make_pair(reg::kBinary, std::vector<win::BYTE>(43, 7)), 43},
+        {"binary of 45", std::make_pair(reg::kBinary, std::vector<win::BYTE>(45, 7)), -1},
+        {"string of 44", std::make_pair(reg::kString, std::vector<win::BYTE>(44, 'x')), -1},
+        {"dword", std::make_pair(reg::kDword, dword(1)), -1},
         {"missing value", std::nullopt, 0},
     };
     for (const Case &c : cases) {
@@ -178,9 +184,9 @@ TEST_F(Accessor, ReadBinaryDataTypesAndSizes)
         if (c.value)
             setValue("K", "TZI", c.value->first, c.value->second);
         TRegistry r;
-        r.SetRootKey(HKEY_LOCAL_MACHINE);
+        r.SetRootKey(reg::kLocalMachine);
         ASSERT_TRUE(r.OpenKey("K", false));
-        std::vector<BYTE> buffer(44, 0xAA);
+        std::vector<win::BYTE> buffer(44, 0xAA);
         if (c.result >= 0) {
             EXPECT_EQ(r.ReadBinaryData("TZI", buffer.data(), 44), c.result);
             for (int i = 0; i < 44; ++i)
@@ -192,7 +198,7 @@ TEST_F(Accessor, ReadBinaryDataTypesAndSizes)
             } catch (const ERegistryException &e) {
                 EXPECT_STREQ(e.what(), "Invalid data type for 'TZI'");
             }
-            EXPECT_EQ(buffer, std::vector<BYTE>(44, 0xAA));
+            EXPECT_EQ(buffer, std::vector<win::BYTE>(44, 0xAA));
         }
     }
 }
@@ -233,9 +239,9 @@ TEST_F(Accessor, TimeZonesKeyPathByPlatform)
 
 TEST_F(Accessor, MoveKeyCopiesTheWholeTreeThenRemovesTheOld)
 {
-    setValue("Software\\Vendor\\Zones\\Inner\\Deep", "Data", REG_BINARY, {1, 2, 3});
+    setValue("Software\\Vendor\\Zones\\Inner\\Deep", "Data", reg::kBinary, {1, 2, 3});
     TRegistry r;
-    r.SetRootKey(HKEY_LOCAL_MACHINE);
+    r.SetRootKey(reg::kLocalMachine);
     r.MoveKey("\\Software\\Vendor\\Zones", "\\Software\\Vendor\\Moved", true);
     EXPECT_FALSE(r.KeyExists("\\Software\\Vendor\\Zones"));
     ASSERT_TRUE(r.OpenKey("\\Software\\Vendor\\Moved", false));

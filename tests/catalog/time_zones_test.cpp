@@ -14,7 +14,7 @@ std::vector<std::string> catalogueKeys()
 {
     std::vector<std::string> keys;
     std::string key, display;
-    TIME_ZONE_INFORMATION info;
+    win::TIME_ZONE_INFORMATION info;
     for (int i = 0; i < GetZoneCount(); ++i) {
         EXPECT_TRUE(GetZoneAt(i, key, display, info));
         keys.push_back(key);
@@ -30,15 +30,15 @@ TEST_F(Catalogue, KeepsEnumerationOrderAndLeavesOutUnusableZones)
     addZone("Zulu Standard Time", "(UTC+05:00) Zulu", -300);
     addZone("Alpha Standard Time", "(UTC-05:00) Alpha", 300);
     // Leftovers that the catalogue skips without a word.
-    setValue(db + "\\No TZI", "Display", REG_SZ, text("(UTC) No TZI"));
-    setValue(db + "\\Short TZI", "TZI", REG_BINARY, std::vector<BYTE>(43));
-    setValue(db + "\\Long TZI", "TZI", REG_BINARY, std::vector<BYTE>(45));
+    setValue(db + "\\No TZI", "Display", reg::kString, text("(UTC) No TZI"));
+    setValue(db + "\\Short TZI", "TZI", reg::kBinary, std::vector<win::BYTE>(43));
+    setValue(db + "\\Long TZI", "TZI", reg::kBinary, std::vector<win::BYTE>(45));
     addZone("Locked", "(UTC) Locked", 0);
-    registry::setKeyReadable(HKEY_LOCAL_MACHINE, db + "\\Locked", false);
+    registry::setKeyReadable(reg::kLocalMachine, db + "\\Locked", false);
     addZone("Mike Standard Time", "(UTC) Mike", 0);
     // Equal display names are both kept.
     addZone("Echo Standard Time", "(UTC) Mike", 0);
-    registry::setKeyWritable(HKEY_LOCAL_MACHINE, db, false);
+    registry::setKeyWritable(reg::kLocalMachine, db, false);
 
     CreateZoneCatalog();
     ASSERT_NE(ZoneCatalog, nullptr);
@@ -46,11 +46,11 @@ TEST_F(Catalogue, KeepsEnumerationOrderAndLeavesOutUnusableZones)
                                                           "Mike Standard Time", "Echo Standard Time"}));
 
     std::string key, display;
-    TIME_ZONE_INFORMATION info;
+    win::TIME_ZONE_INFORMATION info;
     ASSERT_TRUE(GetZoneAt(1, key, display, info));
     EXPECT_EQ(display, "(UTC-05:00) Alpha");
     EXPECT_TRUE(SameZoneInfo(info, [] {
-        TIME_ZONE_INFORMATION r = record(300);
+        win::TIME_ZONE_INFORMATION r = record(300);
         SetZoneName(r.StandardName, "Alpha Standard Time");
         SetZoneName(r.DaylightName, "Alpha Standard Time (daylight)");
         return r;
@@ -69,7 +69,7 @@ TEST_F(Catalogue, EmptyWhenTheDatabaseIsMissingOrHoldsNoZone)
     CreateZoneCatalog();
     EXPECT_EQ(GetZoneCount(), 0);
 
-    setValue(databasePath() + "\\A", "Display", REG_SZ, text("(UTC) A"));
+    setValue(databasePath() + "\\A", "Display", reg::kString, text("(UTC) A"));
     createKey(databasePath() + "\\B");
     CreateZoneCatalog();
     EXPECT_EQ(GetZoneCount(), 0);
@@ -79,17 +79,17 @@ TEST_F(Catalogue, EmptyWhenTheDatabaseIsMissingOrHoldsNoZone)
     SetWin32Platform(1);
     CreateZoneCatalog();
     EXPECT_EQ(GetZoneCount(), 0);
-    SetWin32Platform(VER_PLATFORM_WIN32_NT);
+    SetWin32Platform(kWin32PlatformNt);
     CreateZoneCatalog();
     EXPECT_EQ(GetZoneCount(), 1);
 }
 
 TEST_F(Catalogue, MissingTextsReadAsEmpty)
 {
-    setValue(databasePath() + "\\Bare", "TZI", REG_BINARY, tzi(record(-60)));
+    setValue(databasePath() + "\\Bare", "TZI", reg::kBinary, tzi(record(-60)));
     CreateZoneCatalog();
     std::string key, display = "old";
-    TIME_ZONE_INFORMATION info;
+    win::TIME_ZONE_INFORMATION info;
     ASSERT_TRUE(GetZoneAt(0, key, display, info));
     EXPECT_EQ(key, "Bare");
     EXPECT_EQ(display, "");
@@ -102,14 +102,14 @@ TEST_F(Catalogue, WrongValueTypeStopsLoadingAndLeavesNoCatalogue)
 {
     struct Case {
         const char *value;
-        DWORD type;
-        std::vector<BYTE> data;
+        win::DWORD type;
+        std::vector<win::BYTE> data;
     };
     const Case cases[] = {
-        {"Display", REG_DWORD, dword(1)},
-        {"Std", REG_BINARY, text("Std")},
-        {"Dlt", REG_DWORD, dword(1)},
-        {"TZI", REG_SZ, std::vector<BYTE>(44, 'x')},
+        {"Display", reg::kDword, dword(1)},
+        {"Std", reg::kBinary, text("Std")},
+        {"Dlt", reg::kDword, dword(1)},
+        {"TZI", reg::kString, std::vector<win::BYTE>(44, 'x')},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
@@ -138,12 +138,12 @@ TEST_F(Catalogue, OutOfRangeIndexesLeaveOutputsAlone)
     CreateZoneCatalog();
     ASSERT_EQ(GetZoneCount(), 2);
 
-    TIME_ZONE_INFORMATION sentinel{};
+    win::TIME_ZONE_INFORMATION sentinel{};
     sentinel.Bias = 12345;
     for (int index : {-1, 2, 1000}) {
         SCOPED_TRACE(index);
         std::string key = "key", display = "display";
-        TIME_ZONE_INFORMATION info = sentinel;
+        win::TIME_ZONE_INFORMATION info = sentinel;
         EXPECT_FALSE(GetZoneAt(index, key, display, info));
         EXPECT_EQ(key, "key");
         EXPECT_EQ(display, "display");
@@ -157,7 +157,7 @@ TEST_F(Catalogue, OutOfRangeIndexesLeaveOutputsAlone)
     }
     DestroyZoneCatalog();
     std::string key = "key", display;
-    TIME_ZONE_INFORMATION info;
+    win::TIME_ZONE_INFORMATION info;
     EXPECT_FALSE(GetZoneAt(0, key, display, info));
     EXPECT_EQ(key, "key");
 }
@@ -175,13 +175,13 @@ protected:
         ASSERT_EQ(catalogue->Count(), 2);
     }
     // The zone's values as the registry holds them now.
-    static std::optional<std::pair<std::string, TIME_ZONE_INFORMATION>> stored(const std::string &key)
+    static std::optional<std::pair<std::string, win::TIME_ZONE_INFORMATION>> stored(const std::string &key)
     {
         TBetterRegistry reg;
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        reg.SetRootKey(reg::kLocalMachine);
         if (!reg.OpenKeyReadOnly(TimeZonesKeyPath() + '\\' + key))
             return std::nullopt;
-        std::pair<std::string, TIME_ZONE_INFORMATION> values;
+        std::pair<std::string, win::TIME_ZONE_INFORMATION> values;
         if (!ReadZoneValues(&reg, values.first, values.second))
             return std::nullopt;
         return values;
@@ -230,7 +230,7 @@ TEST_F(WriteBack, WithWriteAccessChangesReachTheRegistry)
 
     zone.SetDisplayName("(UTC+02:00) Bravo renamed");
     EXPECT_TRUE(zone.LastWriteOk());
-    TIME_ZONE_INFORMATION changed = zone.ZoneInfo();
+    win::TIME_ZONE_INFORMATION changed = zone.ZoneInfo();
     changed.Bias = -180;
     changed.DaylightDate.wHour = 1;
     zone.SetZoneInfo(changed);
@@ -261,7 +261,7 @@ TEST_F(WriteBack, KeyNameChangedInLetterCaseOnlyMovesNothing)
 
     // Still one key, at its first position and with the spelling it was made with.
     TBetterRegistry reg;
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    reg.SetRootKey(reg::kLocalMachine);
     ASSERT_TRUE(reg.OpenKeyReadOnly(TimeZonesKeyPath()));
     std::vector<std::string> names;
     reg.GetKeyNames(names);
@@ -273,7 +273,7 @@ TEST_F(WriteBack, KeyNameChangedInLetterCaseOnlyMovesNothing)
 
 TEST_F(WriteBack, ReadOnlyZoneKeyGivesLastWriteOkFalse)
 {
-    registry::setKeyWritable(HKEY_LOCAL_MACHINE, databasePath() + "\\Alpha Standard Time", false);
+    registry::setKeyWritable(reg::kLocalMachine, databasePath() + "\\Alpha Standard Time", false);
     catalogue->SetWriteAccess(true);
     TQzRegistryTimeZone &zone = catalogue->Items(0);
     zone.SetDisplayName("(UTC+01:00) Changed");
@@ -297,15 +297,15 @@ TEST_F(WriteBack, ReloadAndClear)
 TEST_F(Catalogue, ReadAndWriteZoneValuesNeedAnAccessorAndA44ByteTZI)
 {
     std::string display = "kept";
-    TIME_ZONE_INFORMATION info{};
+    win::TIME_ZONE_INFORMATION info{};
     info.Bias = 77;
     EXPECT_FALSE(ReadZoneValues(nullptr, display, info));
     EXPECT_FALSE(WriteZoneValues(nullptr, display, info));
 
-    setValue("Zone", "Display", REG_SZ, text("(UTC) Zone"));
-    setValue("Zone", "TZI", REG_BINARY, std::vector<BYTE>(45));
+    setValue("Zone", "Display", reg::kString, text("(UTC) Zone"));
+    setValue("Zone", "TZI", reg::kBinary, std::vector<win::BYTE>(45));
     TBetterRegistry reg;
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    reg.SetRootKey(reg::kLocalMachine);
     ASSERT_TRUE(reg.OpenKeyReadOnly("Zone"));
     EXPECT_FALSE(ReadZoneValues(&reg, display, info));
     EXPECT_EQ(display, "kept");

@@ -60,7 +60,7 @@ TEST_F(SystemDatabase, FilledKeyIsReadOnlyAndNamesMatchTheRecords)
     FillTimeZoneDatabase(thisYear());
 
     TBetterRegistry reg;
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    reg.SetRootKey(reg::kLocalMachine);
     EXPECT_FALSE(reg.OpenKey(TimeZonesKeyPath(), false));
     EXPECT_FALSE(reg.OpenKey(TimeZonesKeyPath() + "\\UTC", false));
     ASSERT_TRUE(reg.OpenKeyReadOnly(TimeZonesKeyPath()));
@@ -78,7 +78,7 @@ TEST_F(SystemDatabase, FilledKeyIsReadOnlyAndNamesMatchTheRecords)
     ASSERT_EQ(GetZoneCount(), int(expected.size()));
     for (int i = 0; i < GetZoneCount(); ++i) {
         std::string key, display;
-        TIME_ZONE_INFORMATION info;
+        win::TIME_ZONE_INFORMATION info;
         ASSERT_TRUE(GetZoneAt(i, key, display, info));
         SCOPED_TRACE(key);
         EXPECT_EQ(ZoneNameText(info.StandardName), key);
@@ -94,12 +94,12 @@ TEST_F(SystemDatabase, FilledKeyIsReadOnlyAndNamesMatchTheRecords)
 }
 
 // The catalogue as a list of (key, display name, bias), index by index.
-std::vector<std::tuple<std::string, std::string, LONG>> catalogueRows()
+std::vector<std::tuple<std::string, std::string, win::LONG>> catalogueRows()
 {
-    std::vector<std::tuple<std::string, std::string, LONG>> rows;
+    std::vector<std::tuple<std::string, std::string, win::LONG>> rows;
     for (int i = 0; i < GetZoneCount(); ++i) {
         std::string key, display;
-        TIME_ZONE_INFORMATION info;
+        win::TIME_ZONE_INFORMATION info;
         GetZoneAt(i, key, display, info);
         rows.emplace_back(key, display, info.Bias);
     }
@@ -182,7 +182,7 @@ void checkYearAgainstSystem(int year)
     std::string unrepresentable;
     for (int i = 0; i < GetZoneCount(); ++i) {
         std::string key, display;
-        TIME_ZONE_INFORMATION info;
+        win::TIME_ZONE_INFORMATION info;
         ASSERT_TRUE(GetZoneAt(i, key, display, info));
         const ZoneNameEntry *entry = tableEntry(key);
         ASSERT_NE(entry, nullptr) << key;

@@ -68,13 +68,13 @@ TEST(ZoneListingArgs, AcceptsNothingOrOneStrictInstant)
 TEST(ZoneListingLine, LocalTimeBiasAndDaylightState)
 {
     // Central European rules: last Sunday of March 02:00 to last Sunday of October 03:00.
-    TIME_ZONE_INFORMATION cet = teststore::record(-60);
+    win::TIME_ZONE_INFORMATION cet = teststore::record(-60);
     EXPECT_EQ(ZoneListingLine(50, "W. Europe Standard Time", "(UTC+01:00) Berlin", cet,
                               EncodeDateTime(2024, 7, 1, 12, 0, 0)),
               "50\tW. Europe Standard Time\t(UTC+01:00) Berlin\t2024-07-01 14:00:00\t-120\tD");
     EXPECT_EQ(ZoneListingLine(0, "K", "D", cet, EncodeDateTime(2024, 12, 31, 23, 30, 5)),
               "0\tK\tD\t2025-01-01 00:30:05\t-60\tS");
-    const TIME_ZONE_INFORMATION westOfUtc = teststore::record(570, false);
+    const win::TIME_ZONE_INFORMATION westOfUtc = teststore::record(570, false);
     EXPECT_EQ(ZoneListingLine(4, "Marquesas", "(UTC-09:30) Marquesas", westOfUtc,
                               EncodeDateTime(2024, 1, 1, 5, 0, 0)),
               "4\tMarquesas\t(UTC-09:30) Marquesas\t2023-12-31 19:30:00\t570\tS");
@@ -107,8 +107,9 @@ TEST_F(ZoneListingOfTheDatabase, EachZoneFromTheRecordOfTheInstantAndMissingFile
         const auto at = listing.find('\t' + key + '\t');
         return at == std::string::npos ? std::string() : listing.substr(at, listing.find('\n', at) - at);
     };
-    EXPECT_EQ(lineOf("Morocco Standard Time"),
-              "\tMorocco Standard Time\t(UTC+01:00) Casablanca\t2027-02-11 12:00:00\t0\tD\t\tAfrica/Casablanca");
+    EXPECT_EQ(
+        lineOf("Morocco Standard Time"),
+        "\tMorocco Standard Time\t(UTC+01:00) Casablanca\t2027-02-11 12:00:00\t0\tD\t\tAfrica/Casablanca");
     EXPECT_EQ(lineOf("Sri Lanka Standard Time"),
               "\tSri Lanka Standard Time\t(UTC+05:30) Sri Jayawardenepura\t2027-02-11 17:30:00\t-330\tS"
               "\tfixed offset: no tz file Asia/Colombo\tAsia/Colombo");

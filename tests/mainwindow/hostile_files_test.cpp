@@ -422,22 +422,23 @@ TEST_F(HostileFiles, ZoneFile)
         if (HasFatalFailure())
             return;
         ::setenv("TZDIR", tzdir.c_str(), 1);
-        TIME_ZONE_INFORMATION berlin{};
+        win::TIME_ZONE_INFORMATION berlin{};
         bool listed = false;
         const bool ran = asUser(kind, [&] {
             registry::resetStore();
             FillTimeZoneDatabase(2026);
-            HKEY key = nullptr;
-            listed = RegOpenKeyEx(HKEY_LOCAL_MACHINE,
+            reg::HKEY key = nullptr;
+            listed = reg::OpenKeyEx(reg::kLocalMachine,
                                   (TimeZonesKeyPath().substr(1) + "\\W. Europe Standard Time").c_str(),
-                                  0, KEY_READ, &key) == ERROR_SUCCESS;
+                                  0, reg::kRead, &key) == reg::kSuccess;
             if (listed) {
                 TRegistryTZI tzi;
-                DWORD size = DWORD(tzi.bytes.size());
-                DWORD type = 0;
-                EXPECT_EQ(RegQueryValueEx(key, "TZI", nullptr, &type, tzi.bytes.data(), &size), ERROR_SUCCESS);
+                win::DWORD size = win::DWORD(tzi.bytes.size());
+                win::DWORD type = 0;
+                EXPECT_EQ(reg::QueryValueEx(key, "TZI", nullptr, &type, tzi.bytes.data(), &size),
+                          reg::kSuccess);
                 berlin = UnpackRegistryTZI(tzi, "", "").value_or(berlin);
-                RegCloseKey(key);
+                reg::CloseKey(key);
             }
         });
         if (oldTzdir)

@@ -174,18 +174,18 @@ class MachineThreeHoursEast : public FixedClock {
 public:
     MachineThreeHoursEast() { now = EncodeDateTime(2024, 3, 4, 22, 30, 15); }
     TDateTime localNow() override { return now + 3.0 / 24; }
-    TIME_ZONE_INFORMATION machineZone() override
+    win::TIME_ZONE_INFORMATION machineZone() override
     {
-        TIME_ZONE_INFORMATION z{};
+        win::TIME_ZONE_INFORMATION z{};
         z.Bias = -180;
         return z;
     }
 };
 
 // An hour east of UTC with summer time (an hour more) from January to December.
-TIME_ZONE_INFORMATION summerAllSpring()
+win::TIME_ZONE_INFORMATION summerAllSpring()
 {
-    TIME_ZONE_INFORMATION z{};
+    win::TIME_ZONE_INFORMATION z{};
     z.Bias = -60;
     z.DaylightBias = -60;
     z.DaylightDate.wMonth = 1;

@@ -66,8 +66,8 @@ TEST_F(MainWindowTest, AWeekOfTicksLeavesMemoryWhereItWas)
     f.Timer1->stop(); // the test drives the ticks
     // A panel on European daylight rules, so that the week crosses a change.
     f.Slots[3].ZoneInfo.DaylightBias = -60;
-    f.Slots[3].ZoneInfo.DaylightDate = SYSTEMTIME{0, 3, 0, 5, 2, 0, 0, 0};
-    f.Slots[3].ZoneInfo.StandardDate = SYSTEMTIME{0, 10, 0, 5, 3, 0, 0, 0};
+    f.Slots[3].ZoneInfo.DaylightDate = win::SYSTEMTIME{0, 3, 0, 5, 2, 0, 0, 0};
+    f.Slots[3].ZoneInfo.StandardDate = win::SYSTEMTIME{0, 10, 0, 5, 3, 0, 0, 0};
 
     // The event loop runs between ticks in the program; here it runs every so
     // often, so that what a tick posts is delivered as it would be.
@@ -93,5 +93,6 @@ TEST_F(MainWindowTest, AWeekOfTicksLeavesMemoryWhereItWas)
     // Less than a byte for every hundred ticks: no tick keeps anything.
     EXPECT_LT(heapAfter - heapBefore, kTicks / 100);
     // The ticks really ran, on to the end of the week.
-    EXPECT_EQ(f.Label9->text().toStdString(), timeText(ZoneLocalTime(f.Slots[3].ZoneInfo, running.now), f.Formats));
+    EXPECT_EQ(f.Label9->text().toStdString(),
+              timeText(ZoneLocalTime(f.Slots[3].ZoneInfo, running.now), f.Formats));
 }

@@ -5,7 +5,7 @@
 #include "catalog/registry_accessor.h"
 #include "catalog/zone_catalog.h"
 #include "mainwindow/main_window.h"
-#include "platform/registry.h"
+#include "platform/registry_store.h"
 #include "support/scripted_dialogs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/zone_record.h"
@@ -29,14 +29,14 @@ using test_support::writeFile;
 constexpr int kZoneCount = 12;
 constexpr int kIndiaZone = 11;
 
-inline LONG zoneBias(int i) { return i == kIndiaZone ? -330 : -60 * i; }
+inline win::LONG zoneBias(int i) { return i == kIndiaZone ? -330 : -60 * i; }
 inline std::string zoneName(int i) { return "(UTC+" + std::to_string(i) + ") Zone " + std::to_string(i); }
 
-inline void setValue(HKEY key, const char *name, DWORD type, const std::string &bytes)
+inline void setValue(reg::HKEY key, const char *name, win::DWORD type, const std::string &bytes)
 {
-    ASSERT_EQ(RegSetValueEx(key, name, 0, type, reinterpret_cast<const BYTE *>(bytes.data()),
-                            DWORD(bytes.size())),
-              ERROR_SUCCESS);
+    ASSERT_EQ(reg::SetValueEx(key, name, 0, type, reinterpret_cast<const win::BYTE *>(bytes.data()),
+                            win::DWORD(bytes.size())),
+              reg::kSuccess);
 }
 
 inline void buildCatalogue()
@@ -45,21 +45,21 @@ inline void buildCatalogue()
     registry::resetStore();
     const std::string db = TimeZonesKeyPath().substr(1);
     for (int i = 0; i < kZoneCount; ++i) {
-        HKEY key = nullptr;
+        reg::HKEY key = nullptr;
         const std::string keyName = "Zone " + std::to_string(i) + " Standard Time";
-        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, (db + "\\" + keyName).c_str(), 0, nullptr, 0,
-                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        TIME_ZONE_INFORMATION info{};
+        ASSERT_EQ(reg::CreateKeyEx(reg::kLocalMachine, (db + "\\" + keyName).c_str(), 0, nullptr, 0,
+                                 reg::kAllAccess, nullptr, &key, nullptr),
+                  reg::kSuccess);
+        win::TIME_ZONE_INFORMATION info{};
         info.Bias = zoneBias(i);
         const TRegistryTZI tzi = PackRegistryTZI(info);
-        setValue(key, "Display", REG_SZ, zoneName(i) + '\0');
-        setValue(key, "Std", REG_SZ, keyName + '\0');
-        setValue(key, "Dlt", REG_SZ, keyName + '\0');
-        setValue(key, "TZI", REG_BINARY, std::string(tzi.bytes.begin(), tzi.bytes.end()));
-        RegCloseKey(key);
+        setValue(key, "Display", reg::kString, zoneName(i) + '\0');
+        setValue(key, "Std", reg::kString, keyName + '\0');
+        setValue(key, "Dlt", reg::kString, keyName + '\0');
+        setValue(key, "TZI", reg::kBinary, std::string(tzi.bytes.begin(), tzi.bytes.end()));
+        reg::CloseKey(key);
     }
-    registry::setKeyWritable(HKEY_LOCAL_MACHINE, db, false);
+    registry::setKeyWritable(reg::kLocalMachine, db, false);
     CreateZoneCatalog();
     ASSERT_EQ(GetZoneCount(), kZoneCount);
 }
@@ -70,7 +70,7 @@ public:
     TDateTime now = EncodeDateTime(2024, 3, 5, 0, 30, 15);
     TDateTime utcNow() override { return now; }
     TDateTime localNow() override { return now; }
-    TIME_ZONE_INFORMATION machineZone() override { return {}; }
+    win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
     std::string weekdayName(int dayOfWeek) override
     {
         static const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",

@@ -41,9 +41,9 @@ std::vector<std::string> expectedLabelTexts(const std::vector<std::string> &slot
     return texts;
 }
 
-std::vector<LONG> slotBiases(const TForm1 &f)
+std::vector<win::LONG> slotBiases(const TForm1 &f)
 {
-    std::vector<LONG> biases;
+    std::vector<win::LONG> biases;
     for (const auto &slot : f.Slots)
         biases.push_back(slot.ZoneInfo.Bias);
     return biases;
@@ -136,28 +136,58 @@ TEST_F(MainWindowTest, SettingsFilesThatReadWell)
     struct Case {
         const char *what;
         std::string bytes;
-        std::vector<LONG> biases;
+        std::vector<win::LONG> biases;
         std::vector<std::string> names;
     } cases[] = {
-        {"four fives, the last without a line end", "5\r\n5\r\n5\r\n5",
-         {-300, -300, -300, -300}, {zoneName(5), zoneName(5), zoneName(5), zoneName(5)}},
-        {"lone LF", "3\n2\n1\n0\n", {-180, -120, -60, 0},
+        {"four fives, the last without a line end",
+         "5\r\n5\r\n5\r\n5",
+         {-300, -300, -300, -300},
+         {zoneName(5), zoneName(5), zoneName(5), zoneName(5)}},
+        {"lone LF",
+         "3\n2\n1\n0\n",
+         {-180, -120, -60, 0},
          {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
-        {"blank, plus, hex, minus zero", " 7\r\n+2\r\n$A\r\n-0\r\n", {-420, -120, -600, 0},
+        {"blank, plus, hex, minus zero",
+         " 7\r\n+2\r\n$A\r\n-0\r\n",
+         {-420, -120, -600, 0},
          {zoneName(7), zoneName(2), zoneName(10), zoneName(0)}},
-        {"six lines: the last two mean nothing", "1\r\n2\r\n3\r\n4\r\nx\r\n\r\n",
-         {-60, -120, -180, -240}, {zoneName(1), zoneName(2), zoneName(3), zoneName(4)}},
-        {"indexes outside the catalogue: no zone, no message", "-1\r\n12\r\n$FFFFFFFF\r\n11\r\n",
-         {0, 0, 0, -330}, {"", "", "", zoneName(11)}},
-        {"far outside, negative, hex past the end", "5000\r\n-5\r\n$ff\r\n139\r\n", {0, 0, 0, 0},
+        {"six lines: the last two mean nothing",
+         "1\r\n2\r\n3\r\n4\r\nx\r\n\r\n",
+         {-60, -120, -180, -240},
+         {zoneName(1), zoneName(2), zoneName(3), zoneName(4)}},
+        {"indexes outside the catalogue: no zone, no message",
+         "-1\r\n12\r\n$FFFFFFFF\r\n11\r\n",
+         {0, 0, 0, -330},
+         {"", "", "", zoneName(11)}},
+        {"far outside, negative, hex past the end",
+         "5000\r\n-5\r\n$ff\r\n139\r\n",
+         {0, 0, 0, 0},
          {"", "", "", ""}},
         // Files from other editors: the same zones as the plain file "3 2 1 0".
-        {"UTF-8 mark", "\xEF\xBB\xBF" "3\r\n2\r\n1\r\n0\r\n", {-180, -120, -60, 0},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "3\r\n2\r\n1\r\n0\r\n",
+         {-180, -120, -60, 0},
          {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
-        {"UTF-16 LE with its mark", std::string("\xFF\xFE" "3\0\r\0\n\0" "2\0\r\0\n\0" "1\0\r\0\n\0" "0\0\r\0\n\0", 26),
-         {-180, -120, -60, 0}, {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
-        {"UTF-16 BE with its mark, lone LF", std::string("\xFE\xFF" "\0" "3\0\n\0" "2\0\n\0" "1\0\n\0" "0", 16),
-         {-180, -120, -60, 0}, {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
+        {"UTF-16 LE with its mark",
+         std::string("\xFF\xFE"
+                     "3\0\r\0\n\0"
+                     "2\0\r\0\n\0"
+                     "1\0\r\0\n\0"
+                     "0\0\r\0\n\0",
+                     26),
+         {-180, -120, -60, 0},
+         {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
+        {"UTF-16 BE with its mark, lone LF",
+         std::string("\xFE\xFF"
+                     "\0"
+                     "3\0\n\0"
+                     "2\0\n\0"
+                     "1\0\n\0"
+                     "0",
+                     16),
+         {-180, -120, -60, 0},
+         {zoneName(3), zoneName(2), zoneName(1), zoneName(0)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,7 +221,7 @@ TEST_F(MainWindowTest, UnusableSettingsFilesAreReportedOnceAndDoNotStopStartUp)
         std::string bytes;
         std::string error;
         std::vector<std::string> lines;
-        std::vector<LONG> biases;
+        std::vector<win::LONG> biases;
     } cases[] = {
         {"blank after the number", "7 \r\n1\r\n2\r\n3\r\n", "'7 ' is not a valid integer value.",
          {"-1", "1", "2", "3"}, {0, -60, -120, -180}},

@@ -13,15 +13,16 @@ TEST(SystemClock, LocalTimeIsUtcShiftedByTheProcessZone)
         SCOPED_TRACE(zone);
         const systemtz::ScopedTz tz(zone);
         const std::int64_t before = utcMillisecondsSinceEpoch();
-        SYSTEMTIME st;
-        GetLocalTime(&st);
+        win::SYSTEMTIME st;
+        win::GetLocalTime(&st);
         const std::int64_t after = utcMillisecondsSinceEpoch();
         const std::int64_t localMs =
             (civil::unixDaysFromDate(st.wYear, st.wMonth, st.wDay) * 86'400 + st.wHour * 3600 +
              st.wMinute * 60 + st.wSecond) * 1000 + st.wMilliseconds;
         EXPECT_GE(localMs, before + offsetSeconds * 1000LL);
         EXPECT_LE(localMs, after + offsetSeconds * 1000LL);
-        EXPECT_EQ(st.wDayOfWeek, civil::weekdayOfUnixDays(civil::unixDaysFromDate(st.wYear, st.wMonth, st.wDay)));
+        EXPECT_EQ(st.wDayOfWeek,
+                  civil::weekdayOfUnixDays(civil::unixDaysFromDate(st.wYear, st.wMonth, st.wDay)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/posix_tz.h"
 #include "platform/tzif.h"
+#include "platform/machine_zone.h"
 #include "platform/zone_builder.h"
 #include "system_tz.h"
 #include "zoneclock/clock.h"
@@ -33,7 +34,7 @@ struct ZoneCase {
 constexpr int kYear = 2026;
 constexpr Rule kNone{0, 0, 0, 0, 0, 0, 0};
 
-void expectRule(const SYSTEMTIME &st, const Rule &r, const char *which)
+void expectRule(const win::SYSTEMTIME &st, const Rule &r, const char *which)
 {
     SCOPED_TRACE(which);
     EXPECT_EQ(st.wYear, 0);
@@ -50,7 +51,7 @@ void expectRule(const SYSTEMTIME &st, const Rule &r, const char *which)
 
 // The record's local time at t against the system's, at each of the year's
 // changes (a second before, at it, a day after) and in the middle of the year.
-void expectRecordAgreesWithSystem(const TIME_ZONE_INFORMATION &info, const std::string &zone,
+void expectRecordAgreesWithSystem(const win::TIME_ZONE_INFORMATION &info, const std::string &zone,
                                   std::int64_t checkedFrom)
 {
     const systemtz::ScopedTz tz(zone);
@@ -67,7 +68,8 @@ void expectRecordAgreesWithSystem(const TIME_ZONE_INFORMATION &info, const std::
             continue;
         const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
         const std::int64_t got = ToMilliseconds(ZoneLocalTime(info, utc));
-        const std::int64_t want = ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
+        const std::int64_t want =
+            ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
         EXPECT_EQ(got, want) << zone << " at " << t << ": off by " << (got - want) / 60000 << " min";
     }
 }
@@ -107,7 +109,7 @@ TEST(ZoneBuilder, RealZonesIn2026)
         SCOPED_TRACE(c.name);
         const auto built = BuildZoneRecord(c.zone, kYear, c.preferredMinutes);
         ASSERT_TRUE(built);
-        const TIME_ZONE_INFORMATION &info = built->info;
+        const win::TIME_ZONE_INFORMATION &info = built->info;
         EXPECT_EQ(info.Bias, c.bias);
         EXPECT_EQ(built->standardOffsetMinutes, -c.bias);
         EXPECT_EQ(info.StandardBias, 0);
@@ -208,7 +210,8 @@ TEST(ZoneBuilder, GreenlandIn2023IsRightFromTheYearsFirstInstant)
     for (std::int64_t t : instants) {
         const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
         const std::int64_t got = ToMilliseconds(ZoneLocalTime(built->info, utc));
-        const std::int64_t want = ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
+        const std::int64_t want =
+            ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
         ASSERT_EQ(got, want) << "at " << t << ": off by " << (got - want) / 60000 << " min";
     }
 }
@@ -245,8 +248,8 @@ TEST(MachineZone, NamedAfterTheZonesAbbreviations)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tz);
         const systemtz::ScopedTz tz(c.tz);
-        TIME_ZONE_INFORMATION info;
-        GetTimeZoneInformation(&info);
+        win::TIME_ZONE_INFORMATION info;
+        win::GetTimeZoneInformation(&info);
         EXPECT_EQ(info.Bias, c.bias);
         EXPECT_EQ(std::u16string(info.StandardName), c.standardName);
         EXPECT_EQ(std::u16string(info.DaylightName), c.daylightName);

@@ -74,7 +74,7 @@ struct YearResult {
     std::set<long> offsets;
 };
 
-YearResult compareYear(const TIME_ZONE_INFORMATION &info, const std::string &ianaId, int year)
+YearResult compareYear(const win::TIME_ZONE_INFORMATION &info, const std::string &ianaId, int year)
 {
     YearResult r;
     const systemtz::ScopedTz tz(ianaId);
@@ -102,7 +102,8 @@ YearResult compareYear(const TIME_ZONE_INFORMATION &info, const std::string &ian
     r.offsets.insert(offsetAfter.begin(), offsetAfter.end());
     for (std::int64_t t : instants) {
         const auto after = std::upper_bound(changes.begin(), changes.end(), t) - changes.begin();
-        const long offset = t >= to ? systemtz::offsetAt(t) : (after == 0 ? initialOffset : offsetAfter[after - 1]);
+        const long offset =
+            t >= to ? systemtz::offsetAt(t) : (after == 0 ? initialOffset : offsetAfter[after - 1]);
         const std::int64_t got = ToMilliseconds(ZoneLocalTime(info, FromUnixSeconds(static_cast<double>(t))));
         const std::int64_t want = ToMilliseconds(FromUnixSeconds(static_cast<double>(t + offset)));
         ++r.checked;

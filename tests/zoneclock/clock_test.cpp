@@ -13,10 +13,10 @@ class FakeClock : public ClockSource {
 public:
     TDateTime utc = 0;
     TDateTime local = 0;
-    TIME_ZONE_INFORMATION machine;
+    win::TIME_ZONE_INFORMATION machine;
     TDateTime utcNow() override { return utc; }
     TDateTime localNow() override { return local; }
-    TIME_ZONE_INFORMATION machineZone() override { return machine; }
+    win::TIME_ZONE_INFORMATION machineZone() override { return machine; }
     std::string weekdayName(int dayOfWeek) override { return "day" + std::to_string(dayOfWeek); }
 };
 
@@ -27,10 +27,10 @@ protected:
     FakeClock fake;
 };
 
-TIME_ZONE_INFORMATION zone(LONG bias, LONG daylightBias, SYSTEMTIME daylightDate,
-                           SYSTEMTIME standardDate, LONG standardBias = 0)
+win::TIME_ZONE_INFORMATION zone(win::LONG bias, win::LONG daylightBias, win::SYSTEMTIME daylightDate,
+                           win::SYSTEMTIME standardDate, win::LONG standardBias = 0)
 {
-    TIME_ZONE_INFORMATION z;
+    win::TIME_ZONE_INFORMATION z;
     z.Bias = bias;
     z.StandardBias = standardBias;
     z.DaylightBias = daylightBias;
@@ -41,19 +41,23 @@ TIME_ZONE_INFORMATION zone(LONG bias, LONG daylightBias, SYSTEMTIME daylightDate
 
 // Rules are {wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds}.
 // US Eastern: second Sunday of March 02:00, first Sunday of November 02:00.
-const TIME_ZONE_INFORMATION kEastern = zone(300, -60, {0, 3, 0, 2, 2, 0, 0, 0}, {0, 11, 0, 1, 2, 0, 0, 0});
+const win::TIME_ZONE_INFORMATION kEastern =
+    zone(300, -60, {0, 3, 0, 2, 2, 0, 0, 0}, {0, 11, 0, 1, 2, 0, 0, 0});
 // Sydney: first Sunday of October 02:00, first Sunday of April 03:00.
-const TIME_ZONE_INFORMATION kSydney = zone(-600, -60, {0, 10, 0, 1, 2, 0, 0, 0}, {0, 4, 0, 1, 3, 0, 0, 0});
+const win::TIME_ZONE_INFORMATION kSydney =
+    zone(-600, -60, {0, 10, 0, 1, 2, 0, 0, 0}, {0, 4, 0, 1, 3, 0, 0, 0});
 // Central Europe: last Sunday of March 02:00, last Sunday of October 03:00.
-const TIME_ZONE_INFORMATION kBerlin = zone(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 10, 0, 5, 3, 0, 0, 0});
+const win::TIME_ZONE_INFORMATION kBerlin =
+    zone(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 10, 0, 5, 3, 0, 0, 0});
 // A change at 24:00 of the last Thursday of March, written as 23:59:59.999.
-const TIME_ZONE_INFORMATION kMidnightChange =
+const win::TIME_ZONE_INFORMATION kMidnightChange =
     zone(-120, -60, {0, 3, 4, 5, 23, 59, 59, 999}, {0, 10, 5, 5, 1, 0, 0, 0});
 // Morocco: standard +01:00, an hour back for Ramadan (second Sunday of March
 // 03:00 to second Sunday of April 02:00 in 2024): the "daylight" offset is behind.
-const TIME_ZONE_INFORMATION kCasablanca = zone(-60, 60, {0, 3, 0, 2, 3, 0, 0, 0}, {0, 4, 0, 2, 2, 0, 0, 0});
+const win::TIME_ZONE_INFORMATION kCasablanca =
+    zone(-60, 60, {0, 3, 0, 2, 3, 0, 0, 0}, {0, 4, 0, 2, 2, 0, 0, 0});
 // Calendar-day rules: 15 March 02:00 to 20 October 03:00, every year.
-const TIME_ZONE_INFORMATION kFixedDates =
+const win::TIME_ZONE_INFORMATION kFixedDates =
     zone(0, -60, {2024, 3, 0, 15, 2, 0, 0, 0}, {2024, 10, 0, 20, 3, 0, 0, 0});
 
 TDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
@@ -68,7 +72,7 @@ TDateTime msBefore(TDateTime t)
 
 struct DaylightCase {
     const char *what;
-    const TIME_ZONE_INFORMATION *zone;
+    const win::TIME_ZONE_INFORMATION *zone;
     TDateTime utc;
     bool daylight;
 };
@@ -134,13 +138,13 @@ TEST_F(ClockTest, ChangesNearTheTurnOfTheYearLookAcrossIt)
 {
     // Daylight ends at 00:30 on 1 January daylight time, i.e. 23:30 UTC on
     // 31 December, while standard time there is still the old year.
-    const TIME_ZONE_INFORMATION endsAtNewYear =
+    const win::TIME_ZONE_INFORMATION endsAtNewYear =
         zone(0, -60, {1, 10, 0, 1, 2, 0, 0, 0}, {1, 1, 0, 1, 0, 30, 0, 0});
     EXPECT_TRUE(ZoneInDaylightAt(endsAtNewYear, msBefore(at(2024, 12, 31, 23, 30))));
     EXPECT_FALSE(ZoneInDaylightAt(endsAtNewYear, at(2024, 12, 31, 23, 30)));
     // With the "daylight" clock behind, a change written for 31 December 23:30
     // falls on 1 January 00:30 UTC of the next year.
-    const TIME_ZONE_INFORMATION endsAfterNewYear =
+    const win::TIME_ZONE_INFORMATION endsAfterNewYear =
         zone(0, 60, {1, 6, 0, 1, 0, 0, 0, 0}, {1, 12, 0, 31, 23, 30, 0, 0});
     EXPECT_TRUE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 1, 1, 0, 15)));
     EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 1, 1, 0, 30)));
@@ -152,8 +156,8 @@ TEST_F(ClockTest, FarYearsFollowTheSameRules)
 {
     // The calendar repeats every 400 years (146,097 days, whole weeks), and so
     // must every answer, far before day 0 as well as far ahead.
-    const TIME_ZONE_INFORMATION *zones[] = {&kEastern, &kSydney, &kCasablanca, &kFixedDates};
-    for (const TIME_ZONE_INFORMATION *z : zones) {
+    const win::TIME_ZONE_INFORMATION *zones[] = {&kEastern, &kSydney, &kCasablanca, &kFixedDates};
+    for (const win::TIME_ZONE_INFORMATION *z : zones) {
         for (TDateTime t = at(2024, 1, 1); t < at(2025, 1, 1); t += 0.37) {
             const bool daylight = ZoneInDaylightAt(*z, t);
             for (int cycles : {-7, -1, 1, 20})
@@ -188,11 +192,11 @@ TEST_F(ClockTest, NonsenseInstantsGetADefinedAnswer)
 
 TEST_F(ClockTest, NoDaylightWithoutBothRules)
 {
-    const SYSTEMTIME march{0, 3, 0, 2, 2, 0, 0, 0};
-    const SYSTEMTIME november{0, 11, 0, 1, 2, 0, 0, 0};
-    const SYSTEMTIME none{};
-    const TIME_ZONE_INFORMATION daylightOnly = zone(300, -60, march, none, 7);
-    const TIME_ZONE_INFORMATION standardOnly = zone(300, -60, none, november, 7);
+    const win::SYSTEMTIME march{0, 3, 0, 2, 2, 0, 0, 0};
+    const win::SYSTEMTIME november{0, 11, 0, 1, 2, 0, 0, 0};
+    const win::SYSTEMTIME none{};
+    const win::TIME_ZONE_INFORMATION daylightOnly = zone(300, -60, march, none, 7);
+    const win::TIME_ZONE_INFORMATION standardOnly = zone(300, -60, none, november, 7);
     for (TDateTime t : {at(2024, 1, 15), at(2024, 7, 15), at(2024, 12, 15)}) {
         EXPECT_FALSE(ZoneInDaylightAt(daylightOnly, t));
         EXPECT_FALSE(ZoneInDaylightAt(standardOnly, t));
@@ -205,7 +209,7 @@ TEST_F(ClockTest, NoDaylightWithoutBothRules)
 TEST_F(ClockTest, ZoneLocalTimeShiftsByTheBiasInForceAtThatInstant)
 {
     // India: no rules, Bias -330.
-    TIME_ZONE_INFORMATION kolkata;
+    win::TIME_ZONE_INFORMATION kolkata;
     kolkata.Bias = -330;
     EXPECT_EQ(ToMilliseconds(ZoneLocalTime(kolkata, at(2024, 1, 1, 20))),
               ToMilliseconds(at(2024, 1, 2, 1, 30)));
@@ -231,7 +235,7 @@ TEST_F(ClockTest, ZoneLocalTimeShiftsByTheBiasInForceAtThatInstant)
 
 TEST_F(ClockTest, AcrossMidnightTheWeekdayIsTheZonesOwn)
 {
-    TIME_ZONE_INFORMATION plusOne;
+    win::TIME_ZONE_INFORMATION plusOne;
     plusOne.Bias = -60;
     const TDateTime local = ZoneLocalTime(plusOne, at(2024, 3, 5, 23, 30)); // a Tuesday in UTC
     EXPECT_EQ(ToMilliseconds(local), ToMilliseconds(at(2024, 3, 6, 0, 30)));
@@ -242,17 +246,17 @@ TEST_F(ClockTest, TheMachinesZoneAndLocalClockNeverEnterAnotherZonesAnswer)
 {
     const TDateTime instants[] = {at(2024, 3, 10, 7), msBefore(at(2024, 3, 10, 7)), at(2024, 7, 1),
                                   at(2024, 11, 3, 6), at(2024, 12, 31, 23, 59)};
-    const TIME_ZONE_INFORMATION machines[] = {TIME_ZONE_INFORMATION{}, kSydney, kBerlin,
+    const win::TIME_ZONE_INFORMATION machines[] = {win::TIME_ZONE_INFORMATION{}, kSydney, kBerlin,
                                               zone(-840, -120, {0, 1, 0, 1, 0, 0, 0, 0},
                                                    {0, 12, 0, 5, 0, 0, 0, 0})};
     for (TDateTime t : instants) {
         fake.utc = t;
-        fake.machine = TIME_ZONE_INFORMATION{};
+        fake.machine = win::TIME_ZONE_INFORMATION{};
         fake.local = t;
         const bool daylight = ZoneInDaylight(kEastern);
         const int bias = CurrentZoneBias(kEastern);
         const TDateTime shown = ZoneLocalTime(kEastern, NowUtc());
-        for (const TIME_ZONE_INFORMATION &machine : machines) {
+        for (const win::TIME_ZONE_INFORMATION &machine : machines) {
             fake.machine = machine;
             fake.local = t + 0.3; // a local clock that agrees with nothing
             EXPECT_EQ(ZoneInDaylight(kEastern), daylight);

@@ -9,25 +9,25 @@ namespace {
 
 // W. Europe: Bias -60, StandardBias 0, DaylightBias -60, last Sunday of
 // October 03:00 and last Sunday of March 02:00.
-std::vector<BYTE> westEuropeTzi()
+std::vector<win::BYTE> westEuropeTzi()
 {
-    std::vector<BYTE> v = {0xC4, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xC4, 0xFF, 0xFF, 0xFF};
-    const WORD standard[8] = {0, 10, 0, 5, 3, 0, 0, 0};
-    const WORD daylight[8] = {0, 3, 0, 5, 2, 0, 0, 0};
-    for (WORD w : standard) {
-        v.push_back(static_cast<BYTE>(w & 0xFF));
-        v.push_back(static_cast<BYTE>(w >> 8));
+    std::vector<win::BYTE> v = {0xC4, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xC4, 0xFF, 0xFF, 0xFF};
+    const win::WORD standard[8] = {0, 10, 0, 5, 3, 0, 0, 0};
+    const win::WORD daylight[8] = {0, 3, 0, 5, 2, 0, 0, 0};
+    for (win::WORD w : standard) {
+        v.push_back(static_cast<win::BYTE>(w & 0xFF));
+        v.push_back(static_cast<win::BYTE>(w >> 8));
     }
-    for (WORD w : daylight) {
-        v.push_back(static_cast<BYTE>(w & 0xFF));
-        v.push_back(static_cast<BYTE>(w >> 8));
+    for (win::WORD w : daylight) {
+        v.push_back(static_cast<win::BYTE>(w & 0xFF));
+        v.push_back(static_cast<win::BYTE>(w >> 8));
     }
     return v;
 }
 
 TEST(RegistryTZI, UnpacksFieldsLittleEndianAndPacksBackTheSameBytes)
 {
-    const std::vector<BYTE> bytes = westEuropeTzi();
+    const std::vector<win::BYTE> bytes = westEuropeTzi();
     ASSERT_EQ(bytes.size(), 44u);
     const auto info = UnpackRegistryTZI(bytes.data(), bytes.size(), "W. Europe Standard Time",
                                         "W. Europe Daylight Time");
@@ -44,12 +44,12 @@ TEST(RegistryTZI, UnpacksFieldsLittleEndianAndPacksBackTheSameBytes)
     EXPECT_EQ(ZoneNameText(info->DaylightName), "W. Europe Daylight Time");
 
     const TRegistryTZI packed = PackRegistryTZI(*info);
-    EXPECT_EQ(std::vector<BYTE>(packed.bytes.begin(), packed.bytes.end()), bytes);
+    EXPECT_EQ(std::vector<win::BYTE>(packed.bytes.begin(), packed.bytes.end()), bytes);
 }
 
 TEST(RegistryTZI, HighWordsAndNegativeValuesSurviveARoundTrip)
 {
-    TIME_ZONE_INFORMATION info;
+    win::TIME_ZONE_INFORMATION info;
     info.Bias = -2'000'000'000;
     info.StandardBias = 0x12345678;
     info.DaylightBias = 60;
@@ -67,7 +67,7 @@ TEST(RegistryTZI, HighWordsAndNegativeValuesSurviveARoundTrip)
 
 TEST(RegistryTZI, RefusesAValueThatIsNotExactly44Bytes)
 {
-    std::vector<BYTE> bytes = westEuropeTzi();
+    std::vector<win::BYTE> bytes = westEuropeTzi();
     bytes.push_back(0);
     EXPECT_FALSE(UnpackRegistryTZI(bytes.data(), 45, "a", "b").has_value());
     EXPECT_FALSE(UnpackRegistryTZI(bytes.data(), 43, "a", "b").has_value());
@@ -77,7 +77,7 @@ TEST(RegistryTZI, RefusesAValueThatIsNotExactly44Bytes)
 
 TEST(ZoneName, KeepsAt31UnitsAndLeavesEmptyBeyond)
 {
-    const std::vector<BYTE> bytes = westEuropeTzi();
+    const std::vector<win::BYTE> bytes = westEuropeTzi();
     const std::string name31(31, 'x');
     const std::string name32(32, 'x');
     const auto a = UnpackRegistryTZI(bytes.data(), 44, name31, name32);
@@ -90,7 +90,7 @@ TEST(ZoneName, KeepsAt31UnitsAndLeavesEmptyBeyond)
 
 TEST(ZoneName, CountsUtf16UnitsNotBytes)
 {
-    WCHAR name[32] = {};
+    win::WCHAR name[32] = {};
     // 31 two-byte letters: 62 bytes of UTF-8 but 31 units.
     std::string umlauts;
     for (int i = 0; i < 31; ++i)
@@ -113,7 +113,7 @@ TEST(ZoneName, CountsUtf16UnitsNotBytes)
 
 TEST(ZoneName, MalformedUtf8BecomesReplacementCharacters)
 {
-    WCHAR name[32] = {};
+    win::WCHAR name[32] = {};
     EXPECT_TRUE(SetZoneName(name, "a\xFF" "b\xC3"));
     EXPECT_EQ(name[0], u'a');
     EXPECT_EQ(name[1], 0xFFFD);
@@ -124,19 +124,19 @@ TEST(ZoneName, MalformedUtf8BecomesReplacementCharacters)
 
 TEST(CompareSystemTime, OrdersByFieldInDeclaredOrderAsUnsigned)
 {
-    const SYSTEMTIME base{0, 3, 0, 2, 2, 0, 0, 0};
-    SYSTEMTIME ms1 = base;
+    const win::SYSTEMTIME base{0, 3, 0, 2, 2, 0, 0, 0};
+    win::SYSTEMTIME ms1 = base;
     ms1.wMilliseconds = 1;
     EXPECT_EQ(CompareSystemTime(base, base), 0);
     EXPECT_EQ(CompareSystemTime(base, ms1), -1);
     EXPECT_EQ(CompareSystemTime(ms1, base), 1);
 
     // The weekday decides before the day, though the day is "later".
-    const SYSTEMTIME saturdayWeek1{0, 3, 6, 1, 0, 0, 0, 0};
-    const SYSTEMTIME sundayWeek5{0, 3, 0, 5, 0, 0, 0, 0};
+    const win::SYSTEMTIME saturdayWeek1{0, 3, 6, 1, 0, 0, 0, 0};
+    const win::SYSTEMTIME sundayWeek5{0, 3, 0, 5, 0, 0, 0, 0};
     EXPECT_EQ(CompareSystemTime(saturdayWeek1, sundayWeek5), 1);
 
-    SYSTEMTIME year65535 = base, year1 = base;
+    win::SYSTEMTIME year65535 = base, year1 = base;
     year65535.wYear = 65535;
     year1.wYear = 1;
     EXPECT_EQ(CompareSystemTime(year65535, year1), 1);
@@ -145,39 +145,39 @@ TEST(CompareSystemTime, OrdersByFieldInDeclaredOrderAsUnsigned)
 
 TEST(SameZoneInfo, ComparesEveryMeaningfulFieldAndNamesUpToTheirNul)
 {
-    TIME_ZONE_INFORMATION zero1, zero2;
+    win::TIME_ZONE_INFORMATION zero1, zero2;
     EXPECT_TRUE(SameZoneInfo(zero1, zero2));
 
-    const std::vector<BYTE> bytes = westEuropeTzi();
-    const TIME_ZONE_INFORMATION a =
+    const std::vector<win::BYTE> bytes = westEuropeTzi();
+    const win::TIME_ZONE_INFORMATION a =
         *UnpackRegistryTZI(bytes.data(), 44, "W. Europe Standard Time", "W. Europe Daylight Time");
     EXPECT_TRUE(SameZoneInfo(a, a));
 
-    TIME_ZONE_INFORMATION afterNul = a;
+    win::TIME_ZONE_INFORMATION afterNul = a;
     afterNul.StandardName[29] = u'Z'; // beyond the NUL that ends the 23-unit name
     EXPECT_TRUE(SameZoneInfo(a, afterNul));
 
-    TIME_ZONE_INFORMATION fullName = a;
-    for (WCHAR &u : fullName.StandardName)
+    win::TIME_ZONE_INFORMATION fullName = a;
+    for (win::WCHAR &u : fullName.StandardName)
         u = u'q'; // 32 units and no NUL: the whole field is the text
-    TIME_ZONE_INFORMATION fullName2 = fullName;
+    win::TIME_ZONE_INFORMATION fullName2 = fullName;
     EXPECT_TRUE(SameZoneInfo(fullName, fullName2));
     fullName2.StandardName[31] = u'r';
     EXPECT_FALSE(SameZoneInfo(fullName, fullName2));
 
-    TIME_ZONE_INFORMATION caseDiffers = a;
+    win::TIME_ZONE_INFORMATION caseDiffers = a;
     SetZoneName(caseDiffers.DaylightName, "W. Europe daylight Time");
     EXPECT_FALSE(SameZoneInfo(a, caseDiffers));
 
-    TIME_ZONE_INFORMATION standardBias = a;
+    win::TIME_ZONE_INFORMATION standardBias = a;
     standardBias.StandardBias = 1;
     EXPECT_FALSE(SameZoneInfo(a, standardBias));
 
-    TIME_ZONE_INFORMATION daylightHour = a;
+    win::TIME_ZONE_INFORMATION daylightHour = a;
     daylightHour.DaylightDate.wHour = 3;
     EXPECT_FALSE(SameZoneInfo(a, daylightHour));
 
-    TIME_ZONE_INFORMATION prefix = a;
+    win::TIME_ZONE_INFORMATION prefix = a;
     SetZoneName(prefix.StandardName, "W. Europe Standard Tim");
     EXPECT_FALSE(SameZoneInfo(a, prefix));
 }

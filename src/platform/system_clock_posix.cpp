@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-void GetLocalTime(SYSTEMTIME *st)
+void win::GetLocalTime(win::SYSTEMTIME *st)
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -11,15 +11,15 @@ void GetLocalTime(SYSTEMTIME *st)
     ::tzset();
     std::tm tm{};
     ::localtime_r(&now.tv_sec, &tm);
-    st->wYear = static_cast<WORD>(tm.tm_year + 1900);
-    st->wMonth = static_cast<WORD>(tm.tm_mon + 1);
-    st->wDayOfWeek = static_cast<WORD>(tm.tm_wday);
-    st->wDay = static_cast<WORD>(tm.tm_mday);
-    st->wHour = static_cast<WORD>(tm.tm_hour);
-    st->wMinute = static_cast<WORD>(tm.tm_min);
+    st->wYear = static_cast<win::WORD>(tm.tm_year + 1900);
+    st->wMonth = static_cast<win::WORD>(tm.tm_mon + 1);
+    st->wDayOfWeek = static_cast<win::WORD>(tm.tm_wday);
+    st->wDay = static_cast<win::WORD>(tm.tm_mday);
+    st->wHour = static_cast<win::WORD>(tm.tm_hour);
+    st->wMinute = static_cast<win::WORD>(tm.tm_min);
     // A leap second shows as :59 so that the fields stay in range.
-    st->wSecond = static_cast<WORD>(tm.tm_sec > 59 ? 59 : tm.tm_sec);
-    st->wMilliseconds = static_cast<WORD>(now.tv_nsec / 1'000'000);
+    st->wSecond = static_cast<win::WORD>(tm.tm_sec > 59 ? 59 : tm.tm_sec);
+    st->wMilliseconds = static_cast<win::WORD>(now.tv_nsec / 1'000'000);
 }
 
 std::int64_t utcMillisecondsSinceEpoch()

@@ -1,5 +1,5 @@
 // The in-memory registry store and the Win32 registry functions over it.
-#include "platform/registry.h"
+#include "platform/registry_store.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,29 +13,29 @@
 // The handle type is never dereferenced: open handles are numbers looked up in a
 // table, so a stale or made-up handle is refused instead of crashing. The roots
 // point at two tags so that their addresses are fixed before any initialiser runs.
-struct RegistryKeyHandle {
+struct reg::KeyHandle {
     int tag;
 };
 
 namespace {
-RegistryKeyHandle g_currentUserTag{1};
-RegistryKeyHandle g_localMachineTag{2};
+reg::KeyHandle g_currentUserTag{1};
+reg::KeyHandle g_localMachineTag{2};
 } // namespace
 
-const HKEY HKEY_CURRENT_USER = &g_currentUserTag;
-const HKEY HKEY_LOCAL_MACHINE = &g_localMachineTag;
+const reg::HKEY reg::kCurrentUser = &g_currentUserTag;
+const reg::HKEY reg::kLocalMachine = &g_localMachineTag;
 
 namespace {
 
 // Rights that change a key or its values; a key that is not writable refuses them.
-constexpr REGSAM kWriteRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | 0x0020 /*KEY_CREATE_LINK*/ |
+constexpr reg::REGSAM kWriteRights = reg::kSetValue | reg::kCreateSubKey | 0x0020 /*reg::kCreateLink*/ |
                                 0x00010000 /*DELETE*/ | 0x00040000 /*WRITE_DAC*/ |
                                 0x00080000 /*WRITE_OWNER*/;
 
 struct Value {
     std::string name;
-    DWORD type = REG_NONE;
-    std::vector<BYTE> data;
+    win::DWORD type = reg::kNone;
+    std::vector<win::BYTE> data;
 };
 
 struct Key {
@@ -53,7 +53,7 @@ char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : 
 
 struct OpenHandle {
     std::shared_ptr<Key> key;
-    REGSAM access = 0;
+    reg::REGSAM access = 0;
 };
 
 struct Store {
@@ -72,11 +72,11 @@ Store &store()
 
 // Resolves a handle to its key and the rights it was opened with. The roots carry
 // every right. Null when the handle is not open.
-const OpenHandle *lookupHandle(Store &s, HKEY key, OpenHandle &rootScratch)
+const OpenHandle *lookupHandle(Store &s, reg::HKEY key, OpenHandle &rootScratch)
 {
-    if (key == HKEY_LOCAL_MACHINE || key == HKEY_CURRENT_USER) {
-        rootScratch.key = key == HKEY_LOCAL_MACHINE ? s.localMachine : s.currentUser;
-        rootScratch.access = KEY_ALL_ACCESS;
+    if (key == reg::kLocalMachine || key == reg::kCurrentUser) {
+        rootScratch.key = key == reg::kLocalMachine ? s.localMachine : s.currentUser;
+        rootScratch.access = reg::kAllAccess;
         return &rootScratch;
     }
     auto it = s.handles.find(reinterpret_cast<std::uintptr_t>(key));
@@ -136,17 +136,17 @@ Value *findValue(Key &key, const char *name)
 {
     std::string_view wanted = name ? name : "";
     for (auto &v : key.values)
-        if (registry::sameName(v.name, wanted))
+        if (reg::sameName(v.name, wanted))
             return &v;
     return nullptr;
 }
 
-HKEY issueHandle(Store &s, std::shared_ptr<Key> key, REGSAM access)
+reg::HKEY issueHandle(Store &s, std::shared_ptr<Key> key, reg::REGSAM access)
 {
     std::uintptr_t id = s.nextHandle;
     s.nextHandle += 4;
     s.handles.emplace(id, OpenHandle{std::move(key), access});
-    return reinterpret_cast<HKEY>(id);
+    return reinterpret_cast<reg::HKEY>(id);
 }
 
 void markDeleted(Key &key)
@@ -157,19 +157,19 @@ void markDeleted(Key &key)
 }
 
 // Copies text and its NUL into a caller's buffer measured in characters.
-LONG copyName(const std::string &name, char *buffer, DWORD *bufferLen)
+win::LONG copyName(const std::string &name, char *buffer, win::DWORD *bufferLen)
 {
     if (!bufferLen)
-        return ERROR_INVALID_PARAMETER;
+        return reg::kInvalidParameter;
     if (!buffer || *bufferLen < name.size() + 1)
-        return ERROR_MORE_DATA;
+        return reg::kMoreData;
     std::memcpy(buffer, name.c_str(), name.size() + 1);
-    *bufferLen = DWORD(name.size());
-    return ERROR_SUCCESS;
+    *bufferLen = win::DWORD(name.size());
+    return reg::kSuccess;
 }
 
 // Fills a caller's class buffer with the empty class that every key has.
-void clearKeyClass(char *keyClass, DWORD *keyClassLen)
+void clearKeyClass(char *keyClass, win::DWORD *keyClassLen)
 {
     if (!keyClassLen)
         return;
@@ -180,21 +180,21 @@ void clearKeyClass(char *keyClass, DWORD *keyClassLen)
 
 // Copies value data into a caller's buffer measured in bytes. With no buffer, only
 // the size is reported; with no length, nothing is.
-LONG copyData(const std::vector<BYTE> &bytes, BYTE *data, DWORD *dataLen)
+win::LONG copyData(const std::vector<win::BYTE> &bytes, win::BYTE *data, win::DWORD *dataLen)
 {
     if (!dataLen)
-        return ERROR_SUCCESS;
-    const DWORD size = DWORD(bytes.size());
+        return reg::kSuccess;
+    const win::DWORD size = win::DWORD(bytes.size());
     if (data) {
         if (*dataLen < size) {
             *dataLen = size;
-            return ERROR_MORE_DATA;
+            return reg::kMoreData;
         }
         if (size)
             std::memcpy(data, bytes.data(), size);
     }
     *dataLen = size;
-    return ERROR_SUCCESS;
+    return reg::kSuccess;
 }
 
 // The key named by `parts` below `from`, or null at the first part that is absent.
@@ -213,24 +213,24 @@ std::shared_ptr<Key> walk(std::shared_ptr<Key> from, const std::vector<std::stri
 // The order of the checks decides which error a caller sees.
 struct Resolved {
     const OpenHandle *handle = nullptr;
-    LONG error = ERROR_SUCCESS;
+    win::LONG error = reg::kSuccess;
 };
 
-Resolved resolve(Store &s, HKEY key, OpenHandle &rootScratch, REGSAM needed = 0)
+Resolved resolve(Store &s, reg::HKEY key, OpenHandle &rootScratch, reg::REGSAM needed = 0)
 {
     const OpenHandle *h = lookupHandle(s, key, rootScratch);
     if (!h)
-        return {nullptr, ERROR_INVALID_HANDLE};
+        return {nullptr, reg::kInvalidHandle};
     if (needed && !(h->access & needed))
-        return {nullptr, ERROR_ACCESS_DENIED};
+        return {nullptr, reg::kAccessDenied};
     if (h->key->deleted)
-        return {nullptr, ERROR_KEY_DELETED};
-    return {h, ERROR_SUCCESS};
+        return {nullptr, reg::kKeyDeleted};
+    return {h, reg::kSuccess};
 }
 
 // Opening an existing key for `samDesired`: a key that is not readable refuses every
 // open, one that is not writable refuses the rights that change it.
-bool mayOpen(const Key &key, REGSAM samDesired)
+bool mayOpen(const Key &key, reg::REGSAM samDesired)
 {
     return key.readable && (!(samDesired & kWriteRights) || key.writable);
 }
@@ -239,7 +239,7 @@ bool mayOpen(const Key &key, REGSAM samDesired)
 // resolved (see resolve), whose error ends the call. `body(store, handle)` runs
 // under the lock and gives the call's result.
 template <typename Body>
-LONG onOpenKey(HKEY key, REGSAM needed, Body body)
+win::LONG onOpenKey(reg::HKEY key, reg::REGSAM needed, Body body)
 {
     Store &s = store();
     std::lock_guard lock(s.mutex);
@@ -252,42 +252,43 @@ LONG onOpenKey(HKEY key, REGSAM needed, Body body)
 
 // The existing key at `subKey` below an open key, for the calls that name a key by
 // path (open, delete).
-LONG findKey(const OpenHandle &base, const char *subKey, std::shared_ptr<Key> &found)
+win::LONG findKey(const OpenHandle &base, const char *subKey, std::shared_ptr<Key> &found)
 {
     std::vector<std::string_view> parts;
     if (!splitPath(subKey, parts))
-        return ERROR_INVALID_PARAMETER;
+        return reg::kInvalidParameter;
     found = walk(base.key, parts);
-    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return found ? reg::kSuccess : reg::kFileNotFound;
 }
 
 } // namespace
 
-LONG RegOpenKeyEx(HKEY key, const char *subKey, DWORD /*options*/, REGSAM samDesired, HKEY *result)
+win::LONG reg::OpenKeyEx(reg::HKEY key, const char *subKey, win::DWORD /*options*/, reg::REGSAM samDesired,
+                         reg::HKEY *result)
 {
     if (!result)
-        return ERROR_INVALID_PARAMETER;
+        return reg::kInvalidParameter;
     return onOpenKey(key, 0, [&](Store &s, const OpenHandle &base) {
         std::shared_ptr<Key> at;
-        if (const LONG rc = findKey(base, subKey, at); rc != ERROR_SUCCESS)
+        if (const win::LONG rc = findKey(base, subKey, at); rc != reg::kSuccess)
             return rc;
         if (!mayOpen(*at, samDesired))
-            return ERROR_ACCESS_DENIED;
+            return reg::kAccessDenied;
         *result = issueHandle(s, std::move(at), samDesired);
-        return ERROR_SUCCESS;
+        return reg::kSuccess;
     });
 }
 
-LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*keyClass*/,
-                    DWORD /*options*/, REGSAM samDesired, void * /*securityAttributes*/,
-                    HKEY *result, DWORD *disposition)
+win::LONG reg::CreateKeyEx(reg::HKEY key, const char *subKey, win::DWORD /*reserved*/, char * /*keyClass*/,
+                    win::DWORD /*options*/, reg::REGSAM samDesired, void * /*securityAttributes*/,
+                    reg::HKEY *result, win::DWORD *disposition)
 {
     if (!result)
-        return ERROR_INVALID_PARAMETER;
+        return reg::kInvalidParameter;
     return onOpenKey(key, 0, [&](Store &s, const OpenHandle &base) {
         std::vector<std::string_view> parts;
         if (!splitPath(subKey, parts))
-            return ERROR_INVALID_PARAMETER;
+            return reg::kInvalidParameter;
 
         // Walk what exists first, so that a refusal creates nothing.
         std::shared_ptr<Key> at = base.key;
@@ -300,14 +301,14 @@ LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*k
         }
         if (found == parts.size()) {
             if (!mayOpen(*at, samDesired))
-                return ERROR_ACCESS_DENIED;
+                return reg::kAccessDenied;
             *result = issueHandle(s, std::move(at), samDesired);
             if (disposition)
-                *disposition = REG_OPENED_EXISTING_KEY;
-            return ERROR_SUCCESS;
+                *disposition = reg::kOpenedExistingKey;
+            return reg::kSuccess;
         }
-        if (!at->writable || !(base.access & KEY_CREATE_SUB_KEY))
-            return ERROR_ACCESS_DENIED;
+        if (!at->writable || !(base.access & reg::kCreateSubKey))
+            return reg::kAccessDenied;
         for (; found < parts.size(); ++found) {
             auto created = std::make_shared<Key>();
             created->name = std::string(parts[found]);
@@ -316,27 +317,27 @@ LONG RegCreateKeyEx(HKEY key, const char *subKey, DWORD /*reserved*/, char * /*k
         }
         *result = issueHandle(s, std::move(at), samDesired);
         if (disposition)
-            *disposition = REG_CREATED_NEW_KEY;
-        return ERROR_SUCCESS;
+            *disposition = reg::kCreatedNewKey;
+        return reg::kSuccess;
     });
 }
 
-LONG RegCloseKey(HKEY key)
+win::LONG reg::CloseKey(reg::HKEY key)
 {
-    if (key == HKEY_LOCAL_MACHINE || key == HKEY_CURRENT_USER)
-        return ERROR_SUCCESS;
+    if (key == reg::kLocalMachine || key == reg::kCurrentUser)
+        return reg::kSuccess;
     Store &s = store();
     std::lock_guard lock(s.mutex);
-    return s.handles.erase(reinterpret_cast<std::uintptr_t>(key)) ? ERROR_SUCCESS
-                                                                   : ERROR_INVALID_HANDLE;
+    return s.handles.erase(reinterpret_cast<std::uintptr_t>(key)) ? reg::kSuccess
+                                                                   : reg::kInvalidHandle;
 }
 
-LONG RegQueryInfoKey(HKEY key, char *keyClass, DWORD *keyClassLen, DWORD * /*reserved*/,
-                     DWORD *subKeys, DWORD *maxSubKeyLen, DWORD *maxClassLen, DWORD *values,
-                     DWORD *maxValueNameLen, DWORD *maxValueLen, DWORD *securityDescriptorLen,
-                     void * /*lastWriteTime*/)
+win::LONG reg::QueryInfoKey(reg::HKEY key, char *keyClass, win::DWORD *keyClassLen, win::DWORD * /*reserved*/,
+                            win::DWORD *subKeys, win::DWORD *maxSubKeyLen, win::DWORD *maxClassLen,
+                            win::DWORD *values, win::DWORD *maxValueNameLen, win::DWORD *maxValueLen,
+                            win::DWORD *securityDescriptorLen, void * /*lastWriteTime*/)
 {
-    return onOpenKey(key, KEY_QUERY_VALUE, [&](Store &, const OpenHandle &h) {
+    return onOpenKey(key, reg::kQueryValue, [&](Store &, const OpenHandle &h) {
         const Key &k = *h.key;
         clearKeyClass(keyClass, keyClassLen);
         if (maxClassLen)
@@ -344,15 +345,15 @@ LONG RegQueryInfoKey(HKEY key, char *keyClass, DWORD *keyClassLen, DWORD * /*res
         if (securityDescriptorLen)
             *securityDescriptorLen = 0;
         if (subKeys)
-            *subKeys = DWORD(k.subkeys.size());
+            *subKeys = win::DWORD(k.subkeys.size());
         if (maxSubKeyLen) {
             std::size_t longest = 0;
             for (const auto &sub : k.subkeys)
                 longest = std::max(longest, sub->name.size());
-            *maxSubKeyLen = DWORD(longest);
+            *maxSubKeyLen = win::DWORD(longest);
         }
         if (values)
-            *values = DWORD(k.values.size());
+            *values = win::DWORD(k.values.size());
         if (maxValueNameLen || maxValueLen) {
             std::size_t longestName = 0, longestData = 0;
             for (const auto &v : k.values) {
@@ -360,54 +361,55 @@ LONG RegQueryInfoKey(HKEY key, char *keyClass, DWORD *keyClassLen, DWORD * /*res
                 longestData = std::max(longestData, v.data.size());
             }
             if (maxValueNameLen)
-                *maxValueNameLen = DWORD(longestName);
+                *maxValueNameLen = win::DWORD(longestName);
             if (maxValueLen)
-                *maxValueLen = DWORD(longestData);
+                *maxValueLen = win::DWORD(longestData);
         }
-        return ERROR_SUCCESS;
+        return reg::kSuccess;
     });
 }
 
-LONG RegEnumKeyEx(HKEY key, DWORD index, char *name, DWORD *nameLen, DWORD * /*reserved*/,
-                  char *keyClass, DWORD *keyClassLen, void * /*lastWriteTime*/)
+win::LONG reg::EnumKeyEx(reg::HKEY key, win::DWORD index, char *name, win::DWORD *nameLen,
+                         win::DWORD * /*reserved*/, char *keyClass, win::DWORD *keyClassLen,
+                         void * /*lastWriteTime*/)
 {
-    return onOpenKey(key, KEY_ENUMERATE_SUB_KEYS, [&](Store &, const OpenHandle &h) {
+    return onOpenKey(key, reg::kEnumerateSubKeys, [&](Store &, const OpenHandle &h) {
         const Key &k = *h.key;
         if (index >= k.subkeys.size())
-            return ERROR_NO_MORE_ITEMS;
-        const LONG rc = copyName(k.subkeys[index]->name, name, nameLen);
-        if (rc != ERROR_SUCCESS)
+            return reg::kNoMoreItems;
+        const win::LONG rc = copyName(k.subkeys[index]->name, name, nameLen);
+        if (rc != reg::kSuccess)
             return rc;
         clearKeyClass(keyClass, keyClassLen);
-        return ERROR_SUCCESS;
+        return reg::kSuccess;
     });
 }
 
-LONG RegQueryValueEx(HKEY key, const char *valueName, DWORD * /*reserved*/, DWORD *type,
-                     BYTE *data, DWORD *dataLen)
+win::LONG reg::QueryValueEx(reg::HKEY key, const char *valueName, win::DWORD * /*reserved*/, win::DWORD *type,
+                     win::BYTE *data, win::DWORD *dataLen)
 {
     if (data && !dataLen)
-        return ERROR_INVALID_PARAMETER;
-    return onOpenKey(key, KEY_QUERY_VALUE, [&](Store &, const OpenHandle &h) {
+        return reg::kInvalidParameter;
+    return onOpenKey(key, reg::kQueryValue, [&](Store &, const OpenHandle &h) {
         const Value *v = findValue(*h.key, valueName);
         if (!v)
-            return ERROR_FILE_NOT_FOUND;
+            return reg::kFileNotFound;
         if (type)
             *type = v->type;
         return copyData(v->data, data, dataLen);
     });
 }
 
-LONG RegSetValueEx(HKEY key, const char *valueName, DWORD /*reserved*/, DWORD type,
-                   const BYTE *data, DWORD dataLen)
+win::LONG reg::SetValueEx(reg::HKEY key, const char *valueName, win::DWORD /*reserved*/, win::DWORD type,
+                   const win::BYTE *data, win::DWORD dataLen)
 {
     if (!data && dataLen)
-        return ERROR_INVALID_PARAMETER;
+        return reg::kInvalidParameter;
     // A deleted key reports so before any refusal of rights: the right is checked here.
     return onOpenKey(key, 0, [&](Store &, const OpenHandle &h) {
         Key &k = *h.key;
-        if (!(h.access & KEY_SET_VALUE) || !k.writable)
-            return ERROR_ACCESS_DENIED;
+        if (!(h.access & reg::kSetValue) || !k.writable)
+            return reg::kAccessDenied;
         Value *v = findValue(k, valueName);
         if (!v) {
             k.values.push_back(Value{valueName ? valueName : "", type, {}});
@@ -415,22 +417,22 @@ LONG RegSetValueEx(HKEY key, const char *valueName, DWORD /*reserved*/, DWORD ty
         }
         v->type = type;
         v->data.assign(data, data + dataLen);
-        return ERROR_SUCCESS;
+        return reg::kSuccess;
     });
 }
 
-LONG RegEnumValue(HKEY key, DWORD index, char *valueName, DWORD *valueNameLen, DWORD * /*reserved*/,
-                  DWORD *type, BYTE *data, DWORD *dataLen)
+win::LONG reg::EnumValue(reg::HKEY key, win::DWORD index, char *valueName, win::DWORD *valueNameLen,
+                         win::DWORD * /*reserved*/, win::DWORD *type, win::BYTE *data, win::DWORD *dataLen)
 {
     if (data && !dataLen)
-        return ERROR_INVALID_PARAMETER;
-    return onOpenKey(key, KEY_QUERY_VALUE, [&](Store &, const OpenHandle &h) {
+        return reg::kInvalidParameter;
+    return onOpenKey(key, reg::kQueryValue, [&](Store &, const OpenHandle &h) {
         const Key &k = *h.key;
         if (index >= k.values.size())
-            return ERROR_NO_MORE_ITEMS;
+            return reg::kNoMoreItems;
         const Value &v = k.values[index];
-        const LONG rc = copyName(v.name, valueName, valueNameLen);
-        if (rc != ERROR_SUCCESS)
+        const win::LONG rc = copyName(v.name, valueName, valueNameLen);
+        if (rc != reg::kSuccess)
             return rc;
         if (type)
             *type = v.type;
@@ -438,35 +440,25 @@ LONG RegEnumValue(HKEY key, DWORD index, char *valueName, DWORD *valueNameLen, D
     });
 }
 
-LONG RegDeleteKey(HKEY key, const char *subKey)
+win::LONG reg::DeleteKey(reg::HKEY key, const char *subKey)
 {
     if (!subKey)
-        return ERROR_INVALID_PARAMETER;
+        return reg::kInvalidParameter;
     return onOpenKey(key, 0, [&](Store &, const OpenHandle &base) {
         std::shared_ptr<Key> at;
-        if (const LONG rc = findKey(base, subKey, at); rc != ERROR_SUCCESS)
+        if (const win::LONG rc = findKey(base, subKey, at); rc != reg::kSuccess)
             return rc;
         Key *parent = at->parent;
         // A root cannot go, and, as on Windows, neither can a key that still has subkeys.
         if (!parent || !at->subkeys.empty() || !at->writable || !parent->writable)
-            return ERROR_ACCESS_DENIED;
+            return reg::kAccessDenied;
         markDeleted(*at);
         removeSubkey(*parent, at);
-        return ERROR_SUCCESS;
+        return reg::kSuccess;
     });
 }
 
 namespace registry {
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    return true;
-}
 
 void resetStore()
 {
@@ -479,7 +471,7 @@ void resetStore()
 
 namespace {
 // The key at `path` below a root, for the store's own management; null when absent.
-std::shared_ptr<Key> findKey(Store &s, HKEY root, const std::string &path)
+std::shared_ptr<Key> findKey(Store &s, reg::HKEY root, const std::string &path)
 {
     OpenHandle scratch;
     const OpenHandle *base = lookupHandle(s, root, scratch);
@@ -491,7 +483,7 @@ std::shared_ptr<Key> findKey(Store &s, HKEY root, const std::string &path)
 } // namespace
 
 namespace {
-bool setKeyFlag(HKEY root, const std::string &path, bool Key::*flag, bool on)
+bool setKeyFlag(reg::HKEY root, const std::string &path, bool Key::*flag, bool on)
 {
     Store &s = store();
     std::lock_guard lock(s.mutex);
@@ -503,17 +495,17 @@ bool setKeyFlag(HKEY root, const std::string &path, bool Key::*flag, bool on)
 }
 } // namespace
 
-bool setKeyWritable(HKEY root, const std::string &path, bool writable)
+bool setKeyWritable(reg::HKEY root, const std::string &path, bool writable)
 {
     return setKeyFlag(root, path, &Key::writable, writable);
 }
 
-bool setKeyReadable(HKEY root, const std::string &path, bool readable)
+bool setKeyReadable(reg::HKEY root, const std::string &path, bool readable)
 {
     return setKeyFlag(root, path, &Key::readable, readable);
 }
 
-bool deleteKeyTree(HKEY root, const std::string &path)
+bool deleteKeyTree(reg::HKEY root, const std::string &path)
 {
     Store &s = store();
     std::lock_guard lock(s.mutex);

@@ -2,7 +2,7 @@
 // system's TZif files. It lives beside the catalogue rather than in platform/
 // because the "TZI" value is packed by the zone record's own packer.
 
-#include "platform/registry.h"
+#include "platform/registry_store.h"
 #include "catalog/tz_database_fill.h"
 #include "platform/tz_database.h"
 #include "platform/zone_builder.h"
@@ -44,10 +44,10 @@ std::string daylightNameFor(const std::string &keyName)
     return name;
 }
 
-bool setString(HKEY key, const char *name, const std::string &value)
+bool setString(reg::HKEY key, const char *name, const std::string &value)
 {
-    return RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
-                         DWORD(value.size() + 1)) == ERROR_SUCCESS;
+    return reg::SetValueEx(key, name, 0, reg::kString, reinterpret_cast<const win::BYTE *>(value.c_str()),
+                         win::DWORD(value.size() + 1)) == reg::kSuccess;
 }
 
 } // namespace
@@ -55,11 +55,11 @@ bool setString(HKEY key, const char *name, const std::string &value)
 void FillTimeZoneDatabase(int year)
 {
     // A second fill (a new year, a test) starts from an empty key.
-    registry::deleteKeyTree(HKEY_LOCAL_MACHINE, kDatabasePath);
+    registry::deleteKeyTree(reg::kLocalMachine, kDatabasePath);
 
-    HKEY database = nullptr;
-    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kDatabasePath, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                       KEY_ALL_ACCESS, nullptr, &database, nullptr) != ERROR_SUCCESS)
+    reg::HKEY database = nullptr;
+    if (reg::CreateKeyEx(reg::kLocalMachine, kDatabasePath, 0, nullptr, reg::kOptionNonVolatile,
+                       reg::kAllAccess, nullptr, &database, nullptr) != reg::kSuccess)
         return;
 
     for (const ZoneNameEntry &entry : zoneNameTable()) {
@@ -74,25 +74,25 @@ void FillTimeZoneDatabase(int year)
             built->info.Bias = -built->standardOffsetMinutes;
         }
 
-        HKEY zoneKey = nullptr;
-        if (RegCreateKeyEx(database, entry.keyName, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_ALL_ACCESS, nullptr, &zoneKey, nullptr) != ERROR_SUCCESS)
+        reg::HKEY zoneKey = nullptr;
+        if (reg::CreateKeyEx(database, entry.keyName, 0, nullptr, reg::kOptionNonVolatile,
+                           reg::kAllAccess, nullptr, &zoneKey, nullptr) != reg::kSuccess)
             continue;
         const std::string keyName = entry.keyName;
         const TRegistryTZI tzi = PackRegistryTZI(built->info);
         const bool written =
             setString(zoneKey, "Display", displayNameFor(entry.displayName, built->standardOffsetMinutes)) &&
             setString(zoneKey, "Std", keyName) && setString(zoneKey, "Dlt", daylightNameFor(keyName)) &&
-            RegSetValueEx(zoneKey, "TZI", 0, REG_BINARY, tzi.bytes.data(),
-                          DWORD(tzi.bytes.size())) == ERROR_SUCCESS;
-        RegCloseKey(zoneKey);
+            reg::SetValueEx(zoneKey, "TZI", 0, reg::kBinary, tzi.bytes.data(),
+                          win::DWORD(tzi.bytes.size())) == reg::kSuccess;
+        reg::CloseKey(zoneKey);
         if (!written) {
-            RegDeleteKey(database, entry.keyName);
+            reg::DeleteKey(database, entry.keyName);
             continue;
         }
-        registry::setKeyWritable(HKEY_LOCAL_MACHINE, std::string(kDatabasePath) + '\\' + keyName,
+        registry::setKeyWritable(reg::kLocalMachine, std::string(kDatabasePath) + '\\' + keyName,
                                  false);
     }
-    RegCloseKey(database);
-    registry::setKeyWritable(HKEY_LOCAL_MACHINE, kDatabasePath, false);
+    reg::CloseKey(database);
+    registry::setKeyWritable(reg::kLocalMachine, kDatabasePath, false);
 }

@@ -1,5 +1,6 @@
 // The machine's zone record, built from the zone the process runs in.
 
+#include "platform/machine_zone.h"
 #include "platform/civil.h"
 #include "platform/files.h"
 #include "platform/posix_tz.h"
@@ -26,13 +27,13 @@ std::int64_t monotonicNs()
     return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
 }
 
-void storeName(WCHAR (&field)[32], const std::string &text)
+void storeName(win::WCHAR (&field)[32], const std::string &text)
 {
     // Abbreviations are ASCII; any other byte of a damaged file shows as '?'.
     std::size_t n = 0;
     for (; n < text.size() && n < 31; ++n) {
         const auto c = static_cast<unsigned char>(text[n]);
-        field[n] = c < 0x80 ? static_cast<WCHAR>(c) : u'?';
+        field[n] = c < 0x80 ? static_cast<win::WCHAR>(c) : u'?';
     }
     for (; n < 32; ++n)
         field[n] = 0;
@@ -67,9 +68,9 @@ std::optional<TzifZone> loadMachineZone(const char *tz)
     return zone;
 }
 
-TIME_ZONE_INFORMATION utcRecord()
+win::TIME_ZONE_INFORMATION utcRecord()
 {
-    TIME_ZONE_INFORMATION info;
+    win::TIME_ZONE_INFORMATION info;
     storeName(info.StandardName, "UTC");
     storeName(info.DaylightName, "UTC");
     return info;
@@ -83,7 +84,7 @@ struct MachineZoneCache {
     files::FileIdentity localtime; // a changed link or a replaced file shows here
     std::int64_t lastFileCheckNs = 0;
     std::int64_t validFrom = 0, validTo = 0; // the record's year, as UTC seconds
-    TIME_ZONE_INFORMATION info;
+    win::TIME_ZONE_INFORMATION info;
 };
 
 MachineZoneCache &cache()
@@ -145,7 +146,7 @@ bool cacheHolds(MachineZoneCache &c, const char *tz, std::int64_t now)
 
 } // namespace
 
-void GetTimeZoneInformation(TIME_ZONE_INFORMATION *info)
+void win::GetTimeZoneInformation(TIME_ZONE_INFORMATION *info)
 {
     timespec t{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
