@@ -5,6 +5,7 @@
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
 #include "catalog/zone_listing.h"
+#include "platform/files.h"
 #include "zoneclock/clock.h"
 
 #include <cerrno>
@@ -16,6 +17,8 @@
 
 int main(int argc, char **argv)
 {
+    // One line ends in "\n" on every system, so that a listing reads the same anywhere.
+    files::setBinaryMode(stdout);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto options = ParseZoneListingArgs(args);
     if (!options) {

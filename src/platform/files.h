@@ -4,18 +4,24 @@
 // failed or interrupted save never leaves a half-written file behind.
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace files {
 
-// Full path of the running executable (from /proc/self/exe).
+// Full path of the running executable (/proc/self/exe; on Windows its module's path).
 std::string executablePath();
-// The folder of a path with its final separator; empty when the path has none.
+// The folder of a path with its final separator ("/", and on Windows a backslash too);
+// empty when the path has none.
 std::string folderOf(const std::string &path);
-// The running executable's folder, ending in "/".
+// The running executable's folder, ending in its separator.
 std::string programDir();
+
+// Makes a standard stream write its bytes as they are. Windows' run-time library
+// otherwise writes "\n" as "\r\n"; elsewhere nothing is translated anyway.
+void setBinaryMode(std::FILE *stream);
 
 bool fileExists(const std::string &path);   // a file, not a folder
 bool folderExists(const std::string &path); // relative paths count from the current folder

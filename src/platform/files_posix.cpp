@@ -32,6 +32,8 @@ std::string folderOf(const std::string &path)
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
+void setBinaryMode(std::FILE *) {}
+
 bool fileExists(const std::string &path)
 {
     struct stat st {};

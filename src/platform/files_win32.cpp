@@ -6,6 +6,8 @@
 #include "platform/win32_api.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <io.h>
 #include <random>
 #include <vector>
 
@@ -124,6 +126,8 @@ std::string folderOf(const std::string &path)
     auto cut = path.find_last_of("/\\");
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
+
+void setBinaryMode(std::FILE *stream) { _setmode(_fileno(stream), _O_BINARY); }
 
 bool fileExists(const std::string &path)
 {

@@ -1,0 +1,40 @@
+# The engine's tests on Windows (under Wine when cross-built: the toolchain file
+# names it as the emulator, so ctest runs each program through it).
+#
+# test_engine: the engine tests that hold on every system. test_windows: what only
+# Windows has, read from the machine's own registry and zone data: the registry
+# that only reads, the catalogue, the clocks against Windows' own local time, the
+# listing of horizel-zones against the same, and the files and clocks of Win32.
+# The store and the tz database each stand in for the registry elsewhere, and
+# their tests run there.
+
+set(HORIZEL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source, built here for the target")
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${HORIZEL_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL)
+
+set(portable
+  platform/date_format_test.cpp platform/posix_tz_test.cpp platform/text_codec_test.cpp
+  platform/text_lines_test.cpp
+  zoneclock/clock_test.cpp zoneclock/datetime_test.cpp zoneclock/relation_test.cpp
+  zoneclock/zone_record_test.cpp zoneclock/zone_slot_test.cpp)
+list(TRANSFORM portable PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+add_executable(test_engine ${portable})
+file(GLOB windows_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.cpp)
+add_executable(test_windows ${windows_tests})
+
+# test_windows runs horizel-zones from where the build puts it.
+file(RELATIVE_PATH zones_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${HORIZEL_PROGRAM_DIR}/horizel-zones.exe)
+target_compile_definitions(test_windows PRIVATE HORIZEL_ZONES_FROM_TESTS="${zones_from_tests}")
+add_dependencies(test_windows horizel-zones)
+
+foreach(program test_engine test_windows)
+  target_link_libraries(${program} PRIVATE horizel_core gtest gtest_main)
+  target_include_directories(${program} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${program} PRIVATE
+    HORIZEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/platform/fixtures"
+    HORIZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # One run of each program: Wine starts once, not once a test.
+  add_test(NAME ${program} COMMAND ${program} --gtest_brief=1)
+  set_tests_properties(${program} PROPERTIES TIMEOUT 900)
+endforeach()
