@@ -11,10 +11,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,13 +22,7 @@ const QByteArray kDone = "raised\n";
 SingleInstance::SingleInstance(const std::string &userFolder, QObject *parent) : QObject(parent)
 {
     const QString folder = QString::fromStdString(userFolder);
-    // The folder itself is locked, so that no lock file is left among the user's.
-    m_lockFd = ::open(userFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
-        m_heldElsewhere = errno == EWOULDBLOCK;
-        ::close(m_lockFd);
-        m_lockFd = -1;
-    }
+    m_lock = std::make_unique<FolderLock>(userFolder);
 
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QByteArray digest =
@@ -49,8 +39,6 @@ SingleInstance::~SingleInstance()
 {
     if (m_server)
         m_server->close();
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
 }
 
 bool SingleInstance::askFirstToRaise(int timeoutMs) const

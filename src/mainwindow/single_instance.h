@@ -3,9 +3,12 @@
 // folder and answers on a local socket; a second start with the same folder asks it
 // to bring its window to the front, and leaves.
 
+#include "platform/folder_lock.h"
+
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QLocalServer;
@@ -13,15 +16,14 @@ class QLocalServer;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // Takes the lock on `userFolder`. The kernel
-    // drops the lock with the process, however it ends, so that a killed run never
-    // blocks the next start; a folder that cannot be locked at all (a file system
-    // without locks) lets every start run.
+    // Takes the lock on `userFolder`. The system drops the lock with the process,
+    // however it ends, so that a killed run never blocks the next start; a folder
+    // that cannot be locked at all (a file system without locks) lets every start run.
     explicit SingleInstance(const std::string &userFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // False when another run holds the folder.
-    bool isFirst() const { return m_lockFd >= 0 || !m_heldElsewhere; }
+    bool isFirst() const { return m_lock->state() != FolderLock::State::HeldElsewhere; }
     // A second start: asks the first to bring its window to the front, waiting at
     // most timeoutMs for it to listen and answer; true when it did.
     bool askFirstToRaise(int timeoutMs) const;
@@ -33,8 +35,7 @@ public:
     const QString &socketPath() const { return m_socketPath; }
 
 private:
-    int m_lockFd = -1;
-    bool m_heldElsewhere = false;
+    std::unique_ptr<FolderLock> m_lock;
     QString m_socketPath;
     QLocalServer *m_server = nullptr;
     std::function<void()> m_raise;

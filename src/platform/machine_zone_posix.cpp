@@ -1,6 +1,6 @@
 // The machine's zone record, built from the zone the process runs in.
-
 #include "platform/machine_zone.h"
+
 #include "platform/civil.h"
 #include "platform/files.h"
 #include "platform/posix_tz.h"
@@ -11,7 +11,6 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
-
 
 namespace {
 

@@ -2,6 +2,7 @@
 // with Windows' own calls.
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/machine_zone.h"
 #include "platform/system_clock.h"
 #include "platform/user_dirs.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -117,6 +119,22 @@ TEST_F(WindowsFiles, ASaveRemovesWhatKilledSavesLeftButNotOneUnderWay)
     EXPECT_TRUE(files::fileExists(live));
     EXPECT_TRUE(files::fileExists(other));
     EXPECT_EQ(files::readWholeFile(path("font.#"), 10), "font");
+}
+
+TEST_F(WindowsFiles, AFolderHasOneHolderAtATime)
+{
+    auto first = std::make_unique<FolderLock>(m_folder);
+    EXPECT_EQ(first->state(), FolderLock::State::Held);
+    // The same folder, however it is spelt.
+    std::string upper = m_folder;
+    for (char &c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    for (const std::string &spelling : {m_folder, upper, m_folder.substr(0, m_folder.size() - 1)})
+        EXPECT_EQ(FolderLock(spelling).state(), FolderLock::State::HeldElsewhere) << spelling;
+    first.reset();
+    EXPECT_EQ(FolderLock(m_folder).state(), FolderLock::State::Held);
+    EXPECT_EQ(FolderLock(path("missing\\")).state(), FolderLock::State::Unavailable);
 }
 
 TEST(WindowsPlaces, TheProgramAndTheUsersFoldersAreWhereWindowsPutsThem)
