@@ -37,11 +37,11 @@ foreach(program test_engine test_windows)
 endforeach()
 # One run of each program: Wine starts once, not once a test.
 add_test(NAME test_engine COMMAND test_engine --gtest_brief=1)
-add_test(NAME test_windows COMMAND test_windows --gtest_brief=1 --gtest_filter=-TimeZoneUpdate.*)
-# The one test that changes the registry, in a scratch Wine prefix that Wine makes on
+add_test(NAME test_windows COMMAND test_windows --gtest_brief=1 --gtest_filter=-ScratchRegistry.*)
+# The tests that change the registry, in a scratch Wine prefix that Wine makes on
 # first use; scripts/test-windows removes it before each run.
-add_test(NAME test_windows_time_zone_update
-  COMMAND test_windows --gtest_brief=1 --gtest_filter=TimeZoneUpdate.*)
-set_tests_properties(test_windows_time_zone_update PROPERTIES
+add_test(NAME test_windows_scratch_registry
+  COMMAND test_windows --gtest_brief=1 --gtest_filter=ScratchRegistry.*)
+set_tests_properties(test_windows_scratch_registry PROPERTIES
   ENVIRONMENT "WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/scratch-wine-prefix;HORIZEL_SCRATCH_REGISTRY=1")
-set_tests_properties(test_engine test_windows test_windows_time_zone_update PROPERTIES TIMEOUT 900)
+set_tests_properties(test_engine test_windows test_windows_scratch_registry PROPERTIES TIMEOUT 900)

@@ -5,7 +5,6 @@
 #include "catalog/registry_accessor.h"
 #include "platform/tz_database.h"
 #include "platform/win32_api.h"
-#include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 
 #include <algorithm>
@@ -40,30 +39,19 @@ public:
             ::CloseHandle(m_changed);
     }
 
+    // The record for the instant's year, exact over that year: Windows' own way,
+    // GetTimeZoneInformationForYear for the year of the UTC instant, then its rules.
     std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, std::int64_t utcMs) override
     {
-        const TDateTime utc = FromMilliseconds(utcMs);
-        int year = DecodeDateTime(utc).year;
-        auto record = yearRecord(keyName, year);
+        const int year = DecodeDateTime(FromMilliseconds(utcMs)).year;
+        const auto record = yearRecord(keyName, year);
         if (!record)
             return std::nullopt;
-        // Windows reads a zone's rules in the year of its local time, which near New
-        // Year is not always the UTC one.
-        const int localYear = DecodeDateTime(ZoneLocalTime(*record, utc)).year;
-        if (localYear != year) {
-            year = localYear;
-            record = yearRecord(keyName, year);
-            if (!record)
-                return std::nullopt;
-        }
         ZoneRecordSpan span;
         span.info = *record;
-        span.validFromMs = firstInstantOfYear(*record, year);
-        span.validUntilMs = firstInstantOfYear(*record, year + 1);
-        if (!span.contains(utcMs)) {
-            span.validFromMs = utcMs;
-            span.validUntilMs = utcMs + 1;
-        }
+        span.validFromMs = ToMilliseconds(EncodeDateTime(year, 1, 1));
+        span.validUntilMs = year < 9999 ? ToMilliseconds(EncodeDateTime(year + 1, 1, 1))
+                                        : ToMilliseconds(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)) + 1;
         return span;
     }
 
@@ -108,8 +96,10 @@ public:
 private:
     void watch()
     {
-        if (::RegNotifyChangeKeyValue(m_zonesKey, TRUE, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET,
-                                      m_changed, TRUE) != ERROR_SUCCESS) {
+        // Thread-agnostic: the watch outlives the thread that set it.
+        constexpr DWORD kChanges =
+            REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET | REG_NOTIFY_THREAD_AGNOSTIC;
+        if (::RegNotifyChangeKeyValue(m_zonesKey, TRUE, kChanges, m_changed, TRUE) != ERROR_SUCCESS) {
             ::RegCloseKey(m_zonesKey);
             m_zonesKey = nullptr;
         }
@@ -137,25 +127,6 @@ private:
         std::fill(std::begin(record.StandardName), std::end(record.StandardName), u'\0');
         std::fill(std::begin(record.DaylightName), std::end(record.DaylightName), u'\0');
         return m_years.emplace(key, record).first->second;
-    }
-
-    // The first UTC instant at which the record's local time is in `year` or later:
-    // near 1 January, within the widest offsets there are.
-    static std::int64_t firstInstantOfYear(const win::TIME_ZONE_INFORMATION &record, int year)
-    {
-        constexpr std::int64_t kMargin = 2 * kMsPerDay;
-        const std::int64_t newYear = ToMilliseconds(EncodeDateTime(std::clamp(year, 1, 9999), 1, 1));
-        std::int64_t low = newYear - kMargin, high = newYear + kMargin;
-        if (year > 9999)
-            return ToMilliseconds(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)) + 1;
-        while (low < high) {
-            const std::int64_t mid = low + (high - low) / 2;
-            if (DecodeDateTime(ZoneLocalTime(record, FromMilliseconds(mid))).year >= year)
-                high = mid;
-            else
-                low = mid + 1;
-        }
-        return low;
     }
 
     std::unordered_map<std::string, const ZoneNameEntry *> m_table;

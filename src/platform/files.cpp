@@ -53,8 +53,13 @@ namespace detail {
 std::string tempPrefixFor(const std::string &target)
 {
     std::string base = target.substr(folderOf(target).size());
-    if (base.size() > kTempNameMaxBase)
-        base.resize(kTempNameMaxBase);
+    if (base.size() > kTempNameMaxBase) {
+        // Cut between characters, so that the name stays valid UTF-8.
+        std::size_t cut = kTempNameMaxBase;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.resize(cut);
+    }
     return "." + base + std::string(kTempInfix);
 }
 

@@ -88,8 +88,10 @@ std::string randomName()
 }
 
 // Removes the temporaries that killed saves of the same file left behind. A save
-// keeps its temporary open without sharing it for deletion while it runs: a live
-// one refuses to go.
+// keeps its temporary open without sharing it for deletion while it writes: one
+// being written refuses to go. (Between its last write and its move a temporary
+// could go; that save then fails whole, with the old file kept. One window per
+// folder of the user's files keeps two saves of one file from meeting at all.)
 void removeLeftoverTemps(const std::string &folder, const std::string &prefix, const std::string &ours)
 {
     WIN32_FIND_DATAW found{};
@@ -278,8 +280,21 @@ void replaceFile(const std::string &path, const std::string &bytes)
         ::DeleteFileW(tmpName.c_str());
         throw EWriteError("Stream write error");
     }
-    if (!::MoveFileExW(tmpName.c_str(), win32::wide(target).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    // An existing file keeps its marks (hidden, system...), as its mode is kept
+    // elsewhere, and through ReplaceFileW its security too; a new file, or one where
+    // ReplaceFileW fails (as Wine 8's does on the host's file systems), is moved into
+    // place with the marks alone.
+    const std::wstring targetName = win32::wide(target);
+    constexpr DWORD kKeptMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (a != INVALID_FILE_ATTRIBUTES)
+        ::SetFileAttributesW(tmpName.c_str(), (a & kKeptMarks) != 0 ? (a & kKeptMarks) : FILE_ATTRIBUTE_NORMAL);
+    const bool replaced =
+        a != INVALID_FILE_ATTRIBUTES &&
+        ::ReplaceFileW(targetName.c_str(), tmpName.c_str(), nullptr,
+                       REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr);
+    if (!replaced &&
+        !::MoveFileExW(tmpName.c_str(), targetName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         ::DeleteFileW(tmpName.c_str());
         throw cannotCreate;
     }

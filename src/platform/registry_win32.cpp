@@ -16,9 +16,10 @@ const reg::HKEY reg::kLocalMachine = reinterpret_cast<reg::HKEY>(HKEY_LOCAL_MACH
 
 namespace {
 
-// Rights that change a key, its values or its security.
-constexpr REGSAM kChangingRights = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_CREATE_LINK | DELETE |
-                                   WRITE_DAC | WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
+// The only rights a key is opened with: reading it and being told of its changes
+// (KEY_READ holds both), on either view of the registry. Anything else, which
+// MAXIMUM_ALLOWED and GENERIC_ALL are too, is refused.
+constexpr REGSAM kReadingRights = KEY_READ | KEY_WOW64_64KEY | KEY_WOW64_32KEY;
 
 ::HKEY sys(reg::HKEY key) { return reinterpret_cast<::HKEY>(key); }
 
@@ -106,7 +107,7 @@ win::LONG reg::OpenKeyEx(reg::HKEY key, const char *subKey, win::DWORD options, 
 {
     if (!result)
         return reg::kInvalidParameter;
-    if ((samDesired & kChangingRights) != 0)
+    if ((samDesired & ~kReadingRights) != 0)
         return reg::kAccessDenied;
     ::HKEY opened = nullptr;
     const std::wstring name = win32::wide(subKey ? subKey : "");
@@ -198,14 +199,14 @@ win::LONG reg::EnumValue(reg::HKEY key, win::DWORD index, char *valueName, win::
     if (rc != ERROR_SUCCESS)
         return rc;
     const std::wstring wideName(name.data(), length);
+    const win::LONG copied = copyName(win32::utf8(wideName), valueName, valueNameLen);
+    if (copied != reg::kSuccess)
+        return copied;
     DWORD found = REG_NONE;
     std::vector<BYTE> bytes;
     rc = readValue(sys(key), wideName, found, bytes);
     if (rc != ERROR_SUCCESS)
         return rc;
-    const win::LONG copied = copyName(win32::utf8(wideName), valueName, valueNameLen);
-    if (copied != reg::kSuccess)
-        return copied;
     if (type)
         *type = found;
     return copyData(ourData(found, std::move(bytes)), data, dataLen);

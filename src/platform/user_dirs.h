@@ -19,15 +19,16 @@ void makeFolders(const std::string &folder);
 // installed one, that is, when that folder exists; empty otherwise.
 std::string installedShareFolder(const std::string &programDir);
 
-// The folder of the user's files, ending in "/". A copy of its own keeps them in
-// programDir, as long as the user may write there. An installed program, or one
-// whose folder the user may not write, keeps them in configFolder(), which is made
-// (mode 0700, with any missing parent) here; should that fail, the first save
-// reports the file it could not create. programDir when no config folder is known.
+// The folder of the user's files, ending in its separator. A copy of its own keeps
+// them in programDir, as long as the user may write there. An installed program, or
+// one whose folder the user may not write, keeps them in configFolder(), which is
+// made (private to the user, with any missing parent) here; should that fail, the
+// first save reports the file it could not create. programDir when no config folder
+// is known.
 std::string userFilesFolder(const std::string &programDir);
 
-// The folder of the help texts, ending in "/": the installed share folder, or else
-// programDir.
+// The folder of the help texts, ending in its separator: the installed share
+// folder, or else programDir.
 std::string helpFolder(const std::string &programDir);
 
 } // namespace userdirs

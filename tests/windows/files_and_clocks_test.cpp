@@ -60,6 +60,12 @@ TEST_F(WindowsFiles, ASaveWritesTheBytesAsTheyAreAndReadsThemBack)
     EXPECT_NE(files::identityOf(file), before);
     EXPECT_EQ(files::readWholeFile(file, 64), "0\r\n1\r\n2\r\n3\r\n");
     EXPECT_EQ(files::readPrefix(file, 3), "0\r\n");
+
+    // A file the user hid stays hidden, as a file's mode is kept elsewhere.
+    ASSERT_TRUE(::SetFileAttributesW(win32::wide(file).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    files::replaceFile(file, "0\r\n");
+    EXPECT_NE(::GetFileAttributesW(win32::wide(file).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(files::readWholeFile(file, 64), "0\r\n");
 }
 
 TEST_F(WindowsFiles, AReadTellsWhyItGaveNothing)

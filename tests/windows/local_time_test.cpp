@@ -145,8 +145,8 @@ protected:
     void TearDown() override { DestroyZoneCatalog(); }
 };
 
-// A slot's clock reads the record of its instant's local year, rebuilt as New Year
-// passes in the zone: east of UTC before the UTC one, west of it after.
+// A slot's clock reads the record of its instant's year, rebuilt as the year turns,
+// and shows New Year in each zone as Windows does.
 TEST_F(SlotsAgainstWindows, EverySlotAgreesWithWindowsHourByHourAcrossNewYear)
 {
     const int year = currentYear();

@@ -50,7 +50,9 @@ TEST(MachineRegistry, EveryChangeIsRefused)
     reg::HKEY zonesKey = nullptr;
     ASSERT_EQ(reg::OpenKeyEx(reg::kLocalMachine, kZonesPath.c_str(), 0, reg::kRead, &zonesKey), reg::kSuccess);
     for (const reg::REGSAM rights : {reg::kAllAccess, reg::kWrite, reg::kSetValue, reg::kCreateSubKey,
-                                     reg::kRead | reg::kSetValue, reg::REGSAM(0x10000) /* DELETE */}) {
+                                     reg::kRead | reg::kSetValue, reg::REGSAM(0x10000) /* DELETE */,
+                                     reg::REGSAM(0x02000000) /* MAXIMUM_ALLOWED */,
+                                     reg::REGSAM(0x10000000) /* GENERIC_ALL */}) {
         reg::HKEY opened = nullptr;
         EXPECT_EQ(reg::OpenKeyEx(reg::kLocalMachine, kZonesPath.c_str(), 0, rights, &opened), reg::kAccessDenied)
             << std::hex << rights;

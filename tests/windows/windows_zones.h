@@ -100,9 +100,9 @@ inline ::SYSTEMTIME systemTimeOf(std::int64_t unixSeconds)
     return st;
 }
 
-// What Windows shows in the zone at a UTC instant: its record for the year of the
-// instant (for the local year, where New Year lies between the two), then
-// SystemTimeToTzSpecificLocalTime. The Ex form, which does both, is not in Wine 8.
+// What Windows gives for the zone at a UTC instant: the zone's record for the
+// instant's year, then SystemTimeToTzSpecificLocalTime (the Ex form, which does both,
+// is not in Wine 8).
 struct WindowsLocal {
     std::int64_t localUnixSeconds = 0; // the local wall time, counted as if it were UTC
     int biasMinutes = 0;               // UTC = local + bias
@@ -110,23 +110,14 @@ struct WindowsLocal {
 inline std::optional<WindowsLocal> windowsLocalTime(const std::wstring &keyName, std::int64_t utcUnixSeconds)
 {
     const ::SYSTEMTIME utc = systemTimeOf(utcUnixSeconds);
-    int year = utc.wYear;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto record = recordForYear(keyName, year);
-        if (!record)
-            return std::nullopt;
-        ::SYSTEMTIME local{};
-        if (!::SystemTimeToTzSpecificLocalTime(&*record, &utc, &local))
-            return std::nullopt;
-        if (local.wYear == year || attempt == 1) {
-            WindowsLocal out;
-            out.localUnixSeconds = unixSecondsOf(local);
-            out.biasMinutes = int((utcUnixSeconds - out.localUnixSeconds) / 60);
-            return out;
-        }
-        year = local.wYear;
-    }
-    return std::nullopt;
+    const auto record = recordForYear(keyName, utc.wYear);
+    ::SYSTEMTIME local{};
+    if (!record || !::SystemTimeToTzSpecificLocalTime(&*record, &utc, &local))
+        return std::nullopt;
+    WindowsLocal out;
+    out.localUnixSeconds = unixSecondsOf(local);
+    out.biasMinutes = int((utcUnixSeconds - out.localUnixSeconds) / 60);
+    return out;
 }
 
 // The UTC instants (Unix seconds) in [from, until) at which the zone's offset

@@ -1,9 +1,11 @@
-// A time-zone update of Windows reaches the clocks while they run. The test changes
-// the registry's zone data, so it runs only in a scratch Wine prefix of its own
-// (HORIZEL_SCRATCH_REGISTRY, set by the build's test for it), never on a machine's
-// real registry; it puts the value back before it ends.
+// What only a registry that can be changed shows: a time-zone update of Windows
+// reaching the clocks while they run, and names and texts beyond ASCII. These tests
+// write to the registry, so they run only in a scratch Wine prefix of their own
+// (HORIZEL_SCRATCH_REGISTRY, set by the build's test for them), never on a machine's
+// real registry; they put back what they change.
 #include "windows_zones.h"
 
+#include "catalog/registry_accessor.h"
 #include "catalog/system_zones.h"
 #include "zoneclock/datetime.h"
 #include "zoneclock/zone_slot.h"
@@ -39,10 +41,15 @@ bool writeTzi(const std::vector<BYTE> &tzi)
     return written;
 }
 
-TEST(TimeZoneUpdate, ASlotFollowsAChangeOfTheRegistrysZoneData)
+bool inScratchRegistry()
 {
     const char *scratch = std::getenv("HORIZEL_SCRATCH_REGISTRY");
-    if (!scratch || std::strcmp(scratch, "1") != 0)
+    return scratch && std::strcmp(scratch, "1") == 0;
+}
+
+TEST(ScratchRegistry, ASlotFollowsAChangeOfTheRegistrysZoneData)
+{
+    if (!inScratchRegistry())
         GTEST_SKIP() << "changes the registry: runs only in a scratch Wine prefix";
 
     std::vector<BYTE> original;
@@ -81,6 +88,42 @@ TEST(TimeZoneUpdate, ASlotFollowsAChangeOfTheRegistrysZoneData)
     EXPECT_TRUE(followed) << "the update was not noticed";
     EXPECT_EQ(after, before - 60);
     EXPECT_TRUE(restored);
+}
+
+// Sizes on our side are bytes of UTF-8, which for such texts are more than the
+// registry's UTF-16 units: every buffer the accessor sizes from them must hold them.
+TEST(ScratchRegistry, NamesAndTextsBeyondAsciiCrossWhole)
+{
+    if (!inScratchRegistry())
+        GTEST_SKIP() << "changes the registry: runs only in a scratch Wine prefix";
+    const std::wstring parent = L"Software\\Horizel Scratch";
+    const std::wstring child = L"Z\u00fcrich \u6771\u4eac \u2713 \U0001F550";
+    const std::wstring text = L"(UTC+01:00) Z\u00fcrich, Gen\u00e8ve \u2014 \u6771\u4eac\u90fd \U0001F550";
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, (parent + L"\\" + child).c_str(), 0, nullptr, 0,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(::RegSetValueExW(key, child.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()),
+                               DWORD((text.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+    ::RegCloseKey(key);
+
+    TBetterRegistry registry;
+    registry.SetRootKey(reg::kCurrentUser);
+    ASSERT_TRUE(registry.OpenKeyReadOnly("\\" + win32::utf8(parent)));
+    std::vector<std::string> names;
+    registry.GetKeyNames(names);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], win32::utf8(child));
+    ASSERT_TRUE(registry.OpenKeyReadOnly(names[0]));
+    std::vector<std::string> values;
+    registry.GetValueNames(values);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0], win32::utf8(child));
+    EXPECT_EQ(registry.ReadString(values[0]), win32::utf8(text));
+    EXPECT_EQ(registry.GetDataSize(values[0]), int(win32::utf8(text).size() + 1));
+
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, parent.c_str());
 }
 
 } // namespace
