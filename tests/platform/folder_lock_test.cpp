@@ -11,7 +11,7 @@ namespace {
 // lets go; a folder that is not there cannot be locked at all.
 TEST(FolderLock, OneHolderAtATime)
 {
-    TempFolder folder;
+    test_support::TempFolder folder;
     auto first = std::make_unique<FolderLock>(folder.path());
     EXPECT_EQ(first->state(), FolderLock::State::Held);
     {
