@@ -1,0 +1,59 @@
+// <windows.h> first, then every header of the engine: the program's own Windows-shaped
+// names live beside the system's without a clash, whatever the order, and the two
+// name the same roots and codes. That this unit compiles is most of the test.
+#include <windows.h>
+
+#include "catalog/registry_accessor.h"
+#include "catalog/system_zones.h"
+#include "catalog/time_zones.h"
+#include "catalog/tz_database_fill.h"
+#include "catalog/zone_catalog.h"
+#include "catalog/zone_listing.h"
+#include "catalog/zone_records.h"
+#include "platform/civil.h"
+#include "platform/date_format.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/files_internal.h"
+#include "platform/folder_lock.h"
+#include "platform/machine_zone.h"
+#include "platform/posix_tz.h"
+#include "platform/registry.h"
+#include "platform/registry_store.h"
+#include "platform/system_clock.h"
+#include "platform/text_codec.h"
+#include "platform/text_lines.h"
+#include "platform/tz_database.h"
+#include "platform/tzif.h"
+#include "platform/user_dirs.h"
+#include "platform/win32_api.h"
+#include "platform/wintypes.h"
+#include "platform/zone_builder.h"
+#include "platform/zone_history.h"
+#include "zoneclock/clock.h"
+#include "zoneclock/datetime.h"
+#include "zoneclock/record_span.h"
+#include "zoneclock/relation.h"
+#include "zoneclock/zone_record.h"
+#include "zoneclock/zone_slot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowsHeaders, OurNamesAndTheSystemsStandSideBySide)
+{
+    EXPECT_EQ(reinterpret_cast<::HKEY>(reg::kLocalMachine), HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(reinterpret_cast<::HKEY>(reg::kCurrentUser), HKEY_CURRENT_USER);
+    static_assert(reg::kSuccess == ERROR_SUCCESS && reg::kFileNotFound == ERROR_FILE_NOT_FOUND &&
+                  reg::kAccessDenied == ERROR_ACCESS_DENIED && reg::kMoreData == ERROR_MORE_DATA &&
+                  reg::kNoMoreItems == ERROR_NO_MORE_ITEMS && reg::kKeyDeleted == ERROR_KEY_DELETED);
+    static_assert(reg::kString == REG_SZ && reg::kExpandString == REG_EXPAND_SZ && reg::kBinary == REG_BINARY &&
+                  reg::kDword == REG_DWORD);
+    static_assert(reg::kRead == KEY_READ && reg::kWrite == KEY_WRITE && reg::kAllAccess == KEY_ALL_ACCESS &&
+                  reg::kNotify == KEY_NOTIFY);
+    static_assert(sizeof(win::TIME_ZONE_INFORMATION) == sizeof(::TIME_ZONE_INFORMATION));
+    static_assert(sizeof(win::SYSTEMTIME) == sizeof(::SYSTEMTIME));
+}
+
+} // namespace
