@@ -288,13 +288,14 @@ void replaceFile(const std::string &path, const std::string &bytes)
     constexpr DWORD kKeptMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     if (a != INVALID_FILE_ATTRIBUTES)
-        ::SetFileAttributesW(tmpName.c_str(), (a & kKeptMarks) != 0 ? (a & kKeptMarks) : FILE_ATTRIBUTE_NORMAL);
+        ::SetFileAttributesW(tmpName.c_str(),
+                             (a & kKeptMarks) != 0 ? (a & kKeptMarks) : FILE_ATTRIBUTE_NORMAL);
     const bool replaced =
         a != INVALID_FILE_ATTRIBUTES &&
         ::ReplaceFileW(targetName.c_str(), tmpName.c_str(), nullptr,
                        REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr);
-    if (!replaced &&
-        !::MoveFileExW(tmpName.c_str(), targetName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!replaced && !::MoveFileExW(tmpName.c_str(), targetName.c_str(),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         ::DeleteFileW(tmpName.c_str());
         throw cannotCreate;
     }

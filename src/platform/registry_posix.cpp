@@ -1,4 +1,5 @@
 // The in-memory registry store and the Win32 registry functions over it.
+#include "platform/registry_internal.h"
 #include "platform/registry_store.h"
 
 #include <algorithm>
@@ -156,47 +157,6 @@ void markDeleted(Key &key)
         markDeleted(*sub);
 }
 
-// Copies text and its NUL into a caller's buffer measured in characters.
-win::LONG copyName(const std::string &name, char *buffer, win::DWORD *bufferLen)
-{
-    if (!bufferLen)
-        return reg::kInvalidParameter;
-    if (!buffer || *bufferLen < name.size() + 1)
-        return reg::kMoreData;
-    std::memcpy(buffer, name.c_str(), name.size() + 1);
-    *bufferLen = win::DWORD(name.size());
-    return reg::kSuccess;
-}
-
-// Fills a caller's class buffer with the empty class that every key has.
-void clearKeyClass(char *keyClass, win::DWORD *keyClassLen)
-{
-    if (!keyClassLen)
-        return;
-    if (keyClass && *keyClassLen > 0)
-        keyClass[0] = '\0';
-    *keyClassLen = 0;
-}
-
-// Copies value data into a caller's buffer measured in bytes. With no buffer, only
-// the size is reported; with no length, nothing is.
-win::LONG copyData(const std::vector<win::BYTE> &bytes, win::BYTE *data, win::DWORD *dataLen)
-{
-    if (!dataLen)
-        return reg::kSuccess;
-    const win::DWORD size = win::DWORD(bytes.size());
-    if (data) {
-        if (*dataLen < size) {
-            *dataLen = size;
-            return reg::kMoreData;
-        }
-        if (size)
-            std::memcpy(data, bytes.data(), size);
-    }
-    *dataLen = size;
-    return reg::kSuccess;
-}
-
 // The key named by `parts` below `from`, or null at the first part that is absent.
 std::shared_ptr<Key> walk(std::shared_ptr<Key> from, const std::vector<std::string_view> &parts)
 {
@@ -339,7 +299,7 @@ win::LONG reg::QueryInfoKey(reg::HKEY key, char *keyClass, win::DWORD *keyClassL
 {
     return onOpenKey(key, reg::kQueryValue, [&](Store &, const OpenHandle &h) {
         const Key &k = *h.key;
-        clearKeyClass(keyClass, keyClassLen);
+        reg::detail::clearKeyClass(keyClass, keyClassLen);
         if (maxClassLen)
             *maxClassLen = 0;
         if (securityDescriptorLen)
@@ -377,10 +337,10 @@ win::LONG reg::EnumKeyEx(reg::HKEY key, win::DWORD index, char *name, win::DWORD
         const Key &k = *h.key;
         if (index >= k.subkeys.size())
             return reg::kNoMoreItems;
-        const win::LONG rc = copyName(k.subkeys[index]->name, name, nameLen);
+        const win::LONG rc = reg::detail::copyName(k.subkeys[index]->name, name, nameLen);
         if (rc != reg::kSuccess)
             return rc;
-        clearKeyClass(keyClass, keyClassLen);
+        reg::detail::clearKeyClass(keyClass, keyClassLen);
         return reg::kSuccess;
     });
 }
@@ -396,7 +356,7 @@ win::LONG reg::QueryValueEx(reg::HKEY key, const char *valueName, win::DWORD * /
             return reg::kFileNotFound;
         if (type)
             *type = v->type;
-        return copyData(v->data, data, dataLen);
+        return reg::detail::copyData(v->data, data, dataLen);
     });
 }
 
@@ -431,12 +391,12 @@ win::LONG reg::EnumValue(reg::HKEY key, win::DWORD index, char *valueName, win::
         if (index >= k.values.size())
             return reg::kNoMoreItems;
         const Value &v = k.values[index];
-        const win::LONG rc = copyName(v.name, valueName, valueNameLen);
+        const win::LONG rc = reg::detail::copyName(v.name, valueName, valueNameLen);
         if (rc != reg::kSuccess)
             return rc;
         if (type)
             *type = v.type;
-        return copyData(v.data, data, dataLen);
+        return reg::detail::copyData(v.data, data, dataLen);
     });
 }
 

@@ -3,6 +3,7 @@
 // nothing of it ever writes to the registry, whatever rights its user has.
 // Texts cross as UTF-8 on our side and UTF-16 on the system's.
 #include "platform/registry.h"
+#include "platform/registry_internal.h"
 
 #include "platform/win32_api.h"
 
@@ -27,27 +28,6 @@ constexpr REGSAM kReadingRights = KEY_READ | KEY_WOW64_64KEY | KEY_WOW64_32KEY;
 // value), with room for its NUL.
 constexpr DWORD kMaxValueNameChars = 16384;
 
-// Copies text and its NUL into a caller's buffer measured in bytes of UTF-8.
-win::LONG copyName(const std::string &name, char *buffer, win::DWORD *bufferLen)
-{
-    if (!bufferLen)
-        return reg::kInvalidParameter;
-    if (!buffer || *bufferLen < name.size() + 1)
-        return reg::kMoreData;
-    std::memcpy(buffer, name.c_str(), name.size() + 1);
-    *bufferLen = win::DWORD(name.size());
-    return reg::kSuccess;
-}
-
-void clearKeyClass(char *keyClass, win::DWORD *keyClassLen)
-{
-    if (!keyClassLen)
-        return;
-    if (keyClass && *keyClassLen > 0)
-        keyClass[0] = '\0';
-    *keyClassLen = 0;
-}
-
 bool isText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
 // A value's data as our side sees it: text values in UTF-8 (their NULs kept),
@@ -60,24 +40,6 @@ std::vector<win::BYTE> ourData(DWORD type, std::vector<BYTE> data)
     std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));
     const std::string converted = win32::utf8(text);
     return std::vector<win::BYTE>(converted.begin(), converted.end());
-}
-
-// Copies value data into a caller's buffer measured in bytes, as the registry does.
-win::LONG copyData(const std::vector<win::BYTE> &bytes, win::BYTE *data, win::DWORD *dataLen)
-{
-    if (!dataLen)
-        return reg::kSuccess;
-    const win::DWORD size = win::DWORD(bytes.size());
-    if (data) {
-        if (*dataLen < size) {
-            *dataLen = size;
-            return reg::kMoreData;
-        }
-        if (size)
-            std::memcpy(data, bytes.data(), size);
-    }
-    *dataLen = size;
-    return reg::kSuccess;
 }
 
 // The whole data of a named value, asked again while it grows.
@@ -136,7 +98,7 @@ win::LONG reg::QueryInfoKey(reg::HKEY key, char *keyClass, win::DWORD *keyClassL
                                        static_cast<FILETIME *>(lastWriteTime));
     if (rc != ERROR_SUCCESS)
         return rc;
-    clearKeyClass(keyClass, keyClassLen);
+    reg::detail::clearKeyClass(keyClass, keyClassLen);
     // Lengths on our side are bytes of UTF-8: at most three for each UTF-16 unit of
     // a name, and three for each two bytes of text data.
     const auto set = [](win::DWORD *out, DWORD value) {
@@ -162,9 +124,10 @@ win::LONG reg::EnumKeyEx(reg::HKEY key, win::DWORD index, char *name, win::DWORD
                                     static_cast<FILETIME *>(lastWriteTime));
     if (rc != ERROR_SUCCESS)
         return rc;
-    const win::LONG copied = copyName(win32::utf8(std::wstring_view(found, length)), name, nameLen);
+    const win::LONG copied =
+        reg::detail::copyName(win32::utf8(std::wstring_view(found, length)), name, nameLen);
     if (copied == reg::kSuccess)
-        clearKeyClass(keyClass, keyClassLen);
+        reg::detail::clearKeyClass(keyClass, keyClassLen);
     return copied;
 }
 
@@ -180,7 +143,7 @@ win::LONG reg::QueryValueEx(reg::HKEY key, const char *valueName, win::DWORD *, 
         return rc;
     if (type)
         *type = found;
-    return copyData(ourData(found, std::move(bytes)), data, dataLen);
+    return reg::detail::copyData(ourData(found, std::move(bytes)), data, dataLen);
 }
 
 win::LONG reg::SetValueEx(reg::HKEY, const char *, win::DWORD, win::DWORD, const win::BYTE *, win::DWORD)
@@ -199,7 +162,7 @@ win::LONG reg::EnumValue(reg::HKEY key, win::DWORD index, char *valueName, win::
     if (rc != ERROR_SUCCESS)
         return rc;
     const std::wstring wideName(name.data(), length);
-    const win::LONG copied = copyName(win32::utf8(wideName), valueName, valueNameLen);
+    const win::LONG copied = reg::detail::copyName(win32::utf8(wideName), valueName, valueNameLen);
     if (copied != reg::kSuccess)
         return copied;
     DWORD found = REG_NONE;
@@ -209,7 +172,7 @@ win::LONG reg::EnumValue(reg::HKEY key, win::DWORD index, char *valueName, win::
         return rc;
     if (type)
         *type = found;
-    return copyData(ourData(found, std::move(bytes)), data, dataLen);
+    return reg::detail::copyData(ourData(found, std::move(bytes)), data, dataLen);
 }
 
 win::LONG reg::DeleteKey(reg::HKEY, const char *) { return reg::kAccessDenied; }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 namespace win32 {
 
@@ -30,25 +31,13 @@ std::string utf8(std::wstring_view wide)
     return out;
 }
 
-win::SYSTEMTIME fromSystem(const ::SYSTEMTIME &st)
-{
-    win::SYSTEMTIME out;
-    out.wYear = st.wYear;
-    out.wMonth = st.wMonth;
-    out.wDayOfWeek = st.wDayOfWeek;
-    out.wDay = st.wDay;
-    out.wHour = st.wHour;
-    out.wMinute = st.wMinute;
-    out.wSecond = st.wSecond;
-    out.wMilliseconds = st.wMilliseconds;
-    return out;
-}
-
 namespace {
 
-::SYSTEMTIME toSystem(const win::SYSTEMTIME &st)
+// The two sides' records have the same fields under the same names.
+template <typename To, typename From>
+To copyTime(const From &st)
 {
-    ::SYSTEMTIME out{};
+    To out{};
     out.wYear = st.wYear;
     out.wMonth = st.wMonth;
     out.wDayOfWeek = st.wDayOfWeek;
@@ -60,39 +49,36 @@ namespace {
     return out;
 }
 
-template <typename To, typename From, std::size_t N>
-void copyName(To (&to)[N], const From (&from)[N])
+template <typename To, typename From>
+To copyZone(const From &info)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        to[i] = static_cast<To>(from[i]);
+    To out{};
+    out.Bias = info.Bias;
+    for (std::size_t i = 0; i < std::size(out.StandardName); ++i) {
+        out.StandardName[i] =
+            static_cast<std::remove_reference_t<decltype(out.StandardName[0])>>(info.StandardName[i]);
+        out.DaylightName[i] =
+            static_cast<std::remove_reference_t<decltype(out.DaylightName[0])>>(info.DaylightName[i]);
+    }
+    out.StandardDate = copyTime<decltype(out.StandardDate)>(info.StandardDate);
+    out.StandardBias = info.StandardBias;
+    out.DaylightDate = copyTime<decltype(out.DaylightDate)>(info.DaylightDate);
+    out.DaylightBias = info.DaylightBias;
+    return out;
 }
 
 } // namespace
 
+win::SYSTEMTIME fromSystem(const ::SYSTEMTIME &st) { return copyTime<win::SYSTEMTIME>(st); }
+
 win::TIME_ZONE_INFORMATION fromSystem(const ::TIME_ZONE_INFORMATION &info)
 {
-    win::TIME_ZONE_INFORMATION out;
-    out.Bias = info.Bias;
-    copyName(out.StandardName, info.StandardName);
-    out.StandardDate = fromSystem(info.StandardDate);
-    out.StandardBias = info.StandardBias;
-    copyName(out.DaylightName, info.DaylightName);
-    out.DaylightDate = fromSystem(info.DaylightDate);
-    out.DaylightBias = info.DaylightBias;
-    return out;
+    return copyZone<win::TIME_ZONE_INFORMATION>(info);
 }
 
 ::TIME_ZONE_INFORMATION toSystem(const win::TIME_ZONE_INFORMATION &info)
 {
-    ::TIME_ZONE_INFORMATION out{};
-    out.Bias = info.Bias;
-    copyName(out.StandardName, info.StandardName);
-    out.StandardDate = toSystem(info.StandardDate);
-    out.StandardBias = info.StandardBias;
-    copyName(out.DaylightName, info.DaylightName);
-    out.DaylightDate = toSystem(info.DaylightDate);
-    out.DaylightBias = info.DaylightBias;
-    return out;
+    return copyZone<::TIME_ZONE_INFORMATION>(info);
 }
 
 } // namespace win32

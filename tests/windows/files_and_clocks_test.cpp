@@ -24,7 +24,8 @@ protected:
     {
         wchar_t temp[MAX_PATH + 1];
         ASSERT_GT(::GetTempPathW(MAX_PATH + 1, temp), 0u);
-        m_folder = win32::utf8(temp) + "horizel files " + std::to_string(::GetCurrentProcessId()) + " Zürich\\";
+        m_folder =
+            win32::utf8(temp) + "horizel files " + std::to_string(::GetCurrentProcessId()) + " Zürich\\";
         ASSERT_TRUE(::CreateDirectoryW(win32::wide(m_folder).c_str(), nullptr));
     }
     void TearDown() override

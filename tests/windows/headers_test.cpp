@@ -48,8 +48,8 @@ TEST(WindowsHeaders, OurNamesAndTheSystemsStandSideBySide)
     static_assert(reg::kSuccess == ERROR_SUCCESS && reg::kFileNotFound == ERROR_FILE_NOT_FOUND &&
                   reg::kAccessDenied == ERROR_ACCESS_DENIED && reg::kMoreData == ERROR_MORE_DATA &&
                   reg::kNoMoreItems == ERROR_NO_MORE_ITEMS && reg::kKeyDeleted == ERROR_KEY_DELETED);
-    static_assert(reg::kString == REG_SZ && reg::kExpandString == REG_EXPAND_SZ && reg::kBinary == REG_BINARY &&
-                  reg::kDword == REG_DWORD);
+    static_assert(reg::kString == REG_SZ && reg::kExpandString == REG_EXPAND_SZ &&
+                  reg::kBinary == REG_BINARY && reg::kDword == REG_DWORD);
     static_assert(reg::kRead == KEY_READ && reg::kWrite == KEY_WRITE && reg::kAllAccess == KEY_ALL_ACCESS &&
                   reg::kNotify == KEY_NOTIFY);
     static_assert(sizeof(win::TIME_ZONE_INFORMATION) == sizeof(::TIME_ZONE_INFORMATION));

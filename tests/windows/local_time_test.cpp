@@ -66,23 +66,20 @@ std::wstring horizelZones()
     return win32::wide(path);
 }
 
-std::string isoInstant(std::int64_t unixSeconds)
+std::string timeText(std::int64_t unixSeconds, const char *format)
 {
     const ::SYSTEMTIME st = systemTimeOf(unixSeconds);
     char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02uT%02u:%02u:%02uZ", st.wYear, st.wMonth, st.wDay, st.wHour,
-                  st.wMinute, st.wSecond);
+    std::snprintf(text, sizeof text, format, st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond);
     return text;
 }
 
-std::string listedTime(std::int64_t localUnixSeconds)
+// As --at takes an instant, and as the listing shows a local time.
+std::string isoInstant(std::int64_t unixSeconds)
 {
-    const ::SYSTEMTIME st = systemTimeOf(localUnixSeconds);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", st.wYear, st.wMonth, st.wDay, st.wHour,
-                  st.wMinute, st.wSecond);
-    return text;
+    return timeText(unixSeconds, "%04u-%02u-%02uT%02u:%02u:%02uZ");
 }
+std::string listedTime(std::int64_t local) { return timeText(local, "%04u-%02u-%02u %02u:%02u:%02u"); }
 
 std::vector<std::string> fieldsOf(const std::string &line)
 {
@@ -101,7 +98,8 @@ TEST(LocalTimeAgainstWindows, TheListingAgreesWithWindowsOnEveryZoneAtBothSidesO
     const int year = currentYear();
     std::set<std::int64_t> instants;
     for (const RawZone &zone : zones)
-        for (std::int64_t change : offsetChanges(zone.keyName, newYearUnixSeconds(year), newYearUnixSeconds(year + 1))) {
+        for (std::int64_t change :
+             offsetChanges(zone.keyName, newYearUnixSeconds(year), newYearUnixSeconds(year + 1))) {
             instants.insert(change - 1);
             instants.insert(change);
         }

@@ -48,13 +48,15 @@ TEST(MachineRegistry, TheAccessorReadsTheTimeZonesKeyAsWindowsListsIt)
 TEST(MachineRegistry, EveryChangeIsRefused)
 {
     reg::HKEY zonesKey = nullptr;
-    ASSERT_EQ(reg::OpenKeyEx(reg::kLocalMachine, kZonesPath.c_str(), 0, reg::kRead, &zonesKey), reg::kSuccess);
+    ASSERT_EQ(reg::OpenKeyEx(reg::kLocalMachine, kZonesPath.c_str(), 0, reg::kRead, &zonesKey),
+              reg::kSuccess);
     for (const reg::REGSAM rights : {reg::kAllAccess, reg::kWrite, reg::kSetValue, reg::kCreateSubKey,
                                      reg::kRead | reg::kSetValue, reg::REGSAM(0x10000) /* DELETE */,
                                      reg::REGSAM(0x02000000) /* MAXIMUM_ALLOWED */,
                                      reg::REGSAM(0x10000000) /* GENERIC_ALL */}) {
         reg::HKEY opened = nullptr;
-        EXPECT_EQ(reg::OpenKeyEx(reg::kLocalMachine, kZonesPath.c_str(), 0, rights, &opened), reg::kAccessDenied)
+        EXPECT_EQ(reg::OpenKeyEx(reg::kLocalMachine, kZonesPath.c_str(), 0, rights, &opened),
+                  reg::kAccessDenied)
             << std::hex << rights;
         EXPECT_EQ(opened, nullptr);
     }
@@ -67,13 +69,15 @@ TEST(MachineRegistry, EveryChangeIsRefused)
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, L"Software\\Horizel Write Probe"));
 
     const char text[] = "changed";
-    EXPECT_EQ(reg::SetValueEx(zonesKey, "Horizel Probe", 0, reg::kString, reinterpret_cast<const win::BYTE *>(text),
-                              sizeof text),
+    EXPECT_EQ(reg::SetValueEx(zonesKey, "Horizel Probe", 0, reg::kString,
+                              reinterpret_cast<const win::BYTE *>(text), sizeof text),
               reg::kAccessDenied);
     EXPECT_EQ(reg::DeleteKey(zonesKey, "W. Europe Standard Time"), reg::kAccessDenied);
-    EXPECT_TRUE(keyExists(HKEY_LOCAL_MACHINE,
-                          L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\W. Europe Standard Time"));
-    EXPECT_EQ(reg::QueryValueEx(zonesKey, "Horizel Probe", nullptr, nullptr, nullptr, nullptr), reg::kFileNotFound);
+    EXPECT_TRUE(
+        keyExists(HKEY_LOCAL_MACHINE,
+                  L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\W. Europe Standard Time"));
+    EXPECT_EQ(reg::QueryValueEx(zonesKey, "Horizel Probe", nullptr, nullptr, nullptr, nullptr),
+              reg::kFileNotFound);
     EXPECT_EQ(reg::CloseKey(zonesKey), reg::kSuccess);
 
     // The accessor's own writing paths meet the same refusal.

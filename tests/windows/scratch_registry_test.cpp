@@ -19,7 +19,8 @@ namespace {
 
 using namespace windows_zones;
 
-const wchar_t *const kZoneKey = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\W. Europe Standard Time";
+const wchar_t *const kZoneKey =
+    L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\W. Europe Standard Time";
 
 bool waitForGeneration(SystemZoneRecords &records, std::uint64_t past)
 {
@@ -36,7 +37,8 @@ bool writeTzi(const std::vector<BYTE> &tzi)
     HKEY key = nullptr;
     if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kZoneKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
         return false;
-    const bool written = ::RegSetValueExW(key, L"TZI", 0, REG_BINARY, tzi.data(), DWORD(tzi.size())) == ERROR_SUCCESS;
+    const bool written =
+        ::RegSetValueExW(key, L"TZI", 0, REG_BINARY, tzi.data(), DWORD(tzi.size())) == ERROR_SUCCESS;
     ::RegCloseKey(key);
     return written;
 }

@@ -122,7 +122,8 @@ inline std::optional<WindowsLocal> windowsLocalTime(const std::wstring &keyName,
 
 // The UTC instants (Unix seconds) in [from, until) at which the zone's offset
 // changes, as Windows gives it: found hour by hour, then to the second.
-inline std::vector<std::int64_t> offsetChanges(const std::wstring &keyName, std::int64_t from, std::int64_t until)
+inline std::vector<std::int64_t> offsetChanges(const std::wstring &keyName, std::int64_t from,
+                                               std::int64_t until)
 {
     std::vector<std::int64_t> changes;
     auto bias = [&](std::int64_t t) {
