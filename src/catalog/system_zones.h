@@ -20,11 +20,11 @@ public:
     enum class FileState { Read, Missing, Damaged };
     virtual FileState zoneFileState(const std::string &keyName) = 0;
     bool zoneFileMissing(const std::string &keyName) { return zoneFileState(keyName) != FileState::Read; }
-    // The offset the zone's display name states, minutes east of UTC: what it runs on
-    // without its zone data.
-    virtual std::optional<int> statedOffsetMinutes(const std::string &keyName) const = 0;
+    // The offset the zone's display name in the zone-name table states, minutes east
+    // of UTC: what it runs on without its zone data.
+    std::optional<int> statedOffsetMinutes(const std::string &keyName) const;
     // The tz id behind a key name of the zone-name table, or empty.
-    virtual std::optional<std::string> ianaIdOf(const std::string &keyName) const = 0;
+    std::optional<std::string> ianaIdOf(const std::string &keyName) const;
 };
 
 // The program's source, created on first use.

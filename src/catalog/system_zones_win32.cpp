@@ -3,13 +3,11 @@
 #include "catalog/system_zones.h"
 
 #include "catalog/registry_accessor.h"
-#include "platform/tz_database.h"
 #include "platform/win32_api.h"
 #include "zoneclock/datetime.h"
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -22,8 +20,6 @@ class RegistryZoneRecords final : public SystemZoneRecords {
 public:
     RegistryZoneRecords()
     {
-        for (const ZoneNameEntry &entry : zoneNameTable())
-            m_table.emplace(entry.keyName, &entry);
         m_changed = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
         // Asked for notification only: a right to read, never to change.
         const std::wstring path = win32::wide(TimeZonesKeyPath().substr(1));
@@ -76,23 +72,6 @@ public:
     // The registry's records are the machine's own, never a guess.
     FileState zoneFileState(const std::string &) override { return FileState::Read; }
 
-    std::optional<int> statedOffsetMinutes(const std::string &keyName) const override
-    {
-        const auto it = m_table.find(keyName);
-        if (it == m_table.end())
-            return std::nullopt;
-        std::size_t headLength = 0;
-        return DisplayNameOffsetMinutes(it->second->displayName, headLength);
-    }
-
-    std::optional<std::string> ianaIdOf(const std::string &keyName) const override
-    {
-        const auto it = m_table.find(keyName);
-        if (it == m_table.end())
-            return std::nullopt;
-        return std::string(it->second->ianaId);
-    }
-
 private:
     void watch()
     {
@@ -129,7 +108,6 @@ private:
         return m_years.emplace(key, record).first->second;
     }
 
-    std::unordered_map<std::string, const ZoneNameEntry *> m_table;
     std::map<std::pair<std::string, int>, win::TIME_ZONE_INFORMATION> m_years;
     HKEY m_zonesKey = nullptr;
     HANDLE m_changed = nullptr;

@@ -26,31 +26,21 @@ TzDatabaseRecords::TzDatabaseRecords(MonotonicClock clock)
     : m_clock(clock ? std::move(clock) : [] { return std::chrono::steady_clock::now(); })
 {
     m_lastCheck = m_clock();
-    for (const ZoneNameEntry &entry : zoneNameTable())
-        m_table.emplace(entry.keyName, &entry);
 }
 
 TzDatabaseRecords::~TzDatabaseRecords() = default;
 
-std::optional<std::string> TzDatabaseRecords::ianaIdOf(const std::string &keyName) const
-{
-    const auto it = m_table.find(keyName);
-    if (it == m_table.end())
-        return std::nullopt;
-    return std::string(it->second->ianaId);
-}
-
 TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
 {
-    const auto entry = m_table.find(keyName);
-    if (entry == m_table.end())
+    const ZoneNameEntry *entry = zoneNameEntry(keyName);
+    if (entry == nullptr)
         return nullptr;
     const std::string dir = zoneInfoDir();
     if (dir != m_dir) { // TZDIR moved: nothing read from the old folder holds
         m_zones.clear();
         m_dir = dir;
     }
-    const std::string ianaId = entry->second->ianaId;
+    const std::string ianaId = entry->ianaId;
     auto it = m_zones.find(ianaId);
     if (it == m_zones.end()) {
         Zone zone;
@@ -86,9 +76,7 @@ std::optional<ZoneRecordSpan> TzDatabaseRecords::recordAround(const std::string 
         if (const auto offsets = ZoneOffsetsBetween(*zone->parsed, from, until))
             return RecordAround(*offsets, until, utcMs);
     }
-    std::size_t headLength = 0;
-    const auto stated = DisplayNameOffsetMinutes(m_table.at(keyName)->displayName, headLength);
-    return FixedOffsetRecord(stated.value_or(0));
+    return FixedOffsetRecord(statedOffsetMinutes(keyName).value_or(0));
 }
 
 TzDatabaseRecords::FileState TzDatabaseRecords::zoneFileState(const std::string &keyName)
@@ -97,15 +85,6 @@ TzDatabaseRecords::FileState TzDatabaseRecords::zoneFileState(const std::string 
     if (zone == nullptr || zone->parsed)
         return FileState::Read;
     return zone->damaged ? FileState::Damaged : FileState::Missing;
-}
-
-std::optional<int> TzDatabaseRecords::statedOffsetMinutes(const std::string &keyName) const
-{
-    const auto it = m_table.find(keyName);
-    if (it == m_table.end())
-        return std::nullopt;
-    std::size_t headLength = 0;
-    return DisplayNameOffsetMinutes(it->second->displayName, headLength);
 }
 
 bool TzDatabaseRecords::checkDisk()

@@ -13,7 +13,6 @@
 #include <unordered_map>
 
 struct TzifZone;
-struct ZoneNameEntry;
 
 class TzDatabaseRecords final : public SystemZoneRecords {
 public:
@@ -31,8 +30,6 @@ public:
     bool checkDisk() override;
     // How the zone's tz file stood at its last read.
     FileState zoneFileState(const std::string &keyName) override;
-    std::optional<int> statedOffsetMinutes(const std::string &keyName) const override;
-    std::optional<std::string> ianaIdOf(const std::string &keyName) const override;
 
 private:
     struct Zone;
@@ -42,6 +39,5 @@ private:
     std::chrono::steady_clock::time_point m_lastCheck;
     std::string m_dir; // the zone folder the cache was read from
     std::uint64_t m_generation = 1;
-    std::unordered_map<std::string, const ZoneNameEntry *> m_table;
     std::unordered_map<std::string, Zone> m_zones; // by tz id, loaded on first use
 };

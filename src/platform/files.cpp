@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/files_internal.h"
+#include "platform/text_codec.h"
 
 #include <algorithm>
 
@@ -52,14 +53,8 @@ namespace detail {
 
 std::string tempPrefixFor(const std::string &target)
 {
-    std::string base = target.substr(folderOf(target).size());
-    if (base.size() > kTempNameMaxBase) {
-        // Cut between characters, so that the name stays valid UTF-8.
-        std::size_t cut = kTempNameMaxBase;
-        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
-            --cut;
-        base.resize(cut);
-    }
+    // Cut between characters, so that the name stays valid UTF-8.
+    const std::string base = textcodec::cutUtf8(target.substr(folderOf(target).size()), kTempNameMaxBase);
     return "." + base + std::string(kTempInfix);
 }
 

@@ -2,12 +2,26 @@
 
 #include "platform/tz_database.h"
 
+#include <unordered_map>
+
 const std::vector<ZoneNameEntry> &zoneNameTable()
 {
     static const std::vector<ZoneNameEntry> table = {
 #include "resources/zone_names.inc"
     };
     return table;
+}
+
+const ZoneNameEntry *zoneNameEntry(std::string_view keyName)
+{
+    static const std::unordered_map<std::string_view, const ZoneNameEntry *> byKeyName = [] {
+        std::unordered_map<std::string_view, const ZoneNameEntry *> index;
+        for (const ZoneNameEntry &entry : zoneNameTable())
+            index.emplace(entry.keyName, &entry);
+        return index;
+    }();
+    const auto it = byKeyName.find(keyName);
+    return it == byKeyName.end() ? nullptr : it->second;
 }
 
 namespace {

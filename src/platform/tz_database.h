@@ -16,6 +16,8 @@ struct ZoneNameEntry {
 
 // The generated table, in the order of the CLDR file.
 const std::vector<ZoneNameEntry> &zoneNameTable();
+// The table's row for a key name (spelt exactly), or null.
+const ZoneNameEntry *zoneNameEntry(std::string_view keyName);
 
 // The offset east of UTC, in minutes, that a display name's head "(UTC±hh:mm)"
 // states ("(UTC)" is zero), and the head's length; empty when it has no such head.

@@ -19,9 +19,9 @@
 
 namespace win32 {
 
-// Invalid UTF-8 becomes U+FFFD, as the system's own conversion makes it.
+// Through the program's text decoder: a malformed byte becomes U+FFFD.
 std::wstring wide(std::string_view utf8);
-// Unpaired surrogates become U+FFFD.
+// A surrogate without its partner becomes U+FFFD.
 std::string utf8(std::wstring_view wide);
 
 // Our record and the system's have one layout; both copies are field by field all

@@ -1,34 +1,22 @@
 // UTF-8 and UTF-16, and the zone records, between our types and the system's.
 #include "platform/win32_api.h"
 
-#include <algorithm>
-#include <climits>
+#include "platform/text_codec.h"
+
 #include <type_traits>
 
 namespace win32 {
 
+// The program's one decoder does the work; wchar_t is UTF-16 here.
 std::wstring wide(std::string_view utf8)
 {
-    if (utf8.empty())
-        return {};
-    const int size = static_cast<int>(std::min<std::size_t>(utf8.size(), INT_MAX / 2));
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(std::max(n, 0)), L'\0');
-    if (n > 0)
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, out.data(), n);
-    return out;
+    const std::u16string units = textcodec::utf8ToUtf16(utf8);
+    return std::wstring(units.begin(), units.end());
 }
 
 std::string utf8(std::wstring_view wide)
 {
-    if (wide.empty())
-        return {};
-    const int size = static_cast<int>(std::min<std::size_t>(wide.size(), INT_MAX / 4));
-    const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
-    if (n > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, out.data(), n, nullptr, nullptr);
-    return out;
+    return textcodec::utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
 }
 
 namespace {

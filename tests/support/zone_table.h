@@ -10,13 +10,7 @@
 namespace test_support {
 
 // The table's row for a key name, or null.
-inline const ZoneNameEntry *tableEntry(const std::string &keyName)
-{
-    for (const ZoneNameEntry &e : zoneNameTable())
-        if (keyName == e.keyName)
-            return &e;
-    return nullptr;
-}
+inline const ZoneNameEntry *tableEntry(const std::string &keyName) { return zoneNameEntry(keyName); }
 
 // The catalogue index of a key name (the table's order), or -1.
 inline int tableIndex(const std::string &keyName)
