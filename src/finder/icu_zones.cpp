@@ -2,9 +2,11 @@
 
 #include "finder/icu_zones.h"
 
+#include <unicode/basictz.h>
 #include <unicode/locid.h>
 #include <unicode/strenum.h>
 #include <unicode/timezone.h>
+#include <unicode/tztrans.h>
 #include <unicode/tznames.h>
 #include <unicode/unistr.h>
 
@@ -79,6 +81,38 @@ std::vector<std::string> canonicalLocationZones()
         ids.push_back(utf8(*id));
     }
     return ids;
+}
+
+std::optional<std::vector<std::pair<std::int64_t, std::int32_t>>> offsetsBetween(const std::string &zoneId,
+                                                                                 std::int64_t fromSeconds,
+                                                                                 std::int64_t toSeconds)
+{
+    // An unknown id gives ICU's "Etc/Unknown", which is UTC: told apart by its id.
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(unicode(zoneId)));
+    if (!zone || *zone == icu::TimeZone::getUnknown())
+        return std::nullopt;
+    const auto *rules = dynamic_cast<const icu::BasicTimeZone *>(zone.get());
+    if (rules == nullptr)
+        return std::nullopt;
+    constexpr double kMsPerSecond = 1000.0;
+    std::vector<std::pair<std::int64_t, std::int32_t>> spans;
+    UErrorCode status = U_ZERO_ERROR;
+    std::int32_t raw = 0, dst = 0;
+    rules->getOffset(static_cast<UDate>(fromSeconds) * kMsPerSecond, false, raw, dst, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    spans.emplace_back(fromSeconds, (raw + dst) / 1000);
+    icu::TimeZoneTransition transition;
+    UDate at = static_cast<UDate>(fromSeconds) * kMsPerSecond;
+    while (rules->getNextTransition(at, false, transition) && transition.getTime() < toSeconds * kMsPerSecond) {
+        at = transition.getTime();
+        const icu::TimeZoneRule *to = transition.getTo();
+        if (to == nullptr)
+            break;
+        spans.emplace_back(static_cast<std::int64_t>(at / kMsPerSecond),
+                           (to->getRawOffset() + to->getDSTSavings()) / 1000);
+    }
+    return spans;
 }
 
 std::string countryName(const std::string &countryCode, const std::string &language)

@@ -1,7 +1,10 @@
 #pragma once
 // What ICU knows of tz zones and countries, in UTF-8 strings.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace icu_zones {
@@ -17,6 +20,12 @@ std::string windowsKey(const std::string &zoneId);
 std::string region(const std::string &zoneId);
 // The canonical zones of a place: ids like "America/Sao_Paulo" with their region.
 std::vector<std::string> canonicalLocationZones();
+// The zone's offsets over [fromSeconds, toSeconds) by ICU's own copy of the tz
+// database, as (from, seconds east of UTC) where each starts, the first at or before
+// fromSeconds; empty when ICU does not know the zone.
+std::optional<std::vector<std::pair<std::int64_t, std::int32_t>>> offsetsBetween(const std::string &zoneId,
+                                                                                 std::int64_t fromSeconds,
+                                                                                 std::int64_t toSeconds);
 // A country's name in a language ("de_DE"); empty when ICU has none but the code.
 std::string countryName(const std::string &countryCode, const std::string &language);
 // The two-letter codes of every country and territory ICU names.
