@@ -182,17 +182,19 @@ std::optional<ChosenChanges> chooseChanges(const YearView &v, std::int32_t stand
     }
     if (starts.empty() && ends.empty())
         return std::nullopt;
-    // Written on the clock in force before it, the year's first midnight comes
-    // after the year's first instant west of UTC; the last one then comes after its
-    // last instant. Daylight time that ends past the year is placed so that it is
-    // right over the year the standard clock reads.
+    // The change the year lacks is placed outside the year's UTC bounds, so that the
+    // year's first and last hours keep the clock they really have. Written on the
+    // clock in force before it (standard for a start, daylight for an end), the
+    // year's first midnight comes before the year's first instant east of UTC, and
+    // its last midnight after the year's last instant west of UTC: a year that
+    // starts daylight time and keeps it (Cuba in 2026) ends it at 24:00 of 31
+    // December west of UTC, and at the year's first midnight east of it.
     if (starts.empty())
         starts.push_back(standard < 0 ? Change{v.end - standard, standard, daylight, Stands::AtYearEnd}
                                       : Change{v.start - standard, standard, daylight, Stands::AtYearStart});
     if (ends.empty())
-        ends.push_back(daylight < standard
-                           ? Change{v.end - daylight, daylight, standard, Stands::AtYearEnd}
-                           : Change{v.start - daylight, daylight, standard, Stands::AtYearStart});
+        ends.push_back(daylight < 0 ? Change{v.end - daylight, daylight, standard, Stands::AtYearEnd}
+                                    : Change{v.start - daylight, daylight, standard, Stands::AtYearStart});
     std::optional<ChosenChanges> best;
     std::int64_t bestMismatch = 0;
     for (const Change &s : starts) {

@@ -84,9 +84,11 @@ TEST(Accuracy, EveryZoneAtBothSidesOfEveryChangeFrom1970Through2099)
 
 class StoredRecords : public teststore::StoreTest {};
 
-// The year a record states is the one UTC reads and the one the zone's standard
-// clock reads, which starts before or after it: the record holds over both, from
-// the first instant to the last. One record states one standard offset and at most
+// The year a record states is the one UTC reads and the one the zone's own clock
+// reads (standard or daylight time, whichever is in force at the turn of the
+// year), which starts before or after it: the record holds over both, from the
+// first instant to the last. A year that ends in daylight time west of UTC ends on
+// that clock, before its standard clock would end it. One record states one standard offset and at most
 // one daylight period; a zone whose year has more is listed, not compared.
 TEST_F(StoredRecords, EveryZoneAgreesAtBothSidesOfEveryChangeOfThisYearAndLast)
 {
@@ -106,9 +108,9 @@ TEST_F(StoredRecords, EveryZoneAgreesAtBothSidesOfEveryChangeOfThisYearAndLast)
             SCOPED_TRACE(entry->ianaId);
             const systemtz::ScopedTz tz(std::string(":") + entry->ianaId);
 
-            const std::int64_t bias = std::int64_t{info.Bias} * 60;
-            const std::int64_t from = systemtz::yearStartUtc(year) + std::min<std::int64_t>(0, bias);
-            const std::int64_t to = systemtz::yearStartUtc(year + 1) + std::max<std::int64_t>(0, bias);
+            const std::int64_t yearStart = systemtz::yearStartUtc(year), yearEnd = systemtz::yearStartUtc(year + 1);
+            const std::int64_t from = yearStart - std::max<std::int64_t>(0, systemtz::offsetAt(yearStart));
+            const std::int64_t to = yearEnd + std::max<std::int64_t>(0, -systemtz::offsetAt(yearEnd - 1));
             const std::vector<std::int64_t> changes = systemtz::offsetChanges(from, to);
             std::set<long> offsets{systemtz::offsetAt(from)};
             std::vector<std::int64_t> instants{from, to - 1};

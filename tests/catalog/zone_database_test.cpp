@@ -162,9 +162,9 @@ TEST(ZoneNameTable, NamesCanonicalZonesOnly)
 }
 
 // Every zone at every half hour of a year: the catalogue's clock against the C
-// library's reading of the zone's TZif file. A record is built for one year on the
-// zone's standard clock, so the instants compared are those whose local standard
-// time lies in that year. A record holds two changes a year; a zone whose year has
+// library's reading of the zone's TZif file. A record is built for one year as the
+// zone's own clock reads it, so the instants compared are those whose local time
+// lies in that year. A record holds two changes a year; a zone whose year has
 // more (Africa/Casablanca in 2026: Ramadan and a new standard offset) cannot be
 // written as one and is listed instead of compared.
 void checkYearAgainstSystem(int year)
@@ -198,10 +198,10 @@ void checkYearAgainstSystem(int year)
         std::optional<long> lastOffset;
         for (std::time_t t = start; t < end; t += kStep) {
             const TDateTime utc = FromUnixSeconds(double(t));
-            if (DecodeDateTime(utc - info.Bias / kMinutesPerDay).year != year)
-                continue;
             std::tm expected{};
             ::localtime_r(&t, &expected);
+            if (expected.tm_year + 1900 != year)
+                continue;
             offsets.insert(expected.tm_gmtoff);
             if (lastOffset && *lastOffset != expected.tm_gmtoff)
                 ++changes;

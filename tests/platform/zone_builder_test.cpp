@@ -216,6 +216,46 @@ TEST(ZoneBuilder, GreenlandIn2023IsRightFromTheYearsFirstInstant)
     }
 }
 
+TEST(ZoneBuilder, SummerTimeKeptAcrossNewYearIsRightAtBothEndsOfEachYear)
+{
+    const test_support::PinnedZones pinned;
+    // America/Havana (pinned as tzdata 2026f has it): -05 until 8 March 2026, -04
+    // from then to 7 November 2027. 2026 starts daylight time and does not end it;
+    // 2027 begins in it.
+    const systemtz::ScopedTz tz("America/Havana");
+    struct Case {
+        int year;
+        Rule daylight, standard;
+    } cases[] = {
+        {2026, {3, 0, 2, 0, 0, 0, 0}, {12, 4, 5, 23, 59, 59, 999}},
+        {2027, {12, 5, 5, 23, 59, 59, 999}, {11, 0, 1, 1, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.year);
+        const auto built = BuildZoneRecord("America/Havana", c.year, -300);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->info.Bias, 300);
+        EXPECT_EQ(built->info.DaylightBias, -60);
+        expectRule(built->info.DaylightDate, c.daylight, "DaylightDate");
+        expectRule(built->info.StandardDate, c.standard, "StandardDate");
+        const std::int64_t from = systemtz::yearStartUtc(c.year), to = systemtz::yearStartUtc(c.year + 1);
+        std::vector<std::int64_t> instants{from, to - 1};
+        for (std::int64_t t = from; t < to; t += 1800)
+            instants.push_back(t);
+        for (std::int64_t change : systemtz::offsetChanges(from, to)) {
+            instants.push_back(change - 1);
+            instants.push_back(change);
+        }
+        for (std::int64_t t : instants) {
+            const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
+            const std::int64_t got = ToMilliseconds(ZoneLocalTime(built->info, utc));
+            const std::int64_t want =
+                ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
+            ASSERT_EQ(got, want) << "at " << t << ": off by " << (got - want) / 60000 << " min";
+        }
+    }
+}
+
 TEST(ZoneBuilder, ZoneInfoDirFollowsTzdir)
 {
     const char *old = std::getenv("TZDIR");
