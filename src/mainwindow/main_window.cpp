@@ -340,6 +340,7 @@ void TForm1::StartPlaceFinder()
     // only if the two keep the same time from now to a year on.
     options.nowUtcSeconds = static_cast<std::int64_t>(std::floor((NowUtc() - 25569.0) * 86400.0));
     options.withPlaces = true;
+    options.localeDir = userdirs::placeNamesFolder(files::programDir());
     m_placeFinder = PlaceFinderBuild{options.nowUtcSeconds, zoneDataGeneration()};
     ListBox1->buildFinderInBackground(options);
 }

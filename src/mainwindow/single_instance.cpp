@@ -1,6 +1,8 @@
 // SingleInstance: one running window per folder of the user's files.
 #include "mainwindow/single_instance.h"
 
+#include "platform/foreground.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -49,6 +51,7 @@ bool SingleInstance::askFirstToRaise(int timeoutMs) const
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
         if (socket.waitForConnected(int(std::min<qint64>(1000, deadline.remainingTime())))) {
+            foreground::letAnotherProcessComeForward();
             socket.write(kRaise);
             QByteArray answer;
             while (socket.waitForReadyRead(int(deadline.remainingTime())) || socket.bytesAvailable() > 0) {

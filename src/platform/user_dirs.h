@@ -31,4 +31,9 @@ std::string userFilesFolder(const std::string &programDir);
 // folder, or else programDir.
 std::string helpFolder(const std::string &programDir);
 
+// Where the cities' translated names are, as <folder>/<language>/LC_MESSAGES/geonames.mo:
+// the system's locale folder, where libgeonames keeps them; on Windows, which has
+// no such folder, "locale" beside the program.
+std::string placeNamesFolder(const std::string &programDir);
+
 } // namespace userdirs

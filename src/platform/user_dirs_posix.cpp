@@ -62,4 +62,9 @@ std::string configFolder()
     return base + "horizel/";
 }
 
+std::string placeNamesFolder(const std::string &)
+{
+    return "/usr/share/locale";
+}
+
 } // namespace userdirs

@@ -30,4 +30,9 @@ void makeFolders(const std::string &folder)
         ::CreateDirectoryW(win32::wide(folder.substr(0, cut)).c_str(), nullptr);
 }
 
+std::string placeNamesFolder(const std::string &programDir)
+{
+    return programDir + "locale";
+}
+
 } // namespace userdirs

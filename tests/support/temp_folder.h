@@ -1,30 +1,35 @@
 #pragma once
 // A temporary folder for the tests that link no Qt; removed with all it holds.
 
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
-#include <sys/stat.h>
-#include <vector>
+#include <system_error>
 
 namespace test_support {
 
 class TempFolder {
 public:
-    // In TMPDIR (else /tmp), or in the given folder.
+    // In the system's temporary folder (TMPDIR, else /tmp; %TEMP% on Windows), or in
+    // the given folder.
     explicit TempFolder(std::string base = {})
     {
-        if (base.empty()) {
-            const char *tmpdir = std::getenv("TMPDIR");
-            base = tmpdir && *tmpdir ? tmpdir : "/tmp";
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::path root = base.empty() ? fs::temp_directory_path(error) : fs::path(base);
+        std::random_device random;
+        // create_directory fails on a name that is taken, so that no two tests share one.
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const fs::path candidate = root / ("horizel-test-" + std::to_string(random()));
+            if (fs::create_directory(candidate, error))
+                m_path = candidate.generic_string() + "/";
         }
-        std::string tmpl = base + "/horizel-test-XXXXXX";
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        if (::mkdtemp(name.data()))
-            m_path = std::string(name.data()) + "/";
         // Others may enter, so that a test acting as an unprivileged user can reach it.
-        ::chmod(m_path.c_str(), 0755);
+        if (!m_path.empty())
+            fs::permissions(m_path,
+                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                | fs::perms::others_read | fs::perms::others_exec,
+                            error);
     }
     ~TempFolder()
     {

@@ -1,0 +1,8 @@
+// Handing the foreground on: nothing to hand on, the window manager decides.
+#include "platform/foreground.h"
+
+namespace foreground {
+
+void letAnotherProcessComeForward() {}
+
+} // namespace foreground
