@@ -78,12 +78,12 @@ YearResult compareYear(const win::TIME_ZONE_INFORMATION &info, const std::string
 {
     YearResult r;
     const systemtz::ScopedTz tz(ianaId);
-    // The record's year is the zone's own: the year its standard clock reads, as the
-    // arithmetic decides it. Outside it a record states the neighbouring years only
-    // as far as their rules repeat.
-    const std::int64_t biasSeconds = std::int64_t{info.Bias} * 60;
-    const std::int64_t from = systemtz::yearStartUtc(year) + biasSeconds;
-    const std::int64_t to = systemtz::yearStartUtc(year + 1) + biasSeconds;
+    // The record's year is the zone's own: the year its clock reads, standard or
+    // daylight time as in force at each turn of the year. Outside it a record states
+    // the neighbouring years only as far as their rules repeat.
+    const std::int64_t yearStart = systemtz::yearStartUtc(year), yearEnd = systemtz::yearStartUtc(year + 1);
+    const std::int64_t from = yearStart - systemtz::offsetAt(yearStart);
+    const std::int64_t to = yearEnd - systemtz::offsetAt(yearEnd - 1);
     std::vector<std::int64_t> instants;
     for (std::int64_t t = from; t < to; t += 1800)
         instants.push_back(t);
