@@ -45,3 +45,43 @@ add_test(NAME test_windows_scratch_registry
 set_tests_properties(test_windows_scratch_registry PROPERTIES
   ENVIRONMENT "WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/scratch-wine-prefix;HORIZEL_SCRATCH_REGISTRY=1")
 set_tests_properties(test_engine test_windows test_windows_scratch_registry PROPERTIES TIMEOUT 900)
+
+if(NOT HORIZEL_BUILD_WINDOW)
+  return()
+endif()
+
+# The finder on Windows: its folding and catalogue reading, as on every system, and
+# what only Windows has: the entries' clocks from Windows' zone data, the tz zones
+# from ICU, the packed cities and their names beside the program.
+file(GLOB finder_on_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/finder/*.cpp)
+add_executable(test_windows_finder ${finder_on_windows}
+  ${CMAKE_CURRENT_SOURCE_DIR}/finder/search_fold_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/finder/message_catalog_test.cpp)
+file(RELATIVE_PATH names_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${HORIZEL_PROGRAM_DIR}/locale)
+target_compile_definitions(test_windows_finder PRIVATE HORIZEL_PLACE_NAMES_FROM_TESTS="${names_from_tests}")
+target_link_libraries(test_windows_finder PRIVATE horizel_finder gtest gtest_main)
+target_include_directories(test_windows_finder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_dependencies(test_windows_finder place_names)
+add_test(NAME test_windows_finder COMMAND test_windows_finder --gtest_brief=1)
+set_tests_properties(test_windows_finder PROPERTIES TIMEOUT 900)
+
+
+# The window on Windows' own catalogue and records, on Qt's offscreen platform. The
+# main window's own tests build their catalogues in the registry store, which exists
+# only where there is no registry.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
+function(horizel_windows_qt_test name)
+  add_executable(${name} ${ARGN} ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_test_main.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/scripted_dialogs.cpp)
+  target_link_libraries(${name} PRIVATE horizel_ui Qt6::Test gtest)
+  qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+file(GLOB window_on_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/window/*.cpp)
+horizel_windows_qt_test(test_windows_window ${window_on_windows})
+# Built, not yet run: under Wine every Qt test program of this static Qt stops at its
+# first temporary folder, in QRandomGenerator::_fillRange, which the program itself
+# does not call (it runs, and is tested end to end on the display instead).
+set_tests_properties(test_windows_window PROPERTIES DISABLED TRUE)

@@ -10,10 +10,10 @@
 
 namespace {
 
+// After the path's last separator, which on Windows may be a backslash too.
 std::string fileNameOf(const std::string &path)
 {
-    const auto cut = path.find_last_of('/');
-    return cut == std::string::npos ? path : path.substr(cut + 1);
+    return path.substr(files::folderOf(path).size());
 }
 
 std::string withFullStop(std::string message)

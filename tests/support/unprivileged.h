@@ -3,10 +3,25 @@
 // even when the tests run as root. Plain C++, for every test program.
 
 #include <cstdlib>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 namespace test_support {
 
+#if defined(_WIN32)
+// Windows keeps no user that ignores permissions as root does, but the tests run
+// under Wine, whose files take their rights from the host's, where the tests may
+// run as root: the permissions are not met here, and the tests that need them skip.
+class ActAsUnprivileged {
+public:
+    ActAsUnprivileged() {}
+    ~ActAsUnprivileged() {}
+    ActAsUnprivileged(const ActAsUnprivileged &) = delete;
+    ActAsUnprivileged &operator=(const ActAsUnprivileged &) = delete;
+    bool permissionsApply() const { return false; }
+};
+#else
 // Root ignores file permissions; a test that needs them met acts as "nobody" for its
 // duration (the effective user only, so it can come back).
 class ActAsUnprivileged {
@@ -30,5 +45,6 @@ public:
 private:
     bool m_dropped = false;
 };
+#endif
 
 } // namespace test_support

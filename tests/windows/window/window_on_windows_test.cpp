@@ -1,0 +1,145 @@
+// The window on Windows, on Windows' own catalogue and records: each panel shows the
+// local time Windows itself gives for its zone, at both sides of this year's
+// changes, and a city typed into a panel's zone list binds the zone that keeps its
+// time. On Qt's offscreen platform, with a fixed UTC clock.
+#include "../windows_zones.h"
+
+#include "catalog/system_zones.h"
+#include "catalog/zone_catalog.h"
+#include "mainwindow/locale_formats.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/zone_list.h"
+#include "support/program_folder.h"
+#include "support/scripted_dialogs.h"
+#include "toolkit/widgets.h"
+#include "zoneclock/clock.h"
+#include "zoneclock/datetime.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+using namespace windows_zones;
+using test_support::readFile;
+using test_support::writeFile;
+
+class FixedUtc : public ClockSource {
+public:
+    TDateTime now = 0;
+    TDateTime utcNow() override { return now; }
+    TDateTime localNow() override { return now; }
+    win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
+    std::string weekdayName(int dayOfWeek) override
+    {
+        static const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
+        return names[(dayOfWeek + 6) % 7];
+    }
+};
+
+class WindowOnWindows : public test_support::ProgramFolder {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        PrepareZoneDatabase(currentYear());
+        CreateZoneCatalog();
+        ::SYSTEMTIME st{};
+        ::GetSystemTime(&st);
+        clock.now = FromUnixSeconds(double(unixSecondsOf(st)));
+        setClockSource(&clock);
+        m_scope = std::make_unique<ScriptedDialogs::Scope>(dialogs);
+    }
+    void TearDown() override
+    {
+        m_scope.reset();
+        setClockSource(nullptr);
+        DestroyZoneCatalog();
+        ProgramFolder::TearDown();
+    }
+    static int indexOf(const std::string &keyName)
+    {
+        std::string key, display;
+        win::TIME_ZONE_INFORMATION info{};
+        for (int i = 0; i < GetZoneCount(); ++i)
+            if (GetZoneAt(i, key, display, info) && key == keyName)
+                return i;
+        ADD_FAILURE() << "no zone " << keyName << " in the catalogue";
+        return -1;
+    }
+    static std::string displayNameOf(int index)
+    {
+        std::string key, display;
+        win::TIME_ZONE_INFORMATION info{};
+        GetZoneAt(index, key, display, info);
+        return display;
+    }
+
+    FixedUtc clock;
+    ScriptedDialogs dialogs;
+
+private:
+    std::unique_ptr<ScriptedDialogs::Scope> m_scope;
+};
+
+TEST_F(WindowOnWindows, EveryPanelShowsWindowsOwnLocalTimeAtBothSidesOfThisYearsChanges)
+{
+    // North and south of the equator, west of UTC, and a half-hour change.
+    const std::string keys[4] = {"W. Europe Standard Time", "AUS Eastern Standard Time",
+                                 "Pacific Standard Time", "Lord Howe Standard Time"};
+    std::string settings;
+    for (const std::string &key : keys)
+        settings += std::to_string(indexOf(key)) + "\r\n";
+    writeFile(file("settings.hzl"), settings);
+
+    const int year = currentYear();
+    std::set<std::int64_t> instants{newYearUnixSeconds(year + 1) - 1, newYearUnixSeconds(year + 1)};
+    for (const std::string &key : keys)
+        for (std::int64_t change :
+             offsetChanges(win32::wide(key), newYearUnixSeconds(year), newYearUnixSeconds(year + 1))) {
+            instants.insert(change - 1);
+            instants.insert(change);
+        }
+    ASSERT_GE(instants.size(), 10u);
+
+    TForm1 f(dir);
+    f.Formats = FormatSettings{};
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(f.nameLabels()[slot]->text().toStdString(), displayNameOf(indexOf(keys[slot])));
+    for (std::int64_t t : instants) {
+        clock.now = FromUnixSeconds(double(t));
+        f.Timer1Timer();
+        EXPECT_EQ(f.Label20->text().toStdString(), dateTimeText(clock.now, f.Formats));
+        for (int slot = 0; slot < 4; ++slot) {
+            const auto windows = windowsLocalTime(win32::wide(keys[slot]), t);
+            ASSERT_TRUE(windows);
+            const TDateTime local = FromUnixSeconds(double(windows->localUnixSeconds));
+            EXPECT_EQ(f.timeLabels()[slot]->text().toStdString(), timeText(local, f.Formats))
+                << keys[slot] << " at " << t;
+            EXPECT_EQ(f.dateLabels()[slot]->text().toStdString(), dateText(local, f.Formats))
+                << keys[slot] << " at " << t;
+        }
+    }
+}
+
+TEST_F(WindowOnWindows, ACityTypedIntoAPanelsListBindsTheZoneThatKeepsItsTime)
+{
+    writeFile(file("settings.hzl"), "0\r\n1\r\n2\r\n3\r\n");
+    TForm1 f(dir);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.StartPlaceFinder();
+    f.ListBox1->waitForFinder();
+    emit f.Panel2->clicked();
+    QTest::keyClicks(f.ListBox1->findField(), "sao paulo");
+    ASSERT_GT(f.ListBox1->count(), 0);
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
+    const int saoPaulo = indexOf("E. South America Standard Time");
+    EXPECT_EQ(readFile(file("settings.hzl")), "0\r\n" + std::to_string(saoPaulo) + "\r\n2\r\n3\r\n");
+    EXPECT_EQ(f.Label13->text().toStdString(), displayNameOf(saoPaulo));
+}
+
+} // namespace
