@@ -183,6 +183,25 @@ TEST(ZoneBuilder, YearWithOneChangeOnly)
     }
 }
 
+// The record against the system's zone (set by the caller) over [from, to): every
+// half hour, and both sides of each change.
+void expectSystemTimeEveryHalfHour(const win::TIME_ZONE_INFORMATION &info, std::int64_t from, std::int64_t to)
+{
+    std::vector<std::int64_t> instants{from, to - 1};
+    for (std::int64_t t = from; t < to; t += 1800)
+        instants.push_back(t);
+    for (std::int64_t change : systemtz::offsetChanges(from, to)) {
+        instants.push_back(change - 1);
+        instants.push_back(change);
+    }
+    for (std::int64_t t : instants) {
+        const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
+        const std::int64_t got = ToMilliseconds(ZoneLocalTime(info, utc));
+        const std::int64_t want = ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
+        ASSERT_EQ(got, want) << "at " << t << ": off by " << (got - want) / 60000 << " min";
+    }
+}
+
 TEST(ZoneBuilder, GreenlandIn2023IsRightFromTheYearsFirstInstant)
 {
     const test_support::PinnedZones pinned;
@@ -198,22 +217,7 @@ TEST(ZoneBuilder, GreenlandIn2023IsRightFromTheYearsFirstInstant)
     // Every half hour of the year, as UTC reads it and as the zone's standard clock
     // reads it, and both sides of the change.
     const systemtz::ScopedTz tz("America/Nuuk");
-    const std::int64_t from = systemtz::yearStartUtc(2023);
-    const std::int64_t to = systemtz::yearStartUtc(2024) + 2 * 3600;
-    std::vector<std::int64_t> instants{from, to - 1};
-    for (std::int64_t t = from; t < to; t += 1800)
-        instants.push_back(t);
-    for (std::int64_t c : systemtz::offsetChanges(from, to)) {
-        instants.push_back(c - 1);
-        instants.push_back(c);
-    }
-    for (std::int64_t t : instants) {
-        const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
-        const std::int64_t got = ToMilliseconds(ZoneLocalTime(built->info, utc));
-        const std::int64_t want =
-            ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
-        ASSERT_EQ(got, want) << "at " << t << ": off by " << (got - want) / 60000 << " min";
-    }
+    expectSystemTimeEveryHalfHour(built->info, systemtz::yearStartUtc(2023), systemtz::yearStartUtc(2024) + 2 * 3600);
 }
 
 TEST(ZoneBuilder, SummerTimeKeptAcrossNewYearIsRightAtBothEndsOfEachYear)
@@ -238,21 +242,7 @@ TEST(ZoneBuilder, SummerTimeKeptAcrossNewYearIsRightAtBothEndsOfEachYear)
         EXPECT_EQ(built->info.DaylightBias, -60);
         expectRule(built->info.DaylightDate, c.daylight, "DaylightDate");
         expectRule(built->info.StandardDate, c.standard, "StandardDate");
-        const std::int64_t from = systemtz::yearStartUtc(c.year), to = systemtz::yearStartUtc(c.year + 1);
-        std::vector<std::int64_t> instants{from, to - 1};
-        for (std::int64_t t = from; t < to; t += 1800)
-            instants.push_back(t);
-        for (std::int64_t change : systemtz::offsetChanges(from, to)) {
-            instants.push_back(change - 1);
-            instants.push_back(change);
-        }
-        for (std::int64_t t : instants) {
-            const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
-            const std::int64_t got = ToMilliseconds(ZoneLocalTime(built->info, utc));
-            const std::int64_t want =
-                ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
-            ASSERT_EQ(got, want) << "at " << t << ": off by " << (got - want) / 60000 << " min";
-        }
+        expectSystemTimeEveryHalfHour(built->info, systemtz::yearStartUtc(c.year), systemtz::yearStartUtc(c.year + 1));
     }
 }
 
