@@ -134,13 +134,21 @@ std::vector<std::string> catalogLanguages(std::string_view language)
 std::optional<MessageCatalog> loadMessageCatalog(const std::string &localeDir, const std::string &domain,
                                                  std::string_view language)
 {
+    // A regional catalogue often holds only the few names its region spells its own
+    // way (or none at all): it overrides the language's catalogue, never hides it.
+    std::optional<MessageCatalog> merged;
     for (const std::string &name : catalogLanguages(language)) {
         const std::string path = localeDir + "/" + name + "/LC_MESSAGES/" + domain + ".mo";
         const std::optional<std::string> bytes = files::readPrefix(path, kMaxCatalogBytes + 1);
         if (!bytes || bytes->size() > kMaxCatalogBytes)
             continue;
-        if (auto catalog = ParseMessageCatalog(*bytes))
-            return catalog;
+        std::optional<MessageCatalog> catalog = ParseMessageCatalog(*bytes);
+        if (!catalog)
+            continue;
+        if (!merged)
+            merged = std::move(catalog);
+        else
+            merged->merge(*catalog); // keeps the more specific translation of a key
     }
-    return std::nullopt;
+    return merged;
 }

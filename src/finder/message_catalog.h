@@ -26,6 +26,7 @@ std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes);
 std::vector<std::string> catalogLanguages(std::string_view language);
 
 // The catalogue of `domain` for `language` under localeDir ("/usr/share/locale"):
-// the first of catalogLanguages() whose file reads and parses; empty when none does.
+// every file of catalogLanguages() that reads and parses, a more specific one's
+// translations winning ("fr_CA" over "fr"); empty when none does.
 std::optional<MessageCatalog> loadMessageCatalog(const std::string &localeDir, const std::string &domain,
                                                  std::string_view language);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -96,7 +98,9 @@ TEST(MessageCatalog, LanguageNamesBecomeFileNamesOnlyWhenPlain)
         EXPECT_EQ(catalogLanguages(c.language), c.names) << c.language;
 }
 
-TEST(MessageCatalog, LoadsTheMostSpecificLanguageThatReads)
+// A regional catalogue overrides its language's translations and never hides the
+// rest: libgeonames ships fr_FR with no message at all beside fr's thousands.
+TEST(MessageCatalog, ARegionalCatalogueOverridesItsLanguageAndTheLanguageFillsTheRest)
 {
     const test_support::TempFolder folder;
     const auto write = [&](const std::string &lang, const std::string &bytes) {
@@ -104,12 +108,62 @@ TEST(MessageCatalog, LoadsTheMostSpecificLanguageThatReads)
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/geonames.mo", std::ios::binary) << bytes;
     };
+    const MessageCatalog french = {{"2660646", "Genève"}, {"3164603", "Venise"}, {"6063191", "Montréal"}};
+    write("fr", moFile({french.begin(), french.end()}));
+    write("fr_FR", moFile({{"", "Content-Type: text/plain; charset=UTF-8\n"}}));
+    write("fr_CA", moFile({{"6063191", "Montréal (Québec)"}}));
     write("pt", moFile({{"BR", "Brasil"}}));
     write("pt_BR", "not a catalogue");
-    const auto catalog = loadMessageCatalog(folder.path(), "geonames", "pt_BR");
-    ASSERT_TRUE(catalog);
-    EXPECT_EQ(catalog->at("BR"), "Brasil");
-    EXPECT_FALSE(loadMessageCatalog(folder.path(), "geonames", "fr"));
+    write("es_CL", moFile({{"CL", "Chile"}}));
+
+    MessageCatalog canadian = french;
+    canadian["6063191"] = "Montréal (Québec)";
+    struct Case {
+        const char *language;
+        std::optional<MessageCatalog> expected;
+    } cases[] = {
+        {"fr", french},
+        {"fr_FR.UTF-8", french},                   // an empty regional catalogue
+        {"fr_BE", french},                         // none for the region
+        {"fr_CA", canadian},                       // the region's spelling wins
+        {"pt_BR", MessageCatalog{{"BR", "Brasil"}}}, // an unreadable regional one
+        {"es_CL", MessageCatalog{{"CL", "Chile"}}},  // a regional one alone
+        {"de_DE", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(loadMessageCatalog(folder.path(), "geonames", c.language), c.expected) << c.language;
+}
+
+// On the machine's own libgeonames, whichever languages it ships: each regional
+// catalogue keeps every name of its language, in the region's spelling where it has one.
+TEST(MessageCatalog, TheMachinesRegionalCataloguesKeepTheirLanguagesNames)
+{
+    const std::filesystem::path localeDir = "/usr/share/locale";
+    std::error_code error;
+    int checked = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(localeDir, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::vector<std::string> languages = catalogLanguages(name);
+        if (languages.size() != 2 || languages.front() != name ||
+            !std::filesystem::exists(entry.path() / "LC_MESSAGES/geonames.mo"))
+            continue;
+        const auto language = loadMessageCatalog(localeDir.string(), "geonames", languages.back());
+        if (!language)
+            continue;
+        std::ifstream in(entry.path() / "LC_MESSAGES/geonames.mo", std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const auto regional = ParseMessageCatalog(bytes);
+        const auto merged = loadMessageCatalog(localeDir.string(), "geonames", name);
+        ASSERT_TRUE(regional && merged) << name;
+        ++checked;
+        for (const auto &[key, text] : *language)
+            if (!regional->contains(key))
+                ASSERT_EQ(merged->count(key), 1u) << name << " lost " << key << " (" << text << ")";
+        for (const auto &[key, text] : *regional)
+            ASSERT_EQ(merged->at(key), text) << name << ": " << key;
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no regional libgeonames catalogue beside its language's here";
 }
 
 } // namespace
