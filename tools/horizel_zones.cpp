@@ -1,5 +1,6 @@
 // horizel-zones: lists the clock's zone catalogue with each zone's local time at
-// one instant (now, or --at YYYY-MM-DDTHH:MM:SSZ), one tab-separated line a zone;
+// one instant (now, --at YYYY-MM-DDTHH:MM:SSZ, or a local time in one of its zones,
+// --at "YYYY-MM-DD HH:MM[:SS]" --in INDEX|TZ-ID), one tab-separated line a zone;
 // --help prints its usage.
 
 #include "catalog/system_zones.h"
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
         std::printf("%s\n", kZoneListingUsage);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
-    const TDateTime utc = options->at ? *options->at : clockSource().utcNow();
+    TDateTime utc = options->at ? *options->at : clockSource().utcNow();
 
     std::string out;
     try {
@@ -37,6 +38,23 @@ int main(int argc, char **argv)
         // each line's time comes from the record exact at the instant itself.
         PrepareZoneDatabase(DecodeDateTime(utc).year);
         CreateZoneCatalog();
+        if (!options->in.empty()) {
+            const int zone = FindListingZone(options->in, systemZoneRecords());
+            if (zone < 0) {
+                std::fprintf(stderr, "horizel-zones: no zone of the catalogue is %s: give its index (0 to %d) "
+                                     "or the tz id it follows\n",
+                             options->in.c_str(), GetZoneCount() - 1);
+                return 2;
+            }
+            const ListingMoment moment = ReadListingLocalTime(zone, utc, systemZoneRecords());
+            std::fprintf(stderr, "horizel-zones: %s\n", moment.note.c_str());
+            utc = moment.utc;
+            if (DecodeDateTime(utc).year != DecodeDateTime(*options->at).year) {
+                DestroyZoneCatalog();
+                PrepareZoneDatabase(DecodeDateTime(utc).year);
+                CreateZoneCatalog();
+            }
+        }
         out = ListZones(utc, systemZoneRecords());
         DestroyZoneCatalog();
     } catch (const std::exception &e) {

@@ -3,12 +3,17 @@
 
 #include "catalog/zone_catalog.h"
 #include "catalog/system_zones.h"
+#include "platform/zone_builder.h"
 #include "zoneclock/clock.h"
+#include "zoneclock/local_moment.h"
 
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-const char *const kZoneListingUsage = "usage: horizel-zones [--at YYYY-MM-DDTHH:MM:SSZ | --help]";
+const char *const kZoneListingUsage =
+    "usage: horizel-zones [--at YYYY-MM-DDTHH:MM:SSZ | --at \"YYYY-MM-DD HH:MM[:SS]\" --in INDEX|TZ-ID | --help]";
 
 namespace {
 
@@ -24,18 +29,18 @@ bool readNumber(std::string_view text, std::size_t pos, std::size_t width, int &
     return true;
 }
 
-} // namespace
-
-// instant = yyyy "-" mm "-" dd "T" hh ":" mm ":" ss "Z"
-std::optional<TDateTime> ParseUtcInstant(std::string_view text)
+// date-time = yyyy "-" mm "-" dd sep hh ":" mm [ ":" ss ], the whole of `text`.
+std::optional<TDateTime> parseDateTime(std::string_view text, std::string_view separators, bool secondsRequired)
 {
-    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-        text[13] != ':' || text[16] != ':' || text[19] != 'Z')
+    const bool withSeconds = text.size() == 19;
+    if ((text.size() != 16 && !withSeconds) || (secondsRequired && !withSeconds) || text[4] != '-' ||
+        text[7] != '-' || separators.find(text[10]) == std::string_view::npos || text[13] != ':' ||
+        (withSeconds && text[16] != ':'))
         return std::nullopt;
-    int year, month, day, hour, minute, second;
-    if (!readNumber(text, 0, 4, year) || !readNumber(text, 5, 2, month) ||
-        !readNumber(text, 8, 2, day) || !readNumber(text, 11, 2, hour) ||
-        !readNumber(text, 14, 2, minute) || !readNumber(text, 17, 2, second))
+    int year, month, day, hour, minute, second = 0;
+    if (!readNumber(text, 0, 4, year) || !readNumber(text, 5, 2, month) || !readNumber(text, 8, 2, day) ||
+        !readNumber(text, 11, 2, hour) || !readNumber(text, 14, 2, minute) ||
+        (withSeconds && !readNumber(text, 17, 2, second)))
         return std::nullopt;
     // Four digits keep the year inside what <chrono>'s calendar holds.
     const std::chrono::year_month_day date{std::chrono::year{year},
@@ -44,6 +49,51 @@ std::optional<TDateTime> ParseUtcInstant(std::string_view text)
     if (year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return EncodeDateTime(year, month, day, hour, minute, second);
+}
+
+std::string lowered(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// "2026-03-08 02:30", seconds shown only when there are any.
+std::string wallClock(TDateTime t)
+{
+    const CalendarFields f = DecodeDateTime(t);
+    char text[32];
+    if (f.second != 0)
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", f.year, f.month, f.day, f.hour,
+                      f.minute, f.second);
+    else
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", f.year, f.month, f.day, f.hour, f.minute);
+    return text;
+}
+
+// The time of day alone when both lie on one day: "02:00 to 03:00".
+std::string clockChange(TDateTime before, TDateTime after)
+{
+    const std::string from = wallClock(before), to = wallClock(after);
+    if (from.compare(0, 10, to, 0, 10) == 0)
+        return from.substr(11) + " to " + to.substr(11) + " on " + from.substr(0, 10);
+    return from + " to " + to;
+}
+
+} // namespace
+
+// instant = yyyy "-" mm "-" dd "T" hh ":" mm ":" ss "Z"
+std::optional<TDateTime> ParseUtcInstant(std::string_view text)
+{
+    if (text.size() != 20 || text.back() != 'Z')
+        return std::nullopt;
+    return parseDateTime(text.substr(0, 19), "T", true);
+}
+
+std::optional<TDateTime> ParseLocalTime(std::string_view text)
+{
+    return parseDateTime(text, " T", false);
 }
 
 std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::string> &args)
@@ -55,12 +105,81 @@ std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::st
         options.help = true;
         return options;
     }
-    if (args.size() == 2 && args[0] == "--at") {
-        options.at = ParseUtcInstant(args[1]);
-        if (options.at)
-            return options;
+    if (args.size() != 2 && args.size() != 4)
+        return std::nullopt;
+    std::optional<std::string> at, in;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (args[i] != "--at" && args[i] != "--in")
+            return std::nullopt;
+        std::optional<std::string> &value = args[i] == "--at" ? at : in;
+        if (value)
+            return std::nullopt;
+        value = args[i + 1];
     }
-    return std::nullopt;
+    if (!at || (in && in->empty()))
+        return std::nullopt;
+    options.at = in ? ParseLocalTime(*at) : ParseUtcInstant(*at);
+    if (!options.at)
+        return std::nullopt;
+    options.in = in.value_or("");
+    return options;
+}
+
+int FindListingZone(const std::string &in, SystemZoneRecords &records)
+{
+    std::string keyName, displayName;
+    win::TIME_ZONE_INFORMATION zoneInfo;
+    if (!in.empty() && in.size() <= 9 && in.find_first_not_of("0123456789") == std::string::npos) {
+        const int index = std::stoi(in);
+        return index < GetZoneCount() && GetZoneAt(index, keyName, displayName, zoneInfo) ? index : -1;
+    }
+    const std::string wanted = lowered(in);
+    std::vector<std::string> ids;
+    for (int i = 0; i < GetZoneCount(); ++i) {
+        ids.push_back(GetZoneAt(i, keyName, displayName, zoneInfo) ? records.ianaIdOf(keyName).value_or("") : "");
+        if (!ids.back().empty() && lowered(ids.back()) == wanted)
+            return i;
+    }
+    // Another id of a zone the catalogue follows ("Asia/Kolkata" for "Asia/Calcutta"):
+    // the tz database gives both names the same file.
+    if (!isPlausibleZoneId(in))
+        return -1;
+    const std::optional<std::string> bytes = readZoneFile(zoneInfoDir() + in);
+    if (!bytes)
+        return -1;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (!ids[i].empty() && readZoneFile(zoneInfoDir() + ids[i]) == bytes)
+            return static_cast<int>(i);
+    return -1;
+}
+
+ListingMoment ReadListingLocalTime(int index, TDateTime local, SystemZoneRecords &records)
+{
+    std::string keyName, displayName;
+    win::TIME_ZONE_INFORMATION zoneInfo{};
+    GetZoneAt(index, keyName, displayName, zoneInfo);
+    // The offsets the listing itself shows: the record exact at each instant.
+    const LocalReading reading = ReadLocalTime(local, [&](TDateTime utc) {
+        const auto span = records.recordAround(keyName, ToMilliseconds(utc));
+        return -ZoneBiasAt(span ? span->info : zoneInfo, utc);
+    });
+    const std::string typed = wallClock(local), where = " in " + displayName;
+    const std::string utc = wallClock(reading.utc) + " UTC";
+    switch (reading.kind) {
+    case LocalReading::Kind::Exact:
+        return {reading.utc, typed + where + " is " + utc};
+    case LocalReading::Kind::Gap:
+        return {reading.utc, typed + " does not occur" + where + ": clocks go from " +
+                                 clockChange(reading.clockBefore, reading.clockAfter) +
+                                 "; read with the offset before the change, as " +
+                                 wallClock(reading.utc + (reading.clockAfter - reading.changeUtc)) + " there, " +
+                                 utc};
+    case LocalReading::Kind::Fold:
+        return {reading.utc, typed + " occurs twice" + where + ": clocks go back from " +
+                                 clockChange(reading.clockBefore, reading.clockAfter) + "; read as the first, " +
+                                 utc + " (the second is " + wallClock(*reading.later) + " UTC)"};
+    }
+    return {reading.utc, {}};
 }
 
 std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,

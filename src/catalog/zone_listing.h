@@ -12,16 +12,35 @@
 #include <vector>
 
 struct ZoneListingOptions {
-    std::optional<TDateTime> at; // UTC instant; empty: now
+    std::optional<TDateTime> at; // UTC instant, or with `in` a local time there; empty: now
+    std::string in;              // a catalogue index or a tz id; empty: `at` is UTC
     bool help = false;           // print the usage and list nothing
 };
 
-// args excludes the program name. Accepted: nothing, "--help", or "--at" followed by
-// YYYY-MM-DDTHH:MM:SSZ (a real calendar date, year 0001..9999, UTC).
-// Empty for anything else.
+// args excludes the program name. Accepted: nothing; "--help"; "--at" followed by
+// YYYY-MM-DDTHH:MM:SSZ (a real calendar date, year 0001..9999, UTC); or, in either
+// order, "--at" followed by a local time "YYYY-MM-DD HH:MM[:SS]" and "--in"
+// followed by the zone it is read in. Empty for anything else.
 std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::string> &args);
 // A strict YYYY-MM-DDTHH:MM:SSZ instant; empty when malformed or not a real date.
 std::optional<TDateTime> ParseUtcInstant(std::string_view text);
+// A strict local time, YYYY-MM-DD HH:MM or YYYY-MM-DD HH:MM:SS ("T" may stand for
+// the space); empty when malformed or not a real date.
+std::optional<TDateTime> ParseLocalTime(std::string_view text);
+
+// The catalogue zone `--in` names: its index, or the zone that follows the tz id (in
+// any letter case, or under another id of the same zone where the zone files tell);
+// -1 when none does.
+int FindListingZone(const std::string &in, SystemZoneRecords &records);
+
+// A local time in a catalogue zone read as the instant to list, with what was done
+// to read it, one line for standard error: whether the time occurs once, not at all
+// (read with the offset before the change) or twice (read as the first).
+struct ListingMoment {
+    TDateTime utc;
+    std::string note;
+};
+ListingMoment ReadListingLocalTime(int index, TDateTime local, SystemZoneRecords &records);
 
 extern const char *const kZoneListingUsage;
 

@@ -10,32 +10,7 @@ namespace {
 // zone.tab is some 20 kB; anything far beyond is not one.
 constexpr std::size_t kMaxZoneTableBytes = 1 << 20;
 
-bool isZoneIdChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '+';
-}
-
 } // namespace
-
-bool isPlausibleZoneId(std::string_view id)
-{
-    if (id.empty() || id.size() > 64)
-        return false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slash = id.find('/', start);
-        const std::string_view part = id.substr(start, slash == std::string_view::npos ? slash : slash - start);
-        if (part.empty())
-            return false;
-        for (const char c : part)
-            if (!isZoneIdChar(c))
-                return false;
-        if (slash == std::string_view::npos)
-            return true;
-        start = slash + 1;
-    }
-}
 
 // row = country-code TAB coordinates TAB zone-name [ TAB comment ] ; "#" starts a comment line
 std::vector<ZoneTableRow> ParseZoneTable(std::string_view text)

@@ -2,6 +2,8 @@
 // The tz database's own list of its zones and the country each is in (zone.tab),
 // for the zones newer than the ICU on the machine knows.
 
+#include "platform/zone_builder.h" // isPlausibleZoneId
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +13,6 @@ struct ZoneTableRow {
     std::string countryCode; // "MX"
     std::string zoneId;      // "America/Ciudad_Juarez"
 };
-
-// Whether a text may name a zone file under the zone folder: parts of letters,
-// digits, "_", "-" and "+", joined by single "/", none of them "." or "..".
-bool isPlausibleZoneId(std::string_view id);
 
 // The rows of a zone.tab text; lines that are not rows, or whose country code or zone
 // name is implausible, are skipped.

@@ -367,6 +367,35 @@ std::optional<BuiltZone> BuildZoneRecordFromData(const std::string &tzifBytes, i
     return buildFromParsed(*zone, year, preferredStandardMinutes, nullptr);
 }
 
+namespace {
+
+bool isZoneIdChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '+';
+}
+
+} // namespace
+
+bool isPlausibleZoneId(std::string_view id)
+{
+    if (id.empty() || id.size() > 64)
+        return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = id.find('/', start);
+        const std::string_view part = id.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        if (part.empty())
+            return false;
+        for (const char c : part)
+            if (!isZoneIdChar(c))
+                return false;
+        if (slash == std::string_view::npos)
+            return true;
+        start = slash + 1;
+    }
+}
+
 std::optional<std::string> readZoneFile(const std::string &path, files::FileIdentity *identity)
 {
     // Through the shared reader: a name may point at a pipe, a device or a folder,

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct BuiltZone {
     win::TIME_ZONE_INFORMATION info;  // names left empty; the caller names the record
@@ -38,6 +39,10 @@ struct ZoneAbbreviations {
 std::optional<BuiltZone> BuildZoneRecordFromZone(const TzifZone &zone, int year,
                                                  std::optional<int> preferredStandardMinutes = {},
                                                  ZoneAbbreviations *abbreviations = nullptr);
+
+// Whether a text may name a zone file under the zone folder: parts of letters,
+// digits, "_", "-" and "+", joined by single "/", none of them "." or "..".
+bool isPlausibleZoneId(std::string_view id);
 
 // The bytes of a zone file: a regular file of at most a zone file's size, else empty.
 // *identity, when given, is that of the file as it was read.

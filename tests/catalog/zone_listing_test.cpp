@@ -50,6 +50,19 @@ TEST(ZoneListingArgs, AcceptsNothingOrOneStrictInstant)
         {{"--at", "2024-01-01T00:00:00.5Z"}, false},
         {{"--at", " 2024-01-01T00:00:00Z"}, false},
         {{"--at", ""}, false},
+        // A local time in a zone: with --in only, in either order, seconds optional.
+        {{"--at", "2026-03-08 02:30", "--in", "21"}, true},
+        {{"--in", "America/New_York", "--at", "2026-03-08T02:30:59"}, true},
+        {{"--at", "2026-03-08 02:30"}, false},
+        {{"--at", "2026-03-08T02:30:00Z", "--in", "21"}, false},
+        {{"--at", "2024-01-01T00:00:00Z", "--at", "2024-01-01T00:00:00Z"}, false},
+        {{"--in", "21", "--in", "21"}, false},
+        {{"--in", "21"}, false},
+        {{"--at", "2026-03-08 02:30", "--in", ""}, false},
+        {{"--at", "2026-03-08 2:30", "--in", "21"}, false},
+        {{"--at", "2026-02-29 02:30", "--in", "21"}, false},
+        {{"--at", "2026-03-08 02:30:", "--in", "21"}, false},
+        {{"--at", "2026-03-08 02:30", "--in", "21", "--help"}, false},
     };
     for (const Case &c : cases) {
         std::string shown;
@@ -63,6 +76,10 @@ TEST(ZoneListingArgs, AcceptsNothingOrOneStrictInstant)
     EXPECT_FALSE(ParseZoneListingArgs({})->at);
     EXPECT_FALSE(ParseZoneListingArgs({})->help);
     EXPECT_TRUE(ParseZoneListingArgs({"--help"})->help);
+    const auto local = ParseZoneListingArgs({"--in", "Asia/Tokyo", "--at", "2026-03-08 02:30"});
+    ASSERT_TRUE(local && local->at);
+    EXPECT_EQ(ToMilliseconds(*local->at), ToMilliseconds(EncodeDateTime(2026, 3, 8, 2, 30)));
+    EXPECT_EQ(local->in, "Asia/Tokyo");
 }
 
 TEST(ZoneListingLine, LocalTimeBiasAndDaylightState)
@@ -113,6 +130,88 @@ TEST_F(ZoneListingOfTheDatabase, EachZoneFromTheRecordOfTheInstantAndMissingFile
     EXPECT_EQ(lineOf("Sri Lanka Standard Time"),
               "\tSri Lanka Standard Time\t(UTC+05:30) Sri Jayawardenepura\t2027-02-11 17:30:00\t-330\tS"
               "\tfixed offset: no tz file Asia/Colombo\tAsia/Colombo");
+}
+
+} // namespace
+
+namespace {
+
+class LocalTimeInTheListing : public teststore::StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        FillTimeZoneDatabase(2026);
+        CreateZoneCatalog();
+    }
+    void TearDown() override
+    {
+        DestroyZoneCatalog();
+        StoreTest::TearDown();
+    }
+    static int indexOf(const std::string &key)
+    {
+        std::string keyName, displayName;
+        win::TIME_ZONE_INFORMATION info;
+        for (int i = 0; i < GetZoneCount(); ++i)
+            if (GetZoneAt(i, keyName, displayName, info) && keyName == key)
+                return i;
+        return -1;
+    }
+    const test_support::PinnedZones pinned;
+};
+
+TEST_F(LocalTimeInTheListing, TheZoneIsAnIndexOrATzIdInAnyCaseOrUnderAnotherNameOfItsFile)
+{
+    namespace fs = std::filesystem;
+    TzDatabaseRecords records;
+    const int eastern = indexOf("Eastern Standard Time");
+    ASSERT_GE(eastern, 0);
+    EXPECT_EQ(FindListingZone(std::to_string(eastern), records), eastern);
+    EXPECT_EQ(FindListingZone("America/New_York", records), eastern);
+    EXPECT_EQ(FindListingZone("AMERICA/NEW_YORK", records), eastern);
+    for (const char *none : {"99999", "Europe/Nowhere", "../../etc/passwd", "America/New_York/", "-1", ""})
+        EXPECT_EQ(FindListingZone(none, records), -1) << none;
+
+    // An old name of the zone, as a link beside it in the zone folder.
+    const fs::path dir = fs::temp_directory_path() / ("horizel-listing-links-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(test_support::pinnedZoneDir(), dir, fs::copy_options::recursive);
+    fs::create_directories(dir / "US");
+    fs::copy_file(dir / "America/New_York", dir / "US/Eastern");
+    {
+        const test_support::ScopedEnvVar tzdir("TZDIR", dir.string() + "/");
+        EXPECT_EQ(FindListingZone("US/Eastern", records), eastern);
+        EXPECT_EQ(FindListingZone("us/eastern", records), -1) << "a file's name is matched as it is";
+    }
+    fs::remove_all(dir);
+}
+
+TEST_F(LocalTimeInTheListing, ATimeThatOccursOnceNeverOrTwiceIsReadAndSaidSo)
+{
+    TzDatabaseRecords records;
+    const int eastern = indexOf("Eastern Standard Time");
+    const struct {
+        TDateTime local;
+        TDateTime utc;
+        const char *note;
+    } cases[] = {
+        {EncodeDateTime(2026, 7, 1, 12, 0), EncodeDateTime(2026, 7, 1, 16, 0),
+         "2026-07-01 12:00 in (UTC-05:00) Eastern Time (US & Canada) is 2026-07-01 16:00 UTC"},
+        {EncodeDateTime(2026, 3, 8, 2, 30), EncodeDateTime(2026, 3, 8, 7, 30),
+         "2026-03-08 02:30 does not occur in (UTC-05:00) Eastern Time (US & Canada): clocks go from 02:00 "
+         "to 03:00 on 2026-03-08; read with the offset before the change, as 2026-03-08 03:30 there, "
+         "2026-03-08 07:30 UTC"},
+        {EncodeDateTime(2026, 11, 1, 1, 30, 15), EncodeDateTime(2026, 11, 1, 5, 30, 15),
+         "2026-11-01 01:30:15 occurs twice in (UTC-05:00) Eastern Time (US & Canada): clocks go back from "
+         "02:00 to 01:00 on 2026-11-01; read as the first, 2026-11-01 05:30:15 UTC (the second is "
+         "2026-11-01 06:30:15 UTC)"},
+    };
+    for (const auto &c : cases) {
+        const ListingMoment moment = ReadListingLocalTime(eastern, c.local, records);
+        EXPECT_EQ(ToMilliseconds(moment.utc), ToMilliseconds(c.utc)) << c.note;
+        EXPECT_EQ(moment.note, c.note);
+    }
 }
 
 } // namespace
