@@ -1,5 +1,6 @@
-// The zone finder: building its index with every place, one keystroke's search,
-// and how often the first row for a well-known city's English name is its zone.
+// The zone finder: building its index with every place, what the index costs in
+// memory, one keystroke's search, and how often the first row for a well-known
+// city's English name is its zone.
 
 #include "finder/zone_finder.h"
 #include "platform/tz_database.h"
@@ -7,7 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib> // defines __GLIBC__ where it is glibc
 #include <ctime>
+#include <fstream>
+#include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -33,13 +40,54 @@ const ZoneFinder &englishFinder()
 void BM_BuildWithPlaces(benchmark::State &state, const char *language)
 {
     const std::vector<FinderEntry> entries = catalogueEntries();
-    std::size_t names = 0;
-    for (auto _ : state)
-        names = ZoneFinder::build(entries, optionsFor(language))->nameCount();
+    std::size_t names = 0, bytes = 0;
+    for (auto _ : state) {
+        const auto finder = ZoneFinder::build(entries, optionsFor(language));
+        names = finder->nameCount();
+        bytes = finder->indexBytes();
+    }
     state.counters["names"] = double(names);
+    state.counters["index_bytes"] = double(bytes);
 }
 BENCHMARK_CAPTURE(BM_BuildWithPlaces, en, "en")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildWithPlaces, de, "de")->Unit(benchmark::kMillisecond);
+
+// Resident memory (less the pages shared with files, such as ICU's data) and the
+// heap in use, in bytes.
+std::pair<double, double> memoryNow()
+{
+    double resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, pages = 0, shared = 0;
+    if (statm >> size >> pages >> shared)
+        resident = double(pages - shared) * 4096.0;
+    double heap = 0;
+#if defined(__GLIBC__)
+    heap = double(mallinfo2().uordblks);
+#endif
+    return {resident, heap};
+}
+
+// What the window pays to keep a finder: built once, on a worker thread as the
+// window does, with the process's memory read before and after.
+void BM_IndexMemory(benchmark::State &state, const char *language)
+{
+    const std::vector<FinderEntry> entries = catalogueEntries();
+    ZoneFinder::build(entries, optionsFor(language)); // ICU's and libgeonames' own data, loaded once
+    for (auto _ : state) {
+        const auto [residentBefore, heapBefore] = memoryNow();
+        std::shared_ptr<const ZoneFinder> finder;
+        std::thread([&] { finder = ZoneFinder::build(entries, optionsFor(language)); }).join();
+        const auto [residentAfter, heapAfter] = memoryNow();
+        state.counters["resident_before"] = residentBefore;
+        state.counters["resident_after"] = residentAfter;
+        state.counters["resident_added"] = residentAfter - residentBefore;
+        state.counters["heap_added"] = heapAfter - heapBefore;
+        state.counters["index_bytes"] = double(finder->indexBytes());
+    }
+}
+BENCHMARK_CAPTURE(BM_IndexMemory, en, "en")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IndexMemory, de, "de")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildEntriesOnly(benchmark::State &state)
 {
@@ -64,6 +112,11 @@ BENCHMARK_CAPTURE(BM_Keystroke, sao_paulo, "sao paulo")->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(BM_Keystroke, new_y, "new y")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, zzzz, "zzzz")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, e, "e")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, utc, "UTC")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, est, "EST")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, united_states, "United States")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, offset, "UTC+5:30")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, zone_id, "Europe/")->Unit(benchmark::kMicrosecond);
 
 // Capitals and big cities of every continent, typed in English, with the Windows
 // zone that shows their time.

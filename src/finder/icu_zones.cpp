@@ -67,12 +67,14 @@ std::string region(const std::string &zoneId)
     return std::string(code, 2);
 }
 
-std::vector<std::string> canonicalLocationZones()
+namespace {
+
+std::vector<std::string> idsOfType(USystemTimeZoneType type)
 {
     std::vector<std::string> ids;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::StringEnumeration> all(
-        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+        icu::TimeZone::createTimeZoneIDEnumeration(type, nullptr, nullptr, status));
     if (U_FAILURE(status) || !all)
         return ids;
     while (const icu::UnicodeString *id = all->snext(status)) {
@@ -81,6 +83,18 @@ std::vector<std::string> canonicalLocationZones()
         ids.push_back(utf8(*id));
     }
     return ids;
+}
+
+} // namespace
+
+std::vector<std::string> allIds()
+{
+    return idsOfType(UCAL_ZONE_TYPE_ANY);
+}
+
+std::vector<std::string> canonicalLocationZones()
+{
+    return idsOfType(UCAL_ZONE_TYPE_CANONICAL_LOCATION);
 }
 
 std::optional<std::vector<std::pair<std::int64_t, std::int32_t>>> offsetsBetween(const std::string &zoneId,
@@ -121,6 +135,35 @@ std::string countryName(const std::string &countryCode, const std::string &langu
     icu::Locale("", countryCode.c_str()).getDisplayCountry(icu::Locale(language.c_str()), name);
     std::string out = utf8(name);
     return out == countryCode ? std::string() : out;
+}
+
+std::string countryCode3(const std::string &countryCode)
+{
+    const char *code = icu::Locale("", countryCode.c_str()).getISO3Country();
+    return code != nullptr && std::char_traits<char>::length(code) == 3 ? std::string(code) : std::string();
+}
+
+std::vector<std::pair<std::string, std::string>> shortZoneNames(const std::string &language,
+                                                                const std::vector<std::string> &zoneIds,
+                                                                std::int64_t atSeconds)
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::TimeZoneNames> zoneNames(
+        icu::TimeZoneNames::createInstance(icu::Locale(language.c_str()), status));
+    if (U_FAILURE(status) || !zoneNames)
+        return names;
+    const UDate at = static_cast<UDate>(atSeconds) * 1000.0;
+    for (const std::string &zoneId : zoneIds) {
+        const icu::UnicodeString id = unicode(zoneId);
+        for (const UTimeZoneNameType type : {UTZNM_SHORT_STANDARD, UTZNM_SHORT_DAYLIGHT}) {
+            icu::UnicodeString name;
+            zoneNames->getDisplayName(id, type, at, name);
+            if (!name.isEmpty())
+                names.emplace_back(utf8(name), zoneId);
+        }
+    }
+    return names;
 }
 
 std::vector<std::string> countryCodes()

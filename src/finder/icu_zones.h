@@ -18,6 +18,8 @@ std::vector<std::string> equivalentIds(const std::string &zoneId);
 std::string windowsKey(const std::string &zoneId);
 // The two-letter country or territory of a zone, or empty.
 std::string region(const std::string &zoneId);
+// Every id ICU knows, old ones and links included.
+std::vector<std::string> allIds();
 // The canonical zones of a place: ids like "America/Sao_Paulo" with their region.
 std::vector<std::string> canonicalLocationZones();
 // The zone's offsets over [fromSeconds, toSeconds) by ICU's own copy of the tz
@@ -28,6 +30,13 @@ std::optional<std::vector<std::pair<std::int64_t, std::int32_t>>> offsetsBetween
                                                                                  std::int64_t toSeconds);
 // A country's name in a language ("de_DE"); empty when ICU has none but the code.
 std::string countryName(const std::string &countryCode, const std::string &language);
+// A country's three-letter code ("US" -> "USA"), or empty.
+std::string countryCode3(const std::string &countryCode);
+// The short names a language gives the zones' times at an instant ("PST", "PDT"
+// for America/Los_Angeles in English), as (name, zone id); a zone without one has none.
+std::vector<std::pair<std::string, std::string>> shortZoneNames(const std::string &language,
+                                                                const std::vector<std::string> &zoneIds,
+                                                                std::int64_t atSeconds);
 // The two-letter codes of every country and territory ICU names.
 std::vector<std::string> countryCodes();
 // The city a canonical zone is named after ("Asia/Calcutta" -> "Kolkata"), in a

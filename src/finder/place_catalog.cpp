@@ -150,20 +150,56 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
     // A city that names a tz zone follows that zone, whatever libgeonames says
     // (it puts Ciudad Juárez on America/Ojinaga, an hour off): the biggest city of
     // the zone's country that bears the zone's name, or one of its former names.
+    std::vector<std::string> foldedName(cities.size()), foldedRegion(cities.size());
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        foldedName[i] = foldForSearch(cities[i].name);
+        foldedRegion[i] = foldForSearch(cities[i].region);
+    }
     std::unordered_map<std::string, std::size_t> biggest; // country TAB folded name -> city
     for (std::size_t i = 0; i < cities.size(); ++i) {
-        const std::string key = cities[i].countryCode + '\t' + foldForSearch(cities[i].name);
+        const std::string key = cities[i].countryCode + '\t' + foldedName[i];
         const auto [it, added] = biggest.emplace(key, i);
         if (!added && cities[i].population > cities[it->second].population)
             it->second = i;
     }
     std::vector<const ZonePlace *> zoneOfCity(cities.size(), nullptr);
     std::vector<Place> places;
-    places.reserve(cities.size() + zones.size() + foldedCountries.size());
-    std::map<std::string, std::vector<std::string>> zonesOfCountry;
+    places.reserve(cities.size() + zones.size() + 2 * foldedCountries.size());
+
+    // The countries first, so that the cities can point at them.
+    std::map<std::string, int> countryPlace;
+    {
+        std::map<std::string, std::vector<std::string>> zonesOfCountry;
+        for (const ZonePlace &zone : zones)
+            zonesOfCountry[zone.countryCode].push_back(zone.zoneId);
+        for (auto &[cc, zoneIds] : zonesOfCountry) {
+            Place place;
+            place.kind = PlaceKind::Country;
+            place.zoneIds = std::move(zoneIds);
+            const std::string local = userLanguage.empty() ? "" : countryIn(localCountry, cc, "");
+            addName(place, {local, "", ""});
+            const std::string english = countryIn(englishCountry, cc, "");
+            addName(place, {english, "", ""});
+            if (place.names.empty())
+                continue;
+            // Its three-letter code, as people write it ("USA"), shown by its name.
+            if (const std::string code = icu_zones::countryCode3(cc); !code.empty())
+                place.names.push_back({place.names.front().name, "", "", code});
+            countryPlace[cc] = static_cast<int>(places.size());
+            places.push_back(std::move(place));
+        }
+    }
+    const auto countryOf = [&](const std::string &cc) {
+        const auto it = countryPlace.find(cc);
+        return it != countryPlace.end() ? it->second : -1;
+    };
+
+    // Old ids that name a region ("Australia/Queensland"): the region is a place of its own.
+    std::set<std::string> regionNames; // "AU\tqueensland"
+    for (std::size_t i = 0; i < cities.size(); ++i)
+        regionNames.insert(cities[i].countryCode + '\t' + foldedRegion[i]);
     std::vector<std::vector<std::string>> formerNamesOf(zones.size());
     for (const ZonePlace &zone : zones) {
-        zonesOfCountry[zone.countryCode].push_back(zone.zoneId);
         std::optional<std::size_t> city;
         std::vector<std::string> names = zone.formerNames;
         names.insert(names.begin(), zone.english);
@@ -181,7 +217,7 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
             return it != biggest.end() && (!city || it->second != *city);
         };
         for (const std::string &former : zone.formerNames)
-            if (!isOtherCity(former))
+            if (!isOtherCity(former) && regionNames.count(zone.countryCode + '\t' + foldForSearch(former)) == 0)
                 formerNamesOf[&zone - zones.data()].push_back(former);
         if (city) {
             zoneOfCity[*city] = &zone;
@@ -190,6 +226,7 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
         // A zone's city too small for libgeonames (Kiritimati): a place of its own.
         Place place;
         place.zoneIds = {zone.zoneId};
+        place.country = countryOf(zone.countryCode);
         if (!userLanguage.empty())
             addName(place, {zone.local, "", countryIn(localCountry, zone.countryCode, "")});
         const std::string country = countryIn(englishCountry, zone.countryCode, "");
@@ -199,12 +236,44 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
         places.push_back(std::move(place));
     }
 
-    std::map<std::string, std::uint64_t> countryPopulation;
+    // A region is named once for all its cities; one that bears the name of a city
+    // of its own (Berlin, New York) would only repeat that city's row.
+    // libgeonames gives some regions under two codes: one place by its English name.
+    std::unordered_map<std::string, int> regionPlace; // "DE\tbavaria" -> place
+    std::set<std::string> regionsNamedAsCities;       // "DE\tberlin\tberlin"
+    for (std::size_t i = 0; i < cities.size(); ++i)
+        regionsNamedAsCities.insert(cities[i].countryCode + '\t' + foldedRegion[i] + '\t' + foldedName[i]);
+    const auto regionOf = [&](std::size_t i) {
+        const City &city = cities[i];
+        if (city.admin1.empty() || city.region.empty())
+            return -1;
+        const std::string &folded = foldedRegion[i];
+        const std::string key = city.countryCode + '.' + city.admin1;
+        const auto [it, added] = regionPlace.emplace(city.countryCode + '\t' + folded, -1);
+        if (!added)
+            return it->second;
+        if (regionsNamedAsCities.count(city.countryCode + '\t' + folded + '\t' + folded) == 0 &&
+            foldedCountries.count(folded) == 0) {
+            Place place;
+            place.kind = PlaceKind::Region;
+            place.country = countryOf(city.countryCode);
+            if (!userLanguage.empty())
+                addName(place, {lookup(translations, key, city.region), "",
+                                lookup(translations, city.countryCode,
+                                       countryIn(localCountry, city.countryCode, city.country))});
+            addName(place, {city.region, "", countryIn(englishCountry, city.countryCode, city.country)});
+            it->second = static_cast<int>(places.size());
+            places.push_back(std::move(place));
+        }
+        return it->second;
+    };
+
     for (std::size_t i = 0; i < cities.size(); ++i) {
         const City &city = cities[i];
-        countryPopulation[city.countryCode] += city.population;
         Place place;
         place.population = city.population;
+        place.country = countryOf(city.countryCode);
+        place.region = regionOf(i);
         const ZonePlace *zone = zoneOfCity[i];
         place.zoneIds = {zone ? zone->zoneId : city.zoneId};
         if (zone && zone->zoneId != city.zoneId)
@@ -227,19 +296,5 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
         }
         places.push_back(std::move(place));
     }
-
-    for (const auto &[cc, zoneIds] : zonesOfCountry) {
-        Place place;
-        place.zoneIds = zoneIds;
-        place.population = countryPopulation[cc];
-        if (!userLanguage.empty())
-            addName(place, {countryIn(localCountry, cc, ""), "", ""});
-        addName(place, {countryIn(englishCountry, cc, ""), "", ""});
-        if (!place.names.empty())
-            places.push_back(std::move(place));
-    }
-
-    std::stable_sort(places.begin(), places.end(),
-                     [](const Place &a, const Place &b) { return a.population > b.population; });
     return places;
 }

@@ -19,7 +19,10 @@ ZoneAgreement::ZoneAgreement(const std::vector<FinderEntry> &entries, std::int64
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const FinderEntry &entry = entries[i];
-        m_entryTimeline.push_back(numbered(entryClockTimeline(entry, m_from, m_to)));
+        // Where the clock is a tz zone's, its reading is the one the places share.
+        const std::optional<std::string> zoneId = entryClockZoneId(entry);
+        m_entryTimeline.push_back(zoneId ? (zoneId->empty() ? -1 : readingOfId(*zoneId).timeline)
+                                         : numbered(entryClockTimeline(entry, m_from, m_to)));
         const std::string key = entry.keyName.empty() ? icu_zones::windowsKey(entry.ianaId) : entry.keyName;
         if (!key.empty())
             m_entryByKey.emplace(key, static_cast<int>(i));
@@ -37,32 +40,35 @@ int ZoneAgreement::numbered(std::optional<OffsetTimeline> timeline)
     return static_cast<int>(m_timelines.size()) - 1;
 }
 
-int ZoneAgreement::timelineOfId(const std::string &zoneId)
+const ZoneAgreement::Reading &ZoneAgreement::readingOfId(const std::string &zoneId)
 {
-    if (const auto it = m_idTimeline.find(zoneId); it != m_idTimeline.end())
+    if (const auto it = m_readings.find(zoneId); it != m_readings.end())
         return it->second;
-    const int number = numbered(tzZoneTimeline(zoneId, m_from, m_to));
-    m_idTimeline.emplace(zoneId, number);
-    return number;
+    Reading reading;
+    if (auto read = readTzZone(zoneId, m_from, m_to)) {
+        reading.timeline = numbered(std::move(read->offsets));
+        reading.abbreviations = std::move(read->abbreviations);
+    }
+    return m_readings.emplace(zoneId, std::move(reading)).first->second;
 }
 
-int ZoneAgreement::timelineOfZone(const std::string &zoneId)
+const ZoneAgreement::Reading *ZoneAgreement::readingOfZone(const std::string &zoneId)
 {
-    int number = timelineOfId(zoneId);
-    if (number >= 0)
-        return number;
+    if (const Reading &own = readingOfId(zoneId); own.timeline >= 0)
+        return &own;
     // Machines without the old names (Asia/Calcutta) or without the new ones
     // (Europe/Kyiv): the same zone under another of its ids.
     const std::string canonical = icu_zones::canonicalId(zoneId);
-    if (!canonical.empty() && canonical != zoneId && (number = timelineOfId(canonical)) >= 0)
-        return number;
+    if (!canonical.empty() && canonical != zoneId)
+        if (const Reading &other = readingOfId(canonical); other.timeline >= 0)
+            return &other;
     for (const std::string &other : icu_zones::equivalentIds(zoneId)) {
         if (other == zoneId || icu_zones::canonicalId(other) != canonical)
             continue; // a link of a merged zone is a different place
-        if ((number = timelineOfId(other)) >= 0)
-            return number;
+        if (const Reading &reading = readingOfId(other); reading.timeline >= 0)
+            return &reading;
     }
-    return -1;
+    return nullptr;
 }
 
 int ZoneAgreement::entryFor(const std::string &zoneId)
@@ -70,17 +76,43 @@ int ZoneAgreement::entryFor(const std::string &zoneId)
     if (const auto it = m_decided.find(zoneId); it != m_decided.end())
         return it->second;
     int entry = -1;
-    const int timeline = timelineOfZone(zoneId);
-    if (timeline >= 0) {
+    if (const Reading *reading = readingOfZone(zoneId)) {
         const auto preferred = m_entryByKey.find(icu_zones::windowsKey(zoneId));
-        if (preferred != m_entryByKey.end() && m_entryTimeline[preferred->second] == timeline) {
+        if (preferred != m_entryByKey.end() && m_entryTimeline[preferred->second] == reading->timeline) {
             entry = preferred->second;
         } else {
-            const auto first = std::find(m_entryTimeline.begin(), m_entryTimeline.end(), timeline);
+            const auto first = std::find(m_entryTimeline.begin(), m_entryTimeline.end(), reading->timeline);
             if (first != m_entryTimeline.end())
                 entry = static_cast<int>(first - m_entryTimeline.begin());
         }
     }
     m_decided.emplace(zoneId, entry);
     return entry;
+}
+
+std::vector<int> ZoneAgreement::entriesAgreeingWith(const std::string &zoneId)
+{
+    std::vector<int> entries;
+    const int first = entryFor(zoneId);
+    if (first < 0)
+        return entries;
+    entries.push_back(first);
+    for (std::size_t i = 0; i < m_entryTimeline.size(); ++i)
+        if (static_cast<int>(i) != first && m_entryTimeline[i] == m_entryTimeline[static_cast<std::size_t>(first)])
+            entries.push_back(static_cast<int>(i));
+    return entries;
+}
+
+std::vector<std::string> ZoneAgreement::abbreviationsOf(const std::string &zoneId)
+{
+    const Reading *reading = readingOfZone(zoneId);
+    return reading ? reading->abbreviations : std::vector<std::string>{};
+}
+
+std::optional<std::int32_t> ZoneAgreement::entryOffsetAtStart(int entry) const
+{
+    const int timeline = m_entryTimeline.at(static_cast<std::size_t>(entry));
+    if (timeline < 0 || m_timelines[static_cast<std::size_t>(timeline)].empty())
+        return std::nullopt;
+    return m_timelines[static_cast<std::size_t>(timeline)].front().second;
 }

@@ -6,6 +6,7 @@
 #include "finder/zone_timelines.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,21 +21,33 @@ public:
     // key names when that one agrees, else the first agreeing one in catalogue
     // order; -1 when none agrees or the zone cannot be read under any of its ids.
     int entryFor(const std::string &zoneId);
+    // Every entry that agrees with the zone, entryFor()'s first, then in catalogue order.
+    std::vector<int> entriesAgreeingWith(const std::string &zoneId);
     // True when the zone can be read on this machine under one of its ids.
-    bool known(const std::string &zoneId) { return timelineOfZone(zoneId) >= 0; }
+    bool known(const std::string &zoneId) { return readingOfZone(zoneId) != nullptr; }
+    // The abbreviations the zone's clock shows in the window, where zone files
+    // hold them; none when it cannot be read.
+    std::vector<std::string> abbreviationsOf(const std::string &zoneId);
+    // The offset an entry's clock shows at the window's start, seconds east of UTC.
+    std::optional<std::int32_t> entryOffsetAtStart(int entry) const;
 
 private:
+    struct Reading {
+        int timeline = -1; // number among m_timelines, -1: missing or malformed
+        std::vector<std::string> abbreviations;
+    };
     // The timeline's number among those seen, -1 for none.
     int numbered(std::optional<OffsetTimeline> timeline);
-    // The tz zone's timeline's number, -1 when its data is missing or malformed.
-    int timelineOfId(const std::string &zoneId);
-    // The same, trying ICU's other ids of the zone when its own id is missing.
-    int timelineOfZone(const std::string &zoneId);
+    // The tz zone read under this very id (cached: each file is parsed once).
+    const Reading &readingOfId(const std::string &zoneId);
+    // The same, trying ICU's other ids of the zone when its own id is missing; null
+    // when none reads.
+    const Reading *readingOfZone(const std::string &zoneId);
 
     std::int64_t m_from, m_to;
     std::vector<OffsetTimeline> m_timelines;
     std::vector<int> m_entryTimeline; // by catalogue index
     std::unordered_map<std::string, int> m_entryByKey; // Windows key -> first entry
-    std::unordered_map<std::string, int> m_idTimeline;
+    std::unordered_map<std::string, Reading> m_readings;
     std::unordered_map<std::string, int> m_decided;
 };

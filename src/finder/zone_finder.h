@@ -1,8 +1,9 @@
 #pragma once
 // The zone finder: what a typed name means among the catalogue's zones. It knows
-// the entries' own names, the world's cities (libgeonames), the cities that name tz
-// zones and the countries (ICU), in English and the user's language, and offers a
-// place only under an entry whose clock shows that place's time.
+// the entries' own names, the world's cities and their regions (libgeonames), the
+// cities that name tz zones and the countries (ICU), in English and the user's
+// language, the zones' abbreviations, tz ids and UTC offsets, and offers a place only
+// under an entry whose clock shows that place's time.
 
 #include "finder/search_fold.h"
 
@@ -23,7 +24,9 @@ struct FinderRow {
     int catalogIndex;          // what Return binds: the catalogue index of the entry
     std::string text;          // the entry's display name when its own name matched, else
                                // "New York, United States — (UTC-05:00) Eastern Time (US & Canada)"
-    bool entryName;            // true when the entry's own display name matched
+    bool entryName;            // true when the row is the entry's display name alone
+    std::string note = {};     // a remark the list may show beside the row; empty for a
+                               // whole or started name ("Did you mean Philadelphia?")
 };
 
 struct FinderOptions {
@@ -41,25 +44,52 @@ public:
     static std::shared_ptr<const ZoneFinder> build(const std::vector<FinderEntry> &entries,
                                                    const FinderOptions &options);
 
-    // Rows for what the user typed, best first: entries whose own name matches, in
-    // catalogue order, then places by size (population), at most maxPlaceRows of
-    // them. A blank query gives every entry in catalogue order; no match, nothing.
+    // Rows for what the user typed, best first. A query ranks by what it is:
+    //  - an offset ("+09", "UTC-3", "GMT+5:30", east positive) gives the entries
+    //    at that offset now, the biggest first, then those whose name states it;
+    //  - otherwise the whole names come first: entries one of whose names the query
+    //    is (in catalogue order), then places, countries, regions, abbreviations and
+    //    tz ids of that name, the biggest first; a country, region or abbreviation
+    //    gives one row per entry it keeps the time of, the one most people live on
+    //    first; then the names the query only starts, entries before places.
+    // Non-entry rows are at most maxPlaceRows. A blank query gives every entry in
+    // catalogue order; no match, nothing.
     std::vector<FinderRow> find(std::string_view query, std::size_t maxPlaceRows = 100) const;
 
-    // How many places and name variants the index holds (for the benchmark).
+    // How many places and name variants the index holds, and the bytes it takes
+    // (for the benchmark).
     std::size_t placeCount() const { return m_placeCount; }
     std::size_t nameCount() const;
+    std::size_t indexBytes() const;
 
-    struct Candidate;
-    struct IndexWord;
+    struct Entry;
+    struct Name;
+    struct PlaceRecord;
+    struct Zone;
+    struct Word;
+    struct Hit;
+    class Builder;
+    class RowSink;
     ZoneFinder();
     ~ZoneFinder();
 
 private:
-    std::vector<std::string> m_entryNames;   // display names, by catalogue index
-    std::vector<std::string> m_entryFolded;  // " word word ...", by catalogue index
-    std::vector<Candidate> m_candidates;     // one per place and name variant, biggest place first
-    std::vector<IndexWord> m_words;          // the candidates' own-name words, sorted
-    std::vector<std::vector<int>> m_placeEntries; // by place: the entries it is offered under
+    static std::shared_ptr<ZoneFinder> buildIndex(const std::vector<FinderEntry> &entries,
+                                                  const FinderOptions &options);
+    std::vector<FinderRow> offsetRows(std::int32_t offsetSeconds) const;
+    bool entryNameIs(std::size_t entry, std::string_view folded) const;
+    const char *text(std::uint32_t at) const { return m_pool.data() + at; }
+
+    // Every text of the index, each ended by a NUL and kept once, known by its offset.
+    std::string m_pool;
+    std::vector<Entry> m_entries;          // by catalogue index
+    std::vector<std::uint32_t> m_entryKeys; // the entries' whole names, folded
+    std::vector<Name> m_names;             // one per place and name variant, biggest place first
+    std::vector<Word> m_words;             // the words of the names' keys, sorted
+    std::vector<PlaceRecord> m_places;           // biggest first
+    std::vector<Zone> m_zones;             // the entries each place keeps the time of
+    std::vector<std::uint32_t> m_parts;    // regions' and countries' names: text, folded, text, ...
+    std::vector<std::uint32_t> m_wholeOnly; // names found only whole: abbreviations
+    std::vector<std::uint32_t> m_zoneIdNames; // names found only when a "/" is typed: tz ids
     std::size_t m_placeCount = 0;
 };

@@ -17,10 +17,25 @@
 // first pair starts at the window's start.
 using OffsetTimeline = std::vector<std::pair<std::int64_t, std::int32_t>>;
 
-// The zone's offsets over [fromSeconds, toSeconds); empty when the zone cannot be
-// read under this id.
+// What one reading of a tz zone gives over a window: its offsets, and the
+// abbreviations its clock shows meanwhile ("CET", "CEST"), where zone files hold
+// them (none on Windows: ICU's names stand in there).
+struct TzZoneReading {
+    OffsetTimeline offsets;
+    std::vector<std::string> abbreviations;
+};
+
+// The zone over [fromSeconds, toSeconds); empty when the zone cannot be read under this id.
+std::optional<TzZoneReading> readTzZone(const std::string &zoneId, std::int64_t fromSeconds,
+                                        std::int64_t toSeconds);
+// Its offsets alone.
 std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
                                              std::int64_t toSeconds);
+
+// The tz zone an entry's clock follows when it follows one as the zone files have it
+// (POSIX), so that its reading is shared with the places on that zone; empty where
+// the clock follows data of its own (Windows).
+std::optional<std::string> entryClockZoneId(const FinderEntry &entry);
 
 // What the entry's clock shows over the same window; empty when it shows no zone's
 // time (its zone data missing or damaged: a stated offset agrees with nothing).

@@ -12,6 +12,20 @@
 
 #include <algorithm>
 
+std::optional<TzZoneReading> readTzZone(const std::string &zoneId, std::int64_t fromSeconds, std::int64_t toSeconds)
+{
+    // ICU keeps no abbreviations of the tz database: its own names stand in.
+    auto offsets = tzZoneTimeline(zoneId, fromSeconds, toSeconds);
+    if (!offsets)
+        return std::nullopt;
+    return TzZoneReading{std::move(*offsets), {}};
+}
+
+std::optional<std::string> entryClockZoneId(const FinderEntry &)
+{
+    return std::nullopt;
+}
+
 std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
                                              std::int64_t toSeconds)
 {

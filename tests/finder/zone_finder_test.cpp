@@ -70,7 +70,7 @@ TEST(ZoneFinder, FirstPlaceFoundIsTheRightOneUnderTheEntryShowingItsTime)
         // case, accents and punctuation
         {"en", "sao paulo", "São Paulo, Brazil", "(UTC-03:00) Brasilia"},
         {"en", "ZURICH", "Zurich, ", "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"},
-        {"en", "ho chi minh", "Ho Chi Minh City, Vietnam", "(UTC+07:00) Bangkok, Hanoi, Jakarta"},
+        {"en", "ho chi minh", "Ho Chi Minh", "(UTC+07:00) Bangkok, Hanoi, Jakarta"},
         // cities that no entry names
         {"en", "new york", "New York, United States", "(UTC-05:00) Eastern Time (US & Canada)"},
         {"en", "new y", "New York, United States", "(UTC-05:00) Eastern Time (US & Canada)"},
@@ -198,6 +198,140 @@ TEST(ZoneFinder, NoMatchOffersNothing)
             EXPECT_EQ(displayNameOf(row.catalogIndex), "(UTC+13:00) Samoa") << row.text;
         }
     }
+}
+
+const std::string kEastern = "(UTC-05:00) Eastern Time (US & Canada)", kPacific = "(UTC-08:00) Pacific Time (US & Canada)",
+                  kCentral = "(UTC-06:00) Central Time (US & Canada)", kIndia = "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi",
+                  kTokyo = "(UTC+09:00) Osaka, Sapporo, Tokyo", kBerlin = "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna",
+                  kSydney = "(UTC+10:00) Canberra, Melbourne, Sydney", kBrasilia = "(UTC-03:00) Brasilia",
+                  kChina = "(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi", kUtc = "(UTC) Coordinated Universal Time",
+                  kLondon = "(UTC+00:00) Dublin, Edinburgh, Lisbon, London", kMarquesas = "(UTC-09:30) Marquesas Islands";
+
+// What Return binds for the queries people type most after cities' names: a whole
+// name before the names it only starts, a country or region by the zone most of its
+// people live on, an abbreviation, an offset (east positive) or a tz id by the entry
+// that keeps that time.
+TEST(ZoneFinder, TheFirstRowKeepsTheZoneTheQueryMeans)
+{
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char *language, *query;
+        Names first; // the first row's entry is one of these
+        Names never; // no row is under these
+    } cases[] = {
+        // countries of several zones, in four languages
+        {"en", "USA", {kEastern}, {}},
+        {"en", "United States", {kEastern}, {}},
+        {"de", "Vereinigte Staaten", {kEastern}, {}},
+        {"fr", "États-Unis", {kEastern}, {}},
+        {"ja", "アメリカ", {kEastern}, {}},
+        {"en", "Russia", {"(UTC+03:00) Moscow, St. Petersburg"}, {}},
+        {"en", "Brazil", {kBrasilia}, {}},
+        {"en", "Australia", {kSydney}, {}},
+        {"en", "Canada", {kEastern}, {}},
+        {"en", "China", {kChina}, {}},
+        // a whole name before one it starts
+        {"en", "India", {kIndia}, {}},
+        {"en", "UTC", {kUtc}, {}},
+        {"en", "Ontario", {kEastern}, {}},
+        {"fr", "Pékin", {kChina}, {}},
+        // regions
+        {"en", "California", {kPacific}, {}},
+        {"en", "Texas", {kCentral}, {kPacific, kEastern}},
+        {"en", "Queensland", {"(UTC+10:00) Brisbane"}, {}},
+        {"en", "Western Australia", {"(UTC+08:00) Perth"}, {}},
+        {"de", "Bayern", {kBerlin}, {}},
+        // abbreviations, in English and the user's language
+        {"en", "PST", {kPacific}, {}},
+        {"en", "EST", {kEastern}, {}},
+        {"en", "est", {kEastern}, {}},
+        {"en", "IST", {kIndia}, {}},
+        {"en", "AEST", {kSydney}, {}},
+        {"en", "CET", {kBerlin, "(UTC+01:00) Brussels, Copenhagen, Madrid, Paris"}, {kLondon}},
+        {"en", "GMT", {kLondon, kUtc, "(UTC+00:00) Monrovia, Reykjavik"}, {kBerlin}},
+        {"de", "MEZ", {kBerlin, "(UTC+01:00) Brussels, Copenhagen, Madrid, Paris"}, {kLondon}},
+        {"ja", "JST", {kTokyo}, {}},
+        // offsets, east positive whatever the prefix
+        {"en", "+09", {kTokyo}, {kMarquesas, "(UTC-09:00) Alaska"}},
+        {"en", "UTC+9", {kTokyo}, {kMarquesas, "(UTC-09:00) Alaska"}},
+        {"en", "UTC-3", {kBrasilia}, {kMarquesas, "(UTC+03:00) Moscow, St. Petersburg"}},
+        {"en", "GMT-03:00", {kBrasilia}, {kMarquesas}},
+        {"en", "UTC+5:30", {kIndia}, {}},
+        {"en", "+0530", {kIndia}, {}},
+        {"en", "GMT +1", {kBerlin, "(UTC+01:00) West Central Africa", "(UTC+01:00) Brussels, Copenhagen, Madrid, Paris"},
+         {kUtc, "(UTC-01:00) Azores"}},
+        // tz ids, old ones too, in any case
+        {"en", "Europe/Berlin", {kBerlin}, {kLondon}},
+        {"en", "asia/kolkata", {kIndia}, {}},
+        {"en", "Asia/Calcutta", {kIndia}, {}},
+        {"en", "America/Argentina/Buenos_Aires", {"(UTC-03:00) City of Buenos Aires"}, {}},
+        {"en", "America/New_York", {kEastern}, {kCentral}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.query);
+        const std::vector<FinderRow> rows = finderIn(c.language).find(c.query);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NE(std::find(c.first.begin(), c.first.end(), displayNameOf(rows.front().catalogIndex)), c.first.end())
+            << rows.front().text;
+        for (const FinderRow &row : rows) {
+            EXPECT_EQ(std::find(c.never.begin(), c.never.end(), displayNameOf(row.catalogIndex)), c.never.end())
+                << row.text;
+            // Every row says which entry it binds.
+            EXPECT_NE(row.text.find(displayNameOf(row.catalogIndex)), std::string::npos) << row.text;
+        }
+    }
+}
+
+TEST(ZoneFinder, ACountryOfSeveralZonesListsEachByItsPeopleNamingItsCities)
+{
+    const std::vector<FinderRow> rows = finderIn("en").find("United States");
+    std::vector<std::string> entries;
+    for (const FinderRow &row : rows)
+        if (startsWith(row.text, "United States \u2014 "))
+            entries.push_back(displayNameOf(row.catalogIndex));
+    ASSERT_GE(entries.size(), 5u);
+    EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()).size(), entries.size()) << "one row per entry";
+    const auto at = [&](const std::string &entry) { return std::find(entries.begin(), entries.end(), entry) - entries.begin(); };
+    EXPECT_LT(at(kEastern), at(kCentral));
+    EXPECT_LT(at(kCentral), at("(UTC-10:00) Hawaii"));
+    EXPECT_LT(at("(UTC-10:00) Hawaii"), static_cast<long>(entries.size()));
+    EXPECT_TRUE(startsWith(rows.front().text, "United States \u2014 " + kEastern + ": New York")) << rows.front().text;
+
+    // The province, bigger than the Californian city, and both before a name they start.
+    const std::vector<FinderRow> ontario = finderIn("en").find("Ontario");
+    ASSERT_GE(ontario.size(), 2u);
+    EXPECT_TRUE(startsWith(ontario[0].text, "Ontario, Canada \u2014 ")) << ontario[0].text;
+    EXPECT_TRUE(startsWith(ontario[1].text, "Ontario, California, ")) << ontario[1].text;
+
+    // "India" is the country; the entry and places it only starts follow.
+    const std::vector<FinderRow> india = finderIn("en").find("India");
+    ASSERT_GE(india.size(), 2u);
+    EXPECT_TRUE(startsWith(india[0].text, "India \u2014 ")) << india[0].text;
+    EXPECT_EQ(india[1].text, "(UTC-05:00) Indiana (East)");
+
+    // An abbreviation of several meanings lists each, the user's language's first.
+    std::vector<std::string> ist;
+    for (const FinderRow &row : finderIn("en").find("IST"))
+        if (startsWith(row.text, "IST \u2014 "))
+            ist.push_back(displayNameOf(row.catalogIndex));
+    ASSERT_FALSE(ist.empty());
+    EXPECT_EQ(ist.front(), kIndia);
+}
+
+TEST(ZoneFinder, AnOffsetIsTheEntriesAtItNow)
+{
+    // 1 March: London keeps UTC+00:00, Berlin UTC+01:00, Sydney its summer UTC+11:00.
+    const ZoneFinder &finder = finderIn("en");
+    for (const FinderRow &row : finder.find("utc+0"))
+        EXPECT_NE(displayNameOf(row.catalogIndex), kBerlin) << row.text;
+    const std::vector<FinderRow> eleven = finder.find("UTC+11:00");
+    EXPECT_NE(std::find_if(eleven.begin(), eleven.end(),
+                           [](const FinderRow &row) { return row.text == "UTC+11:00 \u2014 " + kSydney; }),
+              eleven.end());
+    // Not offsets: a sign alone, too far, minutes cut short or past the hour.
+    for (const char *query : {"+", "UTC+", "+15", "+5:7", "+09:60"})
+        for (const FinderRow &row : finder.find(query))
+            EXPECT_FALSE(startsWith(row.text, "UTC")) << query << ": " << row.text;
 }
 
 TEST(ZoneFinder, WithoutPlacesOnlyTheEntriesNames)
