@@ -1,0 +1,319 @@
+// Reading a typed moment.
+
+#include "platform/moment_input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char *kEnglishDays[7] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+constexpr const char *kEnglishMonths[12] = {"january", "february", "march",     "april",   "may",      "june",
+                                            "july",    "august",   "september", "october", "november", "december"};
+
+// ASCII letters folded; other bytes (accented and non-Latin names) kept as typed,
+// which the locale's own names match when typed in the same case.
+std::string lower(std::string_view text)
+{
+    std::string out(text);
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool isDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int number(std::string_view s)
+{
+    int n = 0;
+    for (const char c : s)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+// Splits at every character of `separators`; empty when a part is empty or not digits.
+std::vector<int> numbers(std::string_view text, std::string_view separators, std::vector<std::size_t> *widths = nullptr)
+{
+    std::vector<int> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find_first_of(separators, start);
+        const std::string_view part = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!isDigits(part) || part.size() > 4)
+            return {};
+        parts.push_back(number(part));
+        if (widths)
+            widths->push_back(part.size());
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// A name matches when typed whole, or as at least its first three letters.
+bool names(const std::string &typed, const std::string &name)
+{
+    const std::string n = lower(name);
+    return !n.empty() && (typed == n || (typed.size() >= 3 && n.compare(0, typed.size(), typed) == 0));
+}
+
+struct Reading {
+    std::optional<int> hour, minute, second;
+    std::optional<bool> afternoon;  // a designator was typed: true for the afternoon
+    std::optional<std::int64_t> days; // a date, as days since the calendar's start
+    std::optional<int> weekday;       // 0 = Sunday
+    std::optional<int> month, dayOfMonth, year; // a date by month name, pieced together
+    std::vector<int> loose;                     // numbers typed alone: a day, or "9" of "9 pm"
+    std::string error;
+};
+
+std::int64_t daysOf(const CalendarFields &date)
+{
+    return civil::daysFromDate(date.year, date.month, date.day);
+}
+
+bool setDate(Reading &r, int year, int month, int day)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > civil::daysInMonth(year, month)) {
+        r.error = "there is no such date";
+        return false;
+    }
+    if (r.days) {
+        r.error = "two dates are given";
+        return false;
+    }
+    r.days = civil::daysFromDate(year, month, day);
+    return true;
+}
+
+int fullYear(int year, std::size_t width)
+{
+    return width <= 2 ? 2000 + year : year;
+}
+
+// The order of day, month and year in the locale's short date: "dmy", "mdy" or "ymd".
+std::string dateOrder(const FormatSettings &fs)
+{
+    std::string order;
+    for (const char c : lower(fs.shortDateFormat))
+        if ((c == 'd' || c == 'm' || c == 'y') && order.find(c) == std::string::npos)
+            order += c;
+    return order.size() == 3 ? order : "mdy";
+}
+
+bool readTime(Reading &r, std::string token, const FormatSettings &fs)
+{
+    // A designator written onto the time: "9pm", "9:30am", "21h30" is not one.
+    for (const auto &[designator, afternoon] :
+         {std::pair{lower(fs.timePMString), true}, std::pair{lower(fs.timeAMString), false},
+          std::pair{std::string("pm"), true}, std::pair{std::string("am"), false},
+          std::pair{std::string("p"), true}, std::pair{std::string("a"), false}}) {
+        if (!designator.empty() && token.size() > designator.size() &&
+            token.compare(token.size() - designator.size(), designator.size(), designator) == 0 &&
+            std::isdigit(static_cast<unsigned char>(token[token.size() - designator.size() - 1]))) {
+            r.afternoon = afternoon;
+            token.resize(token.size() - designator.size());
+            break;
+        }
+    }
+    // Only the locale's own separator besides ":": "28.03" is a date where dates
+    // are written with dots.
+    const std::string separators = ":" + fs.timeSeparator;
+    const std::vector<int> parts = numbers(token, separators);
+    if (parts.empty() || parts.size() > 3 || (parts.size() == 1 && !r.afternoon) || token.size() > 8)
+        return false;
+    if (r.hour) {
+        r.error = "two times are given";
+        return true;
+    }
+    r.hour = parts[0];
+    r.minute = parts.size() > 1 ? parts[1] : 0;
+    r.second = parts.size() > 2 ? parts[2] : 0;
+    return true;
+}
+
+bool readNumericDate(Reading &r, std::string token, const FormatSettings &fs)
+{
+    std::vector<std::size_t> widths;
+    // "28.3." as German writes a day and month.
+    const std::string separators = "/.-" + fs.dateSeparator;
+    if (token.size() > 1 && separators.find(token.back()) != std::string::npos)
+        token.pop_back();
+    if (token.size() == 10 && token[4] == '-' && token[7] == '-') {
+        const std::vector<int> p = numbers(token, "-", &widths);
+        if (p.size() != 3)
+            return false;
+        setDate(r, p[0], p[1], p[2]);
+        return true;
+    }
+    const std::vector<int> p = numbers(token, separators, &widths);
+    if (p.size() < 2 || p.size() > 3)
+        return false;
+    const std::string order = dateOrder(fs);
+    int day = 0, month = 0, year = 0;
+    std::size_t at = 0;
+    for (const char field : order) {
+        if (field == 'y' && p.size() == 2)
+            continue; // no year typed
+        if (at >= p.size())
+            return false;
+        (field == 'd' ? day : field == 'm' ? month : year) = p[at];
+        if (field == 'y')
+            year = fullYear(year, widths[at]);
+        ++at;
+    }
+    if (p.size() == 2)
+        year = -1; // this year, filled in by the caller
+    if (year == -1) {
+        r.month = month;
+        r.dayOfMonth = day;
+        return true;
+    }
+    setDate(r, year, month, day);
+    return true;
+}
+
+bool readWord(Reading &r, const std::string &token, const CalendarFields &today, const FormatSettings &fs)
+{
+    const std::int64_t now = daysOf(today);
+    const struct {
+        const char *word;
+        int offset;
+    } relative[] = {{"today", 0}, {"tomorrow", 1}, {"yesterday", -1}};
+    for (const auto &w : relative)
+        if (token == w.word) {
+            if (r.days) {
+                r.error = "two dates are given";
+                return true;
+            }
+            r.days = now + w.offset;
+            return true;
+        }
+    for (const auto &[designator, afternoon] :
+         {std::pair{lower(fs.timePMString), true}, std::pair{lower(fs.timeAMString), false},
+          std::pair{std::string("pm"), true}, std::pair{std::string("am"), false},
+          std::pair{std::string("p.m."), true}, std::pair{std::string("a.m."), false}})
+        if (!designator.empty() && token == designator) {
+            r.afternoon = afternoon;
+            return true;
+        }
+    for (int d = 0; d < 7; ++d)
+        if (names(token, fs.longDayNames[static_cast<std::size_t>(d)]) ||
+            names(token, fs.shortDayNames[static_cast<std::size_t>(d)]) || names(token, kEnglishDays[d])) {
+            r.weekday = d;
+            return true;
+        }
+    for (int m = 0; m < 12; ++m)
+        if (names(token, fs.longMonthNames[static_cast<std::size_t>(m)]) ||
+            names(token, fs.shortMonthNames[static_cast<std::size_t>(m)]) || names(token, kEnglishMonths[m])) {
+            r.month = m + 1;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, const FormatSettings &fs)
+{
+    static const char *const kHelp =
+        "Type a time such as 9:00 or 21:30, and a date if not today: 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30";
+    // Words are parted by spaces and commas; "2027-03-28T01:30" is a date and a time.
+    std::vector<std::string> tokens;
+    std::string current;
+    for (const char c : text) {
+        if (c == ' ' || c == ',' || c == '\t') {
+            if (!current.empty())
+                tokens.push_back(lower(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty())
+        tokens.push_back(lower(current));
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].size() > 11 && tokens[i][10] == 't' && tokens[i][4] == '-') {
+            tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens[i].substr(11));
+            tokens[i].resize(10);
+        }
+
+    Reading r;
+    bool afterLoose = false;
+    for (std::string token : tokens) {
+        const bool wasLoose = std::exchange(afterLoose, false);
+        // "28." is how German writes a day of the month.
+        if (token.size() >= 2 && token.back() == '.' && isDigits(token.substr(0, token.size() - 1)))
+            token.pop_back();
+        // A number alone is a day of the month beside a month's name, the hour of
+        // "9 pm", or a year.
+        if (isDigits(token) && token.size() <= 2) {
+            r.loose.push_back(number(token));
+            afterLoose = true;
+            continue;
+        }
+        if (isDigits(token) && token.size() == 4 && !r.year) {
+            r.year = number(token);
+            continue;
+        }
+        if (!readTime(r, token, fs) && !readNumericDate(r, token, fs) && !readWord(r, token, today, fs))
+            return {std::nullopt, "\"" + token + "\" is neither a time nor a date. " + kHelp};
+        if (!r.error.empty())
+            return {std::nullopt, r.error + ". " + kHelp};
+        // "9 pm": the number just before a designator is its hour.
+        if (wasLoose && r.afternoon && !r.hour) {
+            r.hour = r.loose.back();
+            r.minute = r.second = 0;
+            r.loose.pop_back();
+        }
+    }
+    if (!r.loose.empty()) {
+        if (r.loose.size() > 1 || r.dayOfMonth || !r.month)
+            return {std::nullopt, "\"" + std::to_string(r.loose.front()) + "\" is neither a time nor a date. " + kHelp};
+        r.dayOfMonth = r.loose.front();
+    }
+    if (!r.hour)
+        return {std::nullopt, kHelp};
+
+    int hour = *r.hour;
+    if (r.afternoon) {
+        if (hour < 1 || hour > 12)
+            return {std::nullopt, "A time before am or pm runs from 1 to 12. " + std::string(kHelp)};
+        hour = hour % 12 + (*r.afternoon ? 12 : 0);
+    }
+    if (hour > 23 || *r.minute > 59 || *r.second > 59)
+        return {std::nullopt, "There is no such time of day. " + std::string(kHelp)};
+
+    if (r.month || r.dayOfMonth) {
+        if (!r.month || !r.dayOfMonth)
+            return {std::nullopt, "A date needs its day and its month. " + std::string(kHelp)};
+        if (!setDate(r, r.year.value_or(today.year), *r.month, *r.dayOfMonth))
+            return {std::nullopt, "There is no such date. " + std::string(kHelp)};
+    } else if (r.year) {
+        return {std::nullopt, "A date needs its day and its month. " + std::string(kHelp)};
+    }
+    std::int64_t days = daysOf(today);
+    if (r.days) {
+        days = *r.days;
+        if (r.weekday && civil::weekdayOfDays(days) != *r.weekday)
+            return {std::nullopt, "That date falls on another day of the week. " + std::string(kHelp)};
+    } else if (r.weekday) {
+        days += ((*r.weekday - civil::weekdayOfDays(days)) % 7 + 7) % 7;
+    }
+    const civil::Date date = civil::dateFromDays(days);
+    CalendarFields local;
+    local.year = static_cast<int>(date.year);
+    local.month = date.month;
+    local.day = date.day;
+    local.hour = hour;
+    local.minute = *r.minute;
+    local.second = *r.second;
+    local.dayOfWeek = civil::weekdayOfDays(days) + 1;
+    return {local, {}};
+}
