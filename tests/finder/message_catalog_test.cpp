@@ -1,6 +1,7 @@
 // gettext catalogues as the finder reads them: outside data, parsed or refused whole.
 
 #include "finder/message_catalog.h"
+#include "support/mo_file.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +12,7 @@
 
 namespace {
 
-// A .mo file of these (original, translation) pairs, in either byte order.
-std::string moFile(const std::vector<std::pair<std::string, std::string>> &pairs, bool bigEndian = false)
-{
-    std::string out;
-    const auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out += static_cast<char>(bigEndian ? v >> (24 - 8 * i) : v >> (8 * i));
-    };
-    const auto count = static_cast<std::uint32_t>(pairs.size());
-    const std::uint32_t originals = 28, translations = originals + 8 * count;
-    std::uint32_t text = translations + 8 * count;
-    u32(0x950412de), u32(0), u32(count), u32(originals), u32(translations), u32(0), u32(0);
-    std::string strings;
-    for (int side = 0; side < 2; ++side)
-        for (const auto &pair : pairs) {
-            const std::string &s = side == 0 ? pair.first : pair.second;
-            u32(static_cast<std::uint32_t>(s.size())), u32(text + static_cast<std::uint32_t>(strings.size()));
-            strings += s + '\0';
-        }
-    return out + strings;
-}
+using test_support::moFile;
 
 TEST(MessageCatalog, ReadsEitherByteOrderAndSkipsWhatItCannotShow)
 {
