@@ -52,10 +52,11 @@ bool isAsciiAlnum(char c) { return isAsciiAlpha(c) || (c >= '0' && c <= '9'); }
 
 // file    = magic u32, revision u32, count u32, originals u32, translations u32, hash...
 // tables  = count descriptors of (length u32, offset u32) at originals and at translations
-std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes)
+bool visitMessageCatalog(std::string_view bytes,
+                         const std::function<void(std::string_view original, std::string_view translation)> &visit)
 {
     if (bytes.size() < kHeaderBytes || bytes.size() > kMaxCatalogBytes)
-        return std::nullopt;
+        return false;
     Reader reader{bytes};
     std::uint32_t magic = 0;
     reader.u32(0, magic);
@@ -63,7 +64,7 @@ std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes)
         reader.bigEndian = true;
         reader.u32(0, magic);
         if (magic != kMagic)
-            return std::nullopt;
+            return false;
     }
     std::uint32_t revision = 0, count = 0, originals = 0, translations = 0;
     reader.u32(4, revision);
@@ -71,28 +72,36 @@ std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes)
     reader.u32(12, originals);
     reader.u32(16, translations);
     if ((revision >> 16) > 1)
-        return std::nullopt;
+        return false;
     // Each entry takes 16 bytes of tables: a count beyond that is a lie.
     if (count > bytes.size() / 16)
-        return std::nullopt;
+        return false;
     if (std::uint64_t{originals} + std::uint64_t{count} * 8 > bytes.size() ||
         std::uint64_t{translations} + std::uint64_t{count} * 8 > bytes.size())
-        return std::nullopt;
+        return false;
 
-    MessageCatalog catalog;
-    catalog.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string_view original, translation;
         if (!reader.string(originals + std::uint64_t{i} * 8, original) ||
             !reader.string(translations + std::uint64_t{i} * 8, translation))
-            return std::nullopt;
+            return false;
         original = firstForm(original);
         translation = firstForm(translation);
-        if (original.empty() || translation.empty() || !textcodec::isValidUtf8(original) ||
-            !textcodec::isValidUtf8(translation))
-            continue; // the header entry, an untranslated one, or text we cannot show
-        catalog.emplace(original, translation);
+        if (!original.empty() && !translation.empty()) // not the header entry, nor an untranslated one
+            visit(original, translation);
     }
+    return true;
+}
+
+std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes)
+{
+    MessageCatalog catalog;
+    const bool whole = visitMessageCatalog(bytes, [&](std::string_view original, std::string_view translation) {
+        if (textcodec::isValidUtf8(original) && textcodec::isValidUtf8(translation)) // else text we cannot show
+            catalog.emplace(original, translation);
+    });
+    if (!whole)
+        return std::nullopt;
     return catalog;
 }
 

@@ -3,6 +3,7 @@
 // names: read from the file for the language asked, not through the process's
 // locale, so that building the finder on a worker thread changes no global state.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ constexpr std::size_t kMaxCatalogBytes = 32u << 20;
 
 // The catalogue the bytes hold; empty when they are truncated or malformed.
 std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes);
+
+// Each entry of the catalogue the bytes hold, as views into them: the original and its
+// translation, first forms, neither empty, their text not yet checked for UTF-8. For a
+// reader that keeps a few of many entries. False when the bytes are truncated or
+// malformed: the entries seen by then count for nothing.
+bool visitMessageCatalog(std::string_view bytes,
+                         const std::function<void(std::string_view original, std::string_view translation)> &visit);
 
 // The file names tried for a language, best first: "de_DE.UTF-8" and "de-DE" give
 // "de_DE" then "de"; empty when the text is no plausible language name (it becomes

@@ -5,12 +5,14 @@
 #include "finder/message_catalog.h"
 #include "finder/search_fold.h"
 #include "platform/files.h"
+#include "platform/text_codec.h"
 
 #include <unicode/uloc.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -49,15 +51,38 @@ std::string likelyLanguage(std::string_view countryCode)
     return found == "und" ? std::string() : found;
 }
 
-// One catalogue file, no fallback: the base language and its regional overlay are
-// read apart so that the base is read once for all its countries.
-std::optional<MessageCatalog> readCatalog(const std::string &localeDir, const std::string &name)
+// One catalogue file's bytes, no fallback: the base language and its regional overlay
+// are read apart so that the base is read once for all its countries.
+std::optional<std::string> readCatalogBytes(const std::string &localeDir, const std::string &name)
 {
-    const std::string path = localeDir + "/" + name + "/LC_MESSAGES/geonames.mo";
-    const std::optional<std::string> bytes = files::readPrefix(path, kMaxCatalogBytes + 1);
-    if (!bytes || bytes->size() > kMaxCatalogBytes)
+    std::optional<std::string> bytes =
+        files::readPrefix(localeDir + "/" + name + "/LC_MESSAGES/geonames.mo", kMaxCatalogBytes + 1);
+    if (bytes && bytes->size() > kMaxCatalogBytes)
         return std::nullopt;
-    return ParseMessageCatalog(*bytes);
+    return bytes;
+}
+
+// Keys looked up by view, without a string made for each of a catalogue's entries.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+// Key -> its translation, a view into the catalogue's bytes; empty while none is found.
+using Wanted = std::unordered_map<std::string, std::string_view, KeyHash, std::equal_to<>>;
+
+// Fills in the translations of the wanted keys from a catalogue's bytes, keeping none
+// of the rest: a language's catalogue holds thousands of names, its countries' cities
+// want a few hundred. A malformed catalogue gives nothing.
+void findWanted(std::string_view bytes, Wanted &wanted)
+{
+    const bool whole = visitMessageCatalog(bytes, [&](std::string_view original, std::string_view translation) {
+        const auto it = wanted.find(original);
+        if (it != wanted.end() && it->second.empty() && textcodec::isValidUtf8(translation))
+            it->second = translation;
+    });
+    if (!whole)
+        for (auto &entry : wanted)
+            entry.second = {};
 }
 
 // What one city asks of one language.
@@ -68,19 +93,9 @@ struct Need {
 };
 
 struct Found {
-    std::uint32_t city;
     std::uint32_t rank;
     NativeName name;
 };
-
-const std::string *lookup(const MessageCatalog *overlay, const MessageCatalog *base, const std::string &key)
-{
-    for (const MessageCatalog *catalog : {overlay, base})
-        if (catalog != nullptr)
-            if (const auto it = catalog->find(key); it != catalog->end())
-                return &it->second;
-    return nullptr;
-}
 
 } // namespace
 
@@ -136,34 +151,51 @@ std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::
 
     std::vector<Found> found;
     for (const auto &[base, asked] : needs) {
-        const std::optional<MessageCatalog> baseCatalog = readCatalog(localeDir, base);
-        std::map<std::string, std::optional<MessageCatalog>> overlays;
-        for (const Need &need : asked)
-            if (overlays.count(need.overlay) == 0)
-                overlays.emplace(need.overlay, readCatalog(localeDir, need.overlay));
+        Wanted wanted;
         for (const Need &need : asked) {
             const City &city = cities[need.city];
-            const std::optional<MessageCatalog> &overlay = overlays.at(need.overlay);
-            const MessageCatalog *over = overlay ? &*overlay : nullptr;
-            const MessageCatalog *under = baseCatalog ? &*baseCatalog : nullptr;
-            const std::string *name = lookup(over, under, city.geonamesId);
-            if (name == nullptr)
+            wanted.try_emplace(city.geonamesId);
+            wanted.try_emplace(city.countryCode + "." + city.admin1);
+            wanted.try_emplace(city.countryCode);
+        }
+        const std::optional<std::string> bytes = readCatalogBytes(localeDir, base);
+        if (bytes)
+            findWanted(*bytes, wanted);
+        // Regional catalogues are small (most hold nothing): read whole.
+        std::map<std::string, MessageCatalog> overlays;
+        for (const Need &need : asked)
+            if (overlays.count(need.overlay) == 0) {
+                const std::optional<std::string> overlay = readCatalogBytes(localeDir, need.overlay);
+                std::optional<MessageCatalog> catalog = overlay ? ParseMessageCatalog(*overlay) : std::nullopt;
+                overlays.emplace(need.overlay, catalog ? std::move(*catalog) : MessageCatalog());
+            }
+        for (const Need &need : asked) {
+            const City &city = cities[need.city];
+            const MessageCatalog &overlay = overlays.at(need.overlay);
+            const auto lookup = [&](const std::string &key) -> std::optional<std::string> {
+                if (const auto it = overlay.find(key); it != overlay.end())
+                    return it->second;
+                if (const auto it = wanted.find(key); it != wanted.end() && !it->second.empty())
+                    return std::string(it->second);
+                return std::nullopt;
+            };
+            std::optional<std::string> name = lookup(city.geonamesId);
+            if (!name)
                 continue;
-            const std::string *region = lookup(over, under, city.countryCode + "." + city.admin1);
-            const std::string *country = lookup(over, under, city.countryCode);
-            found.push_back({need.city, need.rank,
-                             {need.city, *name, region ? *region : city.region, country ? *country : city.country}});
+            found.push_back({need.rank,
+                             {need.city, std::move(*name), lookup(city.countryCode + "." + city.admin1).value_or(city.region),
+                              lookup(city.countryCode).value_or(city.country)}});
         }
     }
 
     std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
-        return a.city != b.city ? a.city < b.city : a.rank < b.rank;
+        return a.name.city != b.name.city ? a.name.city < b.name.city : a.rank < b.rank;
     });
     std::vector<NativeName> names;
     std::vector<std::string> seen; // the folded names of the current city
     for (std::size_t i = 0; i < found.size(); ++i) {
-        if (i == 0 || found[i].city != found[i - 1].city)
-            seen.assign(1, foldForSearch(cities[found[i].city].name));
+        if (i == 0 || found[i].name.city != found[i - 1].name.city)
+            seen.assign(1, foldForSearch(cities[found[i].name.city].name));
         std::string folded = foldForSearch(found[i].name.name);
         if (folded.empty() || std::find(seen.begin(), seen.end(), folded) != seen.end())
             continue;
