@@ -252,8 +252,9 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
         const auto [it, added] = regionPlace.emplace(city.countryCode + '\t' + folded, -1);
         if (!added)
             return it->second;
+        // Nor one named as its own country (the State of Mexico); Georgia the state stays.
         if (regionsNamedAsCities.count(city.countryCode + '\t' + folded + '\t' + folded) == 0 &&
-            foldedCountries.count(folded) == 0) {
+            folded != foldForSearch(countryIn(englishCountry, city.countryCode, city.country))) {
             Place place;
             place.kind = PlaceKind::Region;
             place.country = countryOf(city.countryCode);
