@@ -117,6 +117,8 @@ BENCHMARK_CAPTURE(BM_Keystroke, est, "EST")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, united_states, "United States")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, offset, "UTC+5:30")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, zone_id, "Europe/")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, near_miss, "philadelfia")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, near_miss_long, "constantinopel")->Unit(benchmark::kMicrosecond);
 
 // Capitals and big cities of every continent, typed in English, with the Windows
 // zone that shows their time.

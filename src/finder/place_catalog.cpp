@@ -5,6 +5,7 @@
 #include "finder/city_source.h"
 #include "finder/icu_zones.h"
 #include "finder/message_catalog.h"
+#include "finder/native_names.h"
 #include "finder/search_fold.h"
 #include "finder/zone_table.h"
 
@@ -269,6 +270,10 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
         return it->second;
     };
 
+    // As its own people write it ("München" under English), after the user's and
+    // English names: by city, in the order of its country's languages.
+    const std::vector<NativeName> natives = nativeNames(cities, localeDir);
+    auto native = natives.begin();
     for (std::size_t i = 0; i < cities.size(); ++i) {
         const City &city = cities[i];
         Place place;
@@ -295,6 +300,9 @@ std::vector<Place> gatherPlaces(std::string_view language, const std::string &lo
             for (const std::string &former : formerNamesOf[zone - zones.data()])
                 addName(place, named(former, city.region, country));
         }
+        for (; native != natives.end() && native->city <= i; ++native)
+            if (native->city == i)
+                addName(place, named(native->name, native->region, native->country));
         places.push_back(std::move(place));
     }
     return places;

@@ -3,6 +3,7 @@
 #include "finder/zone_finder.h"
 
 #include "finder/zone_index.h"
+#include "finder/slip_match.h"
 #include "finder/utc_offset.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ public:
     }
 
     bool entryShown(std::size_t entry) const { return m_entryShown[entry]; }
+    bool full() const { return m_placeRows >= m_maxPlaceRows; }
 
     void entry(std::size_t entry)
     {
@@ -69,7 +71,7 @@ public:
 
     // The rows of a place found: one per entry it keeps the time of, or only the
     // first (the one it follows) when it was not asked for by its whole name.
-    void place(const Hit &hit, bool firstEntryOnly = false)
+    void place(const Hit &hit, bool firstEntryOnly = false, bool nearMiss = false)
     {
         const PlaceRecord &place = m_finder.m_places[hit.place];
         const Name &name = m_finder.m_names[hit.name];
@@ -101,7 +103,8 @@ public:
                         separator = ", ";
                     }
             }
-            m_rows.push_back({static_cast<int>(zone.entry), std::move(text), false});
+            m_rows.push_back({static_cast<int>(zone.entry), std::move(text), false,
+                              nearMiss ? std::string(m_finder.text(name.text)) : std::string()});
             ++m_placeRows;
         }
     }
@@ -116,6 +119,19 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint16_t>> m_shown;
     std::vector<FinderRow> m_rows;
 };
+
+void ZoneFinder::markNamesWithWord(std::string_view word, bool whole, std::vector<std::uint64_t> &names) const
+{
+    // The names with a word starting with it lie together in the sorted words.
+    for (auto it = std::lower_bound(m_words.begin(), m_words.end(), word,
+                                    [&](const Word &w, std::string_view sought) { return wordAt(text(w.at)) < sought; });
+         it != m_words.end(); ++it) {
+        const std::string_view at = wordAt(text(it->at));
+        if (whole ? at != word : !startsWith(at, word))
+            break;
+        names[it->name / 64] |= std::uint64_t{1} << (it->name % 64);
+    }
+}
 
 bool ZoneFinder::entryNameIs(std::size_t entry, std::string_view folded) const
 {
@@ -171,15 +187,11 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
         if (entryNameIs(i, folded))
             rows.entry(i);
 
-    // Places: a name must hold the first word; the names with a word starting with
-    // it lie together in the sorted words. Names are numbered biggest place first.
+    // Places: a name must hold the first word. Names are numbered biggest place first.
     std::vector<Hit> whole, started;
     const std::string_view first = words.front();
     std::vector<std::uint64_t> hit((m_names.size() + 63) / 64, 0);
-    for (auto it = std::lower_bound(m_words.begin(), m_words.end(), first,
-                                    [&](const Word &w, std::string_view word) { return wordAt(text(w.at)) < word; });
-         it != m_words.end() && startsWith(wordAt(text(it->at)), first); ++it)
-        hit[it->name / 64] |= std::uint64_t{1} << (it->name % 64);
+    markNamesWithWord(first, false, hit);
     for (std::size_t block = 0; block < hit.size(); ++block) {
         for (std::uint64_t bits = hit[block]; bits != 0; bits &= bits - 1) {
             const auto n = static_cast<std::uint32_t>(block * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
@@ -227,5 +239,31 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
     std::stable_sort(startedIds.begin(), startedIds.end(), byPlace);
     for (const Hit &h : startedIds)
         rows.place(h, true);
+
+    // Near misses: places whose name has a word a slip away from the first one typed,
+    // the others typed starting words of it, its region or its country.
+    if (!m_slips || rows.full())
+        return rows.take();
+    std::fill(hit.begin(), hit.end(), 0);
+    for (const SlipIndex::Slip &slip : m_slips->slipsOf(first))
+        markNamesWithWord(slip.word, true, hit);
+    std::uint32_t lastPlace = ~0u;
+    for (std::size_t block = 0; block < hit.size() && !rows.full(); ++block) {
+        for (std::uint64_t bits = hit[block]; bits != 0; bits &= bits - 1) {
+            const auto n = static_cast<std::uint32_t>(block * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+            const Name &name = m_names[n];
+            if (name.place == lastPlace)
+                continue;
+            const Hit h{name.place, n};
+            if (std::binary_search(whole.begin(), whole.end(), h, byPlace) ||
+                std::binary_search(started.begin(), started.end(), h, byPlace))
+                continue;
+            if (!wordsStartIn(words, 1, {text(name.key), text(m_parts[2u * name.region + 1]),
+                                         text(m_parts[2u * name.country + 1])}))
+                continue;
+            lastPlace = name.place;
+            rows.place(h, false, true);
+        }
+    }
     return rows.take();
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+class SlipIndex;
+
 struct FinderEntry {           // one catalogue zone, by index
     std::string displayName;   // "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"
     std::string ianaId;        // the tz zone its clock follows ("Europe/Berlin"); empty if unknown
@@ -25,8 +27,10 @@ struct FinderRow {
     std::string text;          // the entry's display name when its own name matched, else
                                // "New York, United States — (UTC-05:00) Eastern Time (US & Canada)"
     bool entryName;            // true when the row is the entry's display name alone
-    std::string note = {};     // a remark the list may show beside the row; empty for a
-                               // whole or started name ("Did you mean Philadelphia?")
+    // For a near miss, the name the typed text was taken for ("Philadelphia" for
+    // "philadelfia"), for the list to ask "Did you mean Philadelphia?"; empty for a
+    // name typed whole or started.
+    std::string didYouMean = {};
 };
 
 struct FinderOptions {
@@ -51,7 +55,8 @@ public:
     //    is (in catalogue order), then places, countries, regions, abbreviations and
     //    tz ids of that name, the biggest first; a country, region or abbreviation
     //    gives one row per entry it keeps the time of, the one most people live on
-    //    first; then the names the query only starts, entries before places.
+    //    first; then the names the query only starts, entries before places; last
+    //    the places whose name is a slip of a letter or two from the first word.
     // Non-entry rows are at most maxPlaceRows. A blank query gives every entry in
     // catalogue order; no match, nothing.
     std::vector<FinderRow> find(std::string_view query, std::size_t maxPlaceRows = 100) const;
@@ -78,6 +83,8 @@ private:
                                                   const FinderOptions &options);
     std::vector<FinderRow> offsetRows(std::int32_t offsetSeconds) const;
     bool entryNameIs(std::size_t entry, std::string_view folded) const;
+    // Sets the bit of each name with a word that is `word` (whole) or starts with it.
+    void markNamesWithWord(std::string_view word, bool whole, std::vector<std::uint64_t> &names) const;
     const char *text(std::uint32_t at) const { return m_pool.data() + at; }
 
     // Every text of the index, each ended by a NUL and kept once, known by its offset.
@@ -91,5 +98,6 @@ private:
     std::vector<std::uint32_t> m_parts;    // regions' and countries' names: text, folded, text, ...
     std::vector<std::uint32_t> m_wholeOnly; // names found only whole: abbreviations
     std::vector<std::uint32_t> m_zoneIdNames; // names found only when a "/" is typed: tz ids
+    std::unique_ptr<const SlipIndex> m_slips; // the words of the names, for near misses
     std::size_t m_placeCount = 0;
 };

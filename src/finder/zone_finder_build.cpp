@@ -13,6 +13,7 @@
 #include "finder/freed_memory.h"
 #include "finder/icu_zones.h"
 #include "finder/place_catalog.h"
+#include "finder/slip_match.h"
 #include "finder/zone_agreement.h"
 #include "finder/zone_table.h"
 #include "platform/tz_database.h"
@@ -55,7 +56,8 @@ std::size_t ZoneFinder::indexBytes() const
            (m_entryKeys.capacity() + m_parts.capacity() + m_wholeOnly.capacity() + m_zoneIdNames.capacity()) *
                sizeof(std::uint32_t) +
            m_names.capacity() * sizeof(Name) + m_words.capacity() * sizeof(Word) +
-           m_places.capacity() * sizeof(PlaceRecord) + m_zones.capacity() * sizeof(Zone);
+           m_places.capacity() * sizeof(PlaceRecord) + m_zones.capacity() * sizeof(Zone) +
+           (m_slips ? m_slips->bytesUsed() : 0);
 }
 
 namespace {
@@ -208,6 +210,11 @@ public:
             const std::string_view wa = wordAt(f.text(a.at)), wb = wordAt(f.text(b.at));
             return wa != wb ? wa < wb : a.name < b.name;
         });
+        std::vector<std::string_view> words;
+        for (const Word &word : f.m_words)
+            if (words.empty() || words.back() != wordAt(f.text(word.at)))
+                words.push_back(wordAt(f.text(word.at)));
+        f.m_slips = std::make_unique<const SlipIndex>(words);
         f.m_pool.shrink_to_fit();
         f.m_names.shrink_to_fit();
         f.m_words.shrink_to_fit();

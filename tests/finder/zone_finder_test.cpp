@@ -92,6 +92,8 @@ TEST(ZoneFinder, FirstPlaceFoundIsTheRightOneUnderTheEntryShowingItsTime)
         {"en", "calcutta", "Calcutta, ", "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi"},
         {"en", "kiev", "Kiev, ", "(UTC+02:00) Helsinki, Kyiv, Riga, Sofia, Tallinn, Vilnius"},
         {"en", "saigon", "Saigon, ", "(UTC+07:00) Bangkok, Hanoi, Jakarta"},
+        // the names as the city's own people write them, whatever the user's language
+        {"en", "münchen", "München, Bayern, Deutschland", "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"},
         // the names in the language typed
         {"de", "münchen", "München, Bayern, Deutschland", "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"},
         {"de_DE.UTF-8", "munchen", "München, Bayern, Deutschland", "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"},
@@ -332,6 +334,26 @@ TEST(ZoneFinder, AnOffsetIsTheEntriesAtItNow)
     for (const char *query : {"+", "UTC+", "+15", "+5:7", "+09:60"})
         for (const FinderRow &row : finder.find(query))
             EXPECT_FALSE(startsWith(row.text, "UTC")) << query << ": " << row.text;
+}
+
+TEST(ZoneFinder, NearMissesComeLastAndSayWhatTheyWereTakenFor)
+{
+    const ZoneFinder &finder = finderIn("en");
+    const std::vector<FinderRow> rows = finder.find("philadelfia");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(startsWith(rows.front().text, "Philadelphia, Pennsylvania, United States \u2014 " + kEastern))
+        << rows.front().text;
+    EXPECT_EQ(rows.front().didYouMean, "Philadelphia");
+    // After every whole and started name; a short word is too short to tell a slip.
+    for (const char *query : {"london", "sydney", "toronto"}) {
+        bool nearMisses = false;
+        for (const FinderRow &row : finder.find(query)) {
+            nearMisses = nearMisses || !row.didYouMean.empty();
+            EXPECT_EQ(nearMisses, !row.didYouMean.empty()) << query << ": " << row.text;
+        }
+    }
+    for (const FinderRow &row : finder.find("pari"))
+        EXPECT_TRUE(row.didYouMean.empty()) << row.text;
 }
 
 TEST(ZoneFinder, WithoutPlacesOnlyTheEntriesNames)
