@@ -225,8 +225,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // Before the list goes: a list that leaves with the keyboard would hand it to
     // whatever comes next, not to the panel the user was at.
     if (watched == ListBox1 && event->type() == QEvent::Hide) {
-        const QWidget *focus = QApplication::focusWidget();
-        if (focus && (focus == ListBox1 || ListBox1->isAncestorOf(focus)) && EditSlot >= 0 && EditSlot < 4)
+        if (ListBox1->holds(QApplication::focusWidget()) && EditSlot >= 0 && EditSlot < 4)
             slotPanels()[EditSlot]->setFocus(Qt::OtherFocusReason);
     }
     return QMainWindow::eventFilter(watched, event);

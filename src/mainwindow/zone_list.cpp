@@ -1,6 +1,8 @@
 // TListBox, the zone list with its find field.
 #include "mainwindow/zone_list.h"
 
+#include "toolkit/graphics.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +22,9 @@ QString qs(const std::string &text) { return QString::fromStdString(text); }
 
 TListBox::TListBox(QWidget *parent) : QListWidget(parent)
 {
-    m_field = new QLineEdit(this);
+    // The field lies over the list's top rows but is the list's sibling: a list's
+    // accessible children are its rows alone, and a screen reader must meet the field.
+    m_field = new QLineEdit(parent ? parent : this);
     m_field->setObjectName(QStringLiteral("ZoneFind"));
     m_field->setPlaceholderText(QStringLiteral("Find a city, country or zone"));
     m_field->setAccessibleName(QStringLiteral("Find a zone"));
@@ -36,12 +40,26 @@ TListBox::TListBox(QWidget *parent) : QListWidget(parent)
     m_noMatch->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noMatch->setForegroundRole(QPalette::PlaceholderText);
     m_noMatch->hide();
+    m_field->hide(); // until the list shows
 
     setAccessibleName(QStringLiteral("Zones"));
     layoutField();
+    keepColoursReadable();
 }
 
-TListBox::~TListBox() { waitForFinder(); }
+TListBox::~TListBox()
+{
+    waitForFinder();
+    // The field has the list's parent; it goes with the list (unless the parent's
+    // end took it first).
+    if (m_field && m_field->parent() != this)
+        delete m_field.data();
+}
+
+bool TListBox::holds(const QWidget *widget) const
+{
+    return widget && (widget == this || isAncestorOf(widget) || widget == m_field || m_field->isAncestorOf(widget));
+}
 
 int TListBox::ItemIndex() const
 {
@@ -186,8 +204,13 @@ void TListBox::layoutField()
 {
     const int height = static_cast<int>(std::lround(kFieldHeight * m_scale));
     setViewportMargins(0, height, 0, 0);
+    if (m_field->parentWidget() != parentWidget() && parentWidget()) {
+        m_field->setParent(parentWidget());
+        m_field->setVisible(isVisible());
+    }
+    const QPoint origin = m_field->parentWidget() == this ? QPoint() : pos();
     const int frame = frameWidth();
-    m_field->setGeometry(frame, frame, width() - 2 * frame, height);
+    m_field->setGeometry(origin.x() + frame, origin.y() + frame, width() - 2 * frame, height);
     m_noMatch->setGeometry(m_field->rect().adjusted(0, 0, -4, 0));
     m_noMatch->setFont(font());
 }
@@ -198,11 +221,48 @@ void TListBox::resizeEvent(QResizeEvent *event)
     layoutField();
 }
 
+void TListBox::moveEvent(QMoveEvent *event)
+{
+    QListWidget::moveEvent(event);
+    layoutField();
+}
+
 void TListBox::changeEvent(QEvent *event)
 {
     QListWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange)
         layoutField();
+    if (event->type() == QEvent::PaletteChange)
+        keepColoursReadable();
+}
+
+// The style's own colours for a selected row and for the field's hint fall short of
+// readable in some themes (white on a light blue, a half-transparent grey): where they
+// do, the text takes a colour that reads, and a hint stays a hint, only stronger.
+void TListBox::keepColoursReadable()
+{
+    if (m_applyingColours)
+        return;
+    m_applyingColours = true;
+    // From what the list inherits, not from its own palette: the colours set here
+    // last time must not become the next theme's preference.
+    const QWidget *up = parentWidget();
+    const QPalette theme = up ? up->palette() : QApplication::palette(this);
+    QPalette list = palette(), field = m_field->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor selectedText =
+            readableTextColor(theme.color(group, QPalette::Highlight), theme.color(group, QPalette::HighlightedText));
+        list.setColor(group, QPalette::HighlightedText, selectedText);
+        field.setColor(group, QPalette::HighlightedText, selectedText);
+        field.setColor(group, QPalette::PlaceholderText,
+                       readableHintColor(theme.color(group, QPalette::Base), theme.color(group, QPalette::PlaceholderText),
+                                         theme.color(group, QPalette::Text)));
+    }
+    setPalette(list);
+    m_field->setPalette(field);
+    // The field's style sheet keeps its children from inheriting what is set here.
+    m_noMatch->setPalette(field);
+    m_applyingColours = false;
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
@@ -256,12 +316,17 @@ void TListBox::keyPressEvent(QKeyEvent *event)
 void TListBox::showEvent(QShowEvent *event)
 {
     QListWidget::showEvent(event);
+    m_field->show();
+    m_field->raise();
     qApp->installEventFilter(this);
 }
 
 void TListBox::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
+    // A minimised window keeps the field as it is; only the list's own going takes it.
+    if (!event->spontaneous())
+        m_field->hide();
     QListWidget::hideEvent(event);
 }
 
@@ -288,7 +353,7 @@ bool TListBox::eventFilter(QObject *watched, QEvent *event)
                        event->type() == QEvent::MouseButtonDblClick;
     if (press && watched->isWidgetType() && isVisible()) {
         auto *target = static_cast<QWidget *>(watched);
-        if (target->window() == window() && target != this && !isAncestorOf(target)) {
+        if (target->window() == window() && !holds(target)) {
             emit dismissed();
             // A press on the clock's controls ends there, so that it cannot also bind
             // or open something; one on the menu goes on to open it.

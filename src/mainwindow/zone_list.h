@@ -4,7 +4,9 @@
 
 #include "finder/zone_finder.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 #include <memory>
 #include <mutex>
@@ -12,11 +14,11 @@
 #include <vector>
 
 class QLabel;
-class QLineEdit;
 
-// The zone list. Its rows stand for catalogue zones: with the find field empty, row i
-// is catalogue zone i, as it always was; narrowed, each row carries the catalogue
-// index it binds. A double-click anywhere in it, on a row or below the last one, is
+// The zone list. Its find field lies over its top rows, as the list's sibling, and
+// comes and goes with the list. Its rows stand for catalogue zones: with the find
+// field empty, row i is catalogue zone i, as it always was; narrowed, each row
+// carries the catalogue index it binds. A double-click anywhere in it, on a row or below the last one, is
 // one event for the window, and so is Return. While it is shown, Esc (once the field
 // is empty) or a press anywhere else in its window dismisses it (the press does
 // nothing more). A hidden list takes no key.
@@ -49,6 +51,8 @@ public:
     QLineEdit *findField() const { return m_field; }
     // Shown inside the field when nothing matches.
     QLabel *noMatchLabel() const { return m_noMatch; }
+    // The list or its field, or a widget inside either.
+    bool holds(const QWidget *widget) const;
 
     // Drawn `scale` times its first size (the field's height and the rows').
     void setScale(double scale);
@@ -64,6 +68,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -75,6 +80,7 @@ private:
     void showRows(const std::vector<FinderRow> &rows);
     void selectCatalogIndex(int catalogIndex);
     void layoutField();
+    void keepColoursReadable();
     // Takes over the finder a background build left, if any.
     void adoptBuiltFinder();
     // Where a background build leaves its finder for the list's thread.
@@ -83,7 +89,7 @@ private:
         std::shared_ptr<const ZoneFinder> built;
     };
 
-    QLineEdit *m_field = nullptr;
+    QPointer<QLineEdit> m_field;
     QLabel *m_noMatch = nullptr;
     std::vector<FinderEntry> m_entries;
     std::shared_ptr<const ZoneFinder> m_finder;
@@ -91,4 +97,5 @@ private:
     std::thread m_builder;
     int m_openedOn = -1;
     double m_scale = 1.0;
+    bool m_applyingColours = false;
 };

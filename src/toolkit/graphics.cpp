@@ -112,6 +112,34 @@ QColor readableTextColor(const QColor &background, const QColor &preferred)
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
+QColor blendedOver(const QColor &top, const QColor &background)
+{
+    const QColor a = top.toRgb(), b = background.toRgb();
+    const double alpha = a.alphaF();
+    const auto mix = [alpha](double x, double y) { return alpha * x + (1 - alpha) * y; };
+    return QColor::fromRgbF(float(mix(a.redF(), b.redF())), float(mix(a.greenF(), b.greenF())),
+                            float(mix(a.blueF(), b.blueF())));
+}
+
+QColor readableHintColor(const QColor &background, const QColor &preferred, const QColor &text)
+{
+    if (!background.isValid() || !preferred.isValid())
+        return preferred;
+    const QColor from = blendedOver(preferred, background);
+    const QColor to = blendedOver(text, background);
+    // Twenty steps from the hint to the text: fine enough that the hint changes no
+    // more than it must.
+    for (int step = 0; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor candidate = QColor::fromRgbF(float(from.redF() + t * (to.redF() - from.redF())),
+                                                  float(from.greenF() + t * (to.greenF() - from.greenF())),
+                                                  float(from.blueF() + t * (to.blueF() - from.blueF())));
+        if (contrastRatio(candidate, background) >= kReadableContrast)
+            return candidate;
+    }
+    return readableTextColor(background, to);
+}
+
 void TFont::SetName(const std::string &name)
 {
     if (!name.empty())

@@ -35,6 +35,12 @@ constexpr double kReadableContrast = 4.5;
 // A text colour readable on `background`: `preferred` where it reads there, else
 // black or white, whichever stands out more (one of them always reaches 4.5:1).
 QColor readableTextColor(const QColor &background, const QColor &preferred);
+// `top` as drawn over the opaque `background`, its transparency blended in.
+QColor blendedOver(const QColor &top, const QColor &background);
+// A hint's colour readable on `background`: `preferred` (as drawn there) moved toward
+// the ordinary text colour `text` only as far as it must, so that it still reads as a
+// hint; `text` itself, or black or white, where even that falls short.
+QColor readableHintColor(const QColor &background, const QColor &preferred, const QColor &text);
 
 using TFontStyles = std::uint8_t;
 constexpr TFontStyles fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8;

@@ -5,6 +5,8 @@
 #include "toolkit/widgets.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 #include <algorithm>
@@ -13,13 +15,17 @@ using namespace mainwindow_test;
 
 namespace {
 
-// A dark desktop theme: light text on dark faces, as the desktops' dark schemes have.
+// A dark desktop theme: light text on dark faces, as the desktops' dark schemes have,
+// with a light blue highlight under near-white text and a faint hint, as some have.
 QPalette darkTheme()
 {
     QPalette p(QColor(0x35, 0x35, 0x35));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
         p.setColor(role, QColor(0xee, 0xee, 0xee));
     p.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    p.setColor(QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc));
+    p.setColor(QPalette::PlaceholderText, QColor(0xee, 0xee, 0xee, 0x60));
     return p;
 }
 
@@ -117,6 +123,45 @@ TEST_F(ReadableColours, EveryTextReadsUnlessTheUserChoseItsColour)
                 << label->objectName().toStdString() << ": " << text.name().toStdString() << " on "
                 << behind(label).name().toStdString();
         }
+        form.reset();
+    }
+}
+
+// The zone list's selected row, the find field's hint and its "No match", under the
+// light theme, a dark one from the start and a dark one arriving while the list is up.
+TEST_F(ReadableColours, TheZoneListsSelectedRowHintAndMessagesRead)
+{
+    enum class Theme { Light, Dark, DarkWhileUp };
+    for (const Theme t : {Theme::Light, Theme::Dark, Theme::DarkWhileUp}) {
+        SCOPED_TRACE(t == Theme::Light ? "light" : t == Theme::Dark ? "dark" : "dark while the list is up");
+        ThemeScope theme;
+        if (t == Theme::Dark)
+            theme.use(darkTheme());
+        TForm1 &f = startShown();
+        emit f.Panel2->clicked();
+        if (t == Theme::DarkWhileUp)
+            theme.use(darkTheme());
+        ASSERT_TRUE(f.ListBox1->isVisible());
+        ASSERT_GE(f.ListBox1->ItemIndex(), 0) << "the panel's zone is selected";
+
+        QLineEdit *field = f.ListBox1->findField();
+        QLabel *noMatch = f.ListBox1->noMatchLabel();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QPalette list = f.ListBox1->palette();
+            const QColor highlight = list.color(group, QPalette::Highlight);
+            EXPECT_GE(contrastRatio(list.color(group, QPalette::HighlightedText), highlight), kReadableContrast)
+                << "selected row on " << highlight.name().toStdString();
+            const QColor base = field->palette().color(group, QPalette::Base);
+            const QColor hint = blendedOver(field->palette().color(group, QPalette::PlaceholderText), base);
+            EXPECT_GE(contrastRatio(hint, base), kReadableContrast) << "hint " << hint.name().toStdString();
+            EXPECT_NE(hint, blendedOver(field->palette().color(group, QPalette::Text), base))
+                << "a hint still looks like one";
+        }
+        QTest::keyClicks(field, "qqqqq");
+        ASSERT_TRUE(noMatch->isVisible());
+        const QColor base = field->palette().color(QPalette::Base);
+        const QColor message = blendedOver(noMatch->palette().color(noMatch->foregroundRole()), base);
+        EXPECT_GE(contrastRatio(message, base), kReadableContrast) << "No match " << message.name().toStdString();
         form.reset();
     }
 }
