@@ -191,12 +191,21 @@ void TForm2::Button1Click()
     Memo1->hide();
     ListBox1->show();
     hide();
-    showWindow(m_mainWindow);
+    showMainWindow();
 }
 
 void TForm2::FormClose()
 {
+    showMainWindow();
+}
+
+void TForm2::showMainWindow()
+{
     showWindow(m_mainWindow);
+    // Left to itself the main window would hand the keyboard to its next control.
+    if (m_returnFocus && m_returnFocus->window() == m_mainWindow && m_returnFocus->isVisible() &&
+        m_returnFocus->isEnabled())
+        m_returnFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

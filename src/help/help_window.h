@@ -6,6 +6,7 @@
 // Enlarged, it draws everything larger in proportion, so that the texts keep the
 // line breaks they were written with.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <string>
@@ -44,6 +45,9 @@ public:
     std::string topicFile(int index) const;
     std::string aboutFile() const;
     QWidget *mainWindow() const { return m_mainWindow; }
+    // The control of the main window that gets the keyboard back when this window
+    // goes, however it goes (Esc, Cancel, its close box).
+    void setReturnFocus(QWidget *widget) { m_returnFocus = widget; }
 
     // How many times its first size the window's controls and text are drawn at.
     double scale() const { return m_scale; }
@@ -55,10 +59,12 @@ protected:
 
 private:
     void scaleControls();
+    void showMainWindow();
 
     QWidget *m_mainWindow;
     double m_scale = 1.0;
     QObject *m_listViewport = nullptr;
+    QPointer<QWidget> m_returnFocus;
     std::string m_programDir;
 };
 

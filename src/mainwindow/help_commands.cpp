@@ -13,6 +13,8 @@ void TForm1::HelpIndex1Click()
 {
     if (!Form2)
         return;
+    // Read before the help window takes the keyboard.
+    Form2->setReturnFocus(Form2->mainWindow()->focusWidget());
     showWindow(Form2);
     Form2->mainWindow()->hide();
     Form2->Memo1->hide();
@@ -25,6 +27,8 @@ void TForm1::About1Click()
 {
     if (!Form2)
         return;
+    // Read before the help window takes the keyboard.
+    Form2->setReturnFocus(Form2->mainWindow()->focusWidget());
     showWindow(Form2);
     Form2->mainWindow()->hide();
     Form2->Memo1->show();

@@ -3,10 +3,13 @@
 // each panel tells of where its zone stands against the user's.
 #include "main_window_support.h"
 
+#include "help/help_window.h"
 #include "toolkit/widgets.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -166,6 +169,95 @@ TEST_F(Keyboard, ScreenReadersMeetPanelsThatTakeFocusAndOfferChooseZone)
     }
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.Panel5);
     EXPECT_TRUE(bar->actionInterface() == nullptr || bar->actionInterface()->actionNames().isEmpty());
+}
+
+// Where a reader walking down from the window meets `object`, or null.
+QAccessibleInterface *meetFromTheTop(QAccessibleInterface *node, const QObject *object, int depth = 0)
+{
+    if (!node || depth > 12)
+        return nullptr;
+    if (node->object() == object)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *found = meetFromTheTop(node->child(i), object, depth + 1))
+            return found;
+    return nullptr;
+}
+
+TEST_F(Keyboard, ScreenReadersMeetTheFindFieldWithWhatWasTypedAndWhatItFound)
+{
+    TForm1 &f = startActive();
+    emit f.Panel2->clicked();
+    QLineEdit *field = f.ListBox1->findField();
+    QAccessibleInterface *reader =
+        meetFromTheTop(QAccessible::queryAccessibleInterface(&f), field);
+    ASSERT_NE(reader, nullptr) << "the field is in the window's tree";
+    ASSERT_NE(reader->parent(), nullptr);
+    EXPECT_EQ(reader->parent()->child(reader->parent()->indexOfChild(reader)), reader);
+    EXPECT_EQ(reader->role(), QAccessible::EditableText);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Find a zone for panel 2");
+    EXPECT_TRUE(reader->state().focused);
+    EXPECT_EQ(reader->text(QAccessible::Description), field->toolTip()) << "nothing typed: what to type";
+
+    const struct {
+        const char *typed;
+        bool found;
+    } cases[] = {{"zone", true}, {"zone 7", true}, {"qqqqq", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->clear();
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(reader->text(QAccessible::Value), c.typed);
+        ASSERT_NE(reader->textInterface(), nullptr);
+        EXPECT_EQ(reader->textInterface()->text(0, reader->textInterface()->characterCount()), c.typed);
+        const int rows = f.ListBox1->count();
+        EXPECT_EQ(rows > 0, c.found);
+        // What the list shows for no match, and the count it shows none for.
+        const QString state = !c.found  ? f.ListBox1->noMatchLabel()->text()
+                              : rows == 1 ? QStringLiteral("1 match")
+                                          : QStringLiteral("%1 matches").arg(rows);
+        EXPECT_EQ(reader->text(QAccessible::Description), state);
+        EXPECT_EQ(f.ListBox1->noMatchLabel()->isVisible(), !c.found);
+    }
+    EXPECT_EQ(f.ListBox1->noMatchLabel()->text(), "No match");
+}
+
+// Help and About hide the window; leaving them, however the user leaves, gives the
+// keyboard back to the control that had it, not to the next one.
+TEST_F(Keyboard, LeavingHelpOrAboutGivesTheKeyboardBackWhereItWas)
+{
+    TForm1 &f = startActive();
+    CreateHelpWindow(&f);
+    enum class Leave { Escape, Cancel, CloseBox };
+    const struct {
+        Qt::Key letter; // in the Help menu
+        Leave leave;
+        const char *what;
+    } cases[] = {
+        {Qt::Key_H, Leave::Escape, "Help, Esc"},    {Qt::Key_A, Leave::Escape, "About, Esc"},
+        {Qt::Key_H, Leave::Cancel, "Help, Cancel"}, {Qt::Key_A, Leave::CloseBox, "About, close box"},
+    };
+    const auto panels = f.slotPanels();
+    int slot = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        slot = (slot + 1) % 4;
+        panels[slot]->setFocus(Qt::TabFocusReason);
+        // As the user opens them: Alt+H, then the item's letter.
+        QTest::keyClick(&f, Qt::Key_H, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Help1->isVisible(); }, 1000));
+        QTest::keyClick(f.Help1, c.letter);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+        switch (c.leave) {
+        case Leave::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+        case Leave::Cancel: QTest::mouseClick(Form2->Button1, Qt::LeftButton); break;
+        case Leave::CloseBox: Form2->close(); break;
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QCoreApplication::processEvents();
+        const QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, panels[slot]) << "focus on " << (focus ? focus->objectName().toStdString() : "nothing");
+    }
 }
 
 // The machine three hours east of UTC, late on 4 March: the panels' zones lie behind
