@@ -222,6 +222,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ClientArea && event->type() == QEvent::Resize)
         scaleControls();
+    if (watched == ClientArea && event->type() == QEvent::Wheel && momentWheel(static_cast<QWheelEvent *>(event)))
+        return true;
     // Before the list goes: a list that leaves with the keyboard would hand it to
     // whatever comes next, not to the panel the user was at.
     if (watched == ListBox1 && event->type() == QEvent::Hide) {
@@ -261,6 +263,7 @@ void TForm1::CreateMenu()
     TimeFont1 = item(Zone1, "TimeFont1", "Time &Font\u2026");
     HelpIndex1 = item(Help1, "HelpIndex1", "&Help Index");
     About1 = item(Help1, "About1", "&About");
+    CreateMomentCommands();
 }
 
 void TForm1::ConnectHandlers()
@@ -467,7 +470,7 @@ void TForm1::Exit1Click()
 // time on screen never come from two different seconds or days.
 void TForm1::Timer1Timer()
 {
-    const TDateTime utc = NowUtc();
+    const TDateTime utc = ShownMoment ? *ShownMoment : NowUtc();
     Label20->setCaption(qs(dateTimeText(utc, Formats)));
     Label17->setCaption(qs(WeekdayName(utc)));
 
@@ -487,6 +490,8 @@ void TForm1::Timer1Timer()
     for (int n = 0; n < 4; ++n)
         weekdays[n]->setCaption(slotHasZone(n) ? qs(WeekdayName(local[n])) : QString());
     refreshZoneDataMarks();
+    if (ShownMoment)
+        showMomentState();
 }
 
 // Stopping and starting again begins a fresh interval from this moment.

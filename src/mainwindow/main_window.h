@@ -18,7 +18,12 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
+class QLabel;
 class QMenu;
+class QPushButton;
+class QStatusBar;
+class QWheelEvent;
 class QMenuBar;
 class QTimer;
 class TLabel;
@@ -48,6 +53,12 @@ public:
     // The Zone menu: what a click on panel 1..4 does, and on a time label.
     QAction *ZonePanel1 = nullptr, *ZonePanel2 = nullptr, *ZonePanel3 = nullptr,
             *ZonePanel4 = nullptr, *TimeFont1 = nullptr;
+    // A moment other than now (moment_commands.cpp): the Zone menu's command that
+    // asks for one, the way back, and the bar that shows while one is shown.
+    QAction *Moment1 = nullptr, *Now1 = nullptr;
+    QStatusBar *MomentBar = nullptr;
+    QLabel *MomentText = nullptr;
+    QPushButton *NowButton = nullptr, *OtherFoldButton = nullptr;
     QWidget *ClientArea = nullptr;
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *panel3 = nullptr, *panel4 = nullptr,
            *Panel5 = nullptr;
@@ -70,6 +81,9 @@ public:
     std::string ProgramDir;
     std::array<TZoneSlot, 4> Slots{};
     int EditSlot = 0;
+    // The instant the clocks show instead of now, while the user looks at another
+    // moment; never written anywhere.
+    std::optional<TDateTime> ShownMoment;
     // The locale's formats; re-read, with the weekday names, when the system's
     // settings change.
     FormatSettings Formats;
@@ -124,12 +138,22 @@ public:
     void RestoreColors();
     // Creates scolorDialog1 and sfontDialog1 (at construction, before FormCreate).
     void CreateAppearanceComponents();
+    // A moment other than now (moment_commands.cpp). Moment1Click asks for a time in
+    // the focused panel's zone (else the first panel with one); ShowMomentIn reads
+    // `typed` in slot's zone and shows it, or gives why it cannot.
+    void Moment1Click();
+    std::string ShowMomentIn(int slot, const std::string &typed);
+    void BackToNow();
+    void ScrubMoment(std::int64_t ms);
+    // A local time that occurs twice: the other of the two.
+    void ShowOtherFold();
     // The Help menu (help_commands.cpp).
     void HelpIndex1Click();
     void About1Click();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -162,6 +186,17 @@ private:
     // "9 hours ahead of you, tomorrow, no summer time" for slot n, at this moment.
     QString slotRelation(int slot);
 
+    void CreateMomentCommands();
+    int momentSlot() const;
+    void showMomentState();
+    bool momentKey(QKeyEvent *event);
+    bool momentWheel(QWheelEvent *event);
+    int m_momentSlot = -1;
+    std::string m_momentNote;                 // what became of a time that skips or repeats
+    bool m_inFold = false;                    // a repeated time is shown
+    std::array<TDateTime, 2> m_foldInstants{}; // its first and second instants
+    int m_wheelRest = 0;
+
     std::optional<std::string> m_programDirGiven;
     std::string m_helpFolder;
     TColor m_color = clBtnFace;
@@ -175,6 +210,9 @@ private:
     };
     std::optional<PlaceFinderBuild> m_placeFinder;
 };
+
+// "in 2 days 3 hours", "45 minutes ago": how far a moment is from now.
+std::string momentDistanceText(std::int64_t fromNowMs);
 
 // Creates the help window, hidden, for the main window's Help menu.
 void CreateHelpWindow(TForm1 *mainWindow);

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +77,19 @@ public:
         if (confirmed)
             color = fromQColor(dlg.selectedColor());
         return confirmed;
+    }
+
+    bool askText(const std::string &title, const std::string &prompt, std::string &text) override
+    {
+        QInputDialog dlg(dialogParent());
+        dlg.setObjectName(QStringLiteral("TextDialog"));
+        dlg.setWindowTitle(QString::fromStdString(title));
+        dlg.setLabelText(QString::fromStdString(prompt));
+        dlg.setTextValue(QString::fromStdString(text));
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        text = dlg.textValue().toStdString();
+        return true;
     }
 
     bool chooseFont(TFont &font) override

@@ -40,6 +40,9 @@ public:
     virtual bool chooseFont(TFont &font) = 0;
     // The application's error box: stop icon, one OK button.
     virtual void errorBox(const std::string &caption, const std::string &text) = 0;
+    // A one-line text prompt, opened on `text`: true and `text` set when confirmed,
+    // untouched on cancel. `prompt` may hold a line about a previous try.
+    virtual bool askText(const std::string &title, const std::string &prompt, std::string &text) = 0;
 };
 
 // The service in use: the real dialogs unless a test installed another.

@@ -137,9 +137,11 @@ TEST(MessageCatalog, TheMachinesRegionalCataloguesKeepTheirLanguagesNames)
         const auto merged = loadMessageCatalog(localeDir.string(), "geonames", name);
         ASSERT_TRUE(regional && merged) << name;
         ++checked;
-        for (const auto &[key, text] : *language)
-            if (!regional->contains(key))
+        for (const auto &[key, text] : *language) {
+            if (!regional->contains(key)) {
                 ASSERT_EQ(merged->count(key), 1u) << name << " lost " << key << " (" << text << ")";
+            }
+        }
         for (const auto &[key, text] : *regional)
             ASSERT_EQ(merged->at(key), text) << name << ": " << key;
     }

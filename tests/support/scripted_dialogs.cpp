@@ -75,6 +75,17 @@ void ScriptedDialogs::errorBox(const std::string &caption, const std::string &te
     m_calls.push_back(c);
 }
 
+bool ScriptedDialogs::askText(const std::string &title, const std::string &prompt, std::string &text)
+{
+    Call c{};
+    c.kind = Call::Text;
+    c.title = title;
+    c.text = prompt;
+    c.textIn = text;
+    m_calls.push_back(c);
+    return takePickerAnswer(m_texts, text);
+}
+
 ScriptedDialogs::Scope::Scope(ScriptedDialogs &d)
 {
     g_saved.push_back(&dialogService());

@@ -1,0 +1,295 @@
+// A moment other than now: typed in one panel's zone, shown by all four panels and
+// the GMT bar, moved by the keyboard and the wheel, and left with Esc or the Now
+// command. Nothing of it is ever written: a restart always shows now.
+
+#include "mainwindow/locale_formats.h"
+#include "mainwindow/main_window.h"
+#include "platform/moment_input.h"
+#include "toolkit/application.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/widgets.h"
+#include "zoneclock/clock.h"
+#include "zoneclock/local_moment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::int64_t kMsPerMinute = 60'000;
+constexpr std::int64_t kMsPerHour = 60 * kMsPerMinute;
+
+QString qs(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+// "02:30", or "2:30 am" on a 12-hour clock: a time of day without its seconds.
+std::string clockText(TDateTime t, const FormatSettings &fs)
+{
+    std::string pattern = fs.longTimeFormat();
+    if (const auto seconds = pattern.find(":ss"); seconds != std::string::npos)
+        pattern.erase(seconds, 3);
+    return formatDateTime(pattern, calendarFields(t), fs);
+}
+
+std::string plural(std::int64_t n, const char *unit)
+{
+    return std::to_string(n) + ' ' + unit + (n == 1 ? "" : "s");
+}
+
+} // namespace
+
+// "in 2 days 3 hours", "45 minutes ago", "now": the two largest units that count.
+std::string momentDistanceText(std::int64_t fromNowMs)
+{
+    const std::int64_t minutes = std::llabs(fromNowMs) / kMsPerMinute;
+    if (minutes == 0)
+        return "now";
+    const std::int64_t days = minutes / 1440, hours = minutes / 60 % 24, mins = minutes % 60;
+    std::string text;
+    if (days > 0)
+        text = plural(days, "day") + (hours > 0 ? ' ' + plural(hours, "hour") : std::string());
+    else if (hours > 0)
+        text = plural(hours, "hour") + (mins > 0 ? ' ' + plural(mins, "minute") : std::string());
+    else
+        text = plural(mins, "minute");
+    return fromNowMs > 0 ? "in " + text : text + " ago";
+}
+
+void TForm1::CreateMomentCommands()
+{
+    Zone1->addSeparator();
+    Moment1 = Zone1->addAction(QStringLiteral("Show a &Moment\u2026"));
+    Moment1->setObjectName(QStringLiteral("Moment1"));
+    Moment1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    // Esc leaves the moment (keyPressEvent); shown beside the item, not bound to it,
+    // so that Esc still closes the zone list and the menus first.
+    Now1 = Zone1->addAction(QStringLiteral("Back to &Now\tEsc"));
+    Now1->setObjectName(QStringLiteral("Now1"));
+    Now1->setEnabled(false);
+
+    // Shown only while a moment is: what it is, how far from now, and the way back.
+    MomentBar = new QStatusBar(this);
+    MomentBar->setObjectName(QStringLiteral("MomentBar"));
+    MomentBar->setSizeGripEnabled(false);
+    MomentText = new QLabel(MomentBar);
+    MomentText->setObjectName(QStringLiteral("MomentText"));
+    MomentText->setWordWrap(true);
+    MomentBar->addWidget(MomentText, 1);
+    OtherFoldButton = new QPushButton(MomentBar);
+    OtherFoldButton->setObjectName(QStringLiteral("OtherFoldButton"));
+    OtherFoldButton->setFocusPolicy(Qt::NoFocus);
+    MomentBar->addPermanentWidget(OtherFoldButton);
+    NowButton = new QPushButton(QStringLiteral("Now"), MomentBar);
+    NowButton->setObjectName(QStringLiteral("NowButton"));
+    NowButton->setToolTip(QStringLiteral("Back to now (Esc)"));
+    NowButton->setFocusPolicy(Qt::NoFocus);
+    MomentBar->addPermanentWidget(NowButton);
+    setStatusBar(MomentBar);
+    MomentBar->hide();
+
+    auto on = [this](auto handler) {
+        return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); };
+    };
+    connect(Moment1, &QAction::triggered, this, on(&TForm1::Moment1Click));
+    connect(Now1, &QAction::triggered, this, on(&TForm1::BackToNow));
+    connect(NowButton, &QPushButton::clicked, this, on(&TForm1::BackToNow));
+    connect(OtherFoldButton, &QPushButton::clicked, this, on(&TForm1::ShowOtherFold));
+}
+
+int TForm1::momentSlot() const
+{
+    const auto panels = slotPanels();
+    for (int n = 0; n < 4; ++n)
+        if (panels[n]->hasFocus() && slotHasZone(n))
+            return n;
+    for (int n = 0; n < 4; ++n)
+        if (slotHasZone(n))
+            return n;
+    return -1;
+}
+
+void TForm1::Moment1Click()
+{
+    const int slot = momentSlot();
+    if (slot < 0) {
+        MessageDlg("Choose a zone for a panel first: a moment is typed in a panel's zone.", mtInformation,
+                   btn(mbOK), 0);
+        return;
+    }
+    const std::string zone = Slots[slot].DisplayName;
+    std::string typed, problem;
+    while (true) {
+        std::string prompt = "A time in " + zone + ", and a date if not today:\n9:00, 21:30, 9:00 tomorrow, "
+                             "Thu 9:00, 2027-03-28 01:30";
+        if (!problem.empty())
+            prompt = problem + "\n\n" + prompt;
+        if (!dialogService().askText("Show a Moment", prompt, typed))
+            return;
+        if (const std::string error = ShowMomentIn(slot, typed); !error.empty())
+            problem = error;
+        else
+            return;
+    }
+}
+
+std::string TForm1::ShowMomentIn(int slot, const std::string &typed)
+{
+    if (slot < 0 || slot > 3 || !slotHasZone(slot))
+        return "That panel has no zone.";
+    TZoneSlot &zone = Slots[static_cast<std::size_t>(slot)];
+    const TDateTime now = NowUtc();
+    const TypedMoment moment = ReadTypedMoment(typed, calendarFields(ZoneLocalTime(zone, now)), Formats);
+    if (!moment.local)
+        return moment.error;
+    const CalendarFields &f = *moment.local;
+    const TDateTime local = EncodeDateTime(f.year, f.month, f.day, f.hour, f.minute, f.second);
+    const LocalReading reading = ReadLocalTime(local, [&zone](TDateTime utc) {
+        return -ZoneBiasAt(SlotRecordAt(zone, utc), utc);
+    });
+
+    // What happened to a time that does not occur, or occurs twice, in words.
+    m_momentNote.clear();
+    m_inFold = false;
+    const std::string where = " in " + zone.DisplayName + " on " +
+                              formatDateTime(Formats.longDateFormat, calendarFields(local), Formats);
+    const std::string change = clockText(reading.clockBefore, Formats) + " to " +
+                               clockText(reading.clockAfter, Formats);
+    if (reading.kind == LocalReading::Kind::Gap) {
+        const TDateTime shown = reading.utc + (reading.clockAfter - reading.changeUtc);
+        m_momentNote = clockText(local, Formats) + " does not occur" + where + ": clocks go from " + change +
+                       ". Showing " + clockText(shown, Formats) + ".";
+    } else if (reading.kind == LocalReading::Kind::Fold) {
+        m_momentNote = clockText(local, Formats) + " occurs twice" + where + ": clocks go back from " + change +
+                       ". Showing the first.";
+        m_inFold = true;
+        m_foldInstants = {reading.utc, *reading.later};
+    }
+    m_momentSlot = slot;
+    ShownMoment = reading.utc;
+    Now1->setEnabled(true);
+    Timer1Timer();
+    return {};
+}
+
+void TForm1::ShowOtherFold()
+{
+    if (!ShownMoment || !m_inFold)
+        return;
+    const bool showingFirst = ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
+    ShownMoment = m_foldInstants[showingFirst ? 1 : 0];
+    const std::string which = showingFirst ? "the second" : "the first";
+    if (const auto at = m_momentNote.rfind("Showing "); at != std::string::npos)
+        m_momentNote = m_momentNote.substr(0, at) + "Showing " + which + ".";
+    Timer1Timer();
+}
+
+void TForm1::BackToNow()
+{
+    if (!ShownMoment)
+        return;
+    ShownMoment.reset();
+    m_inFold = false;
+    m_momentNote.clear();
+    Now1->setEnabled(false);
+    MomentBar->hide();
+    setWindowTitle(QStringLiteral("Horizel"));
+    // The live clocks, at once rather than at the next tick.
+    Timer1Timer();
+}
+
+void TForm1::ScrubMoment(std::int64_t ms)
+{
+    if (!ShownMoment)
+        return;
+    // A moved moment is one instant: whatever the fold's choice was is behind it.
+    m_inFold = false;
+    m_momentNote.clear();
+    ShownMoment = FromMilliseconds(ToMilliseconds(*ShownMoment) + ms);
+    Timer1Timer();
+}
+
+// While a moment is shown, the window says so where it cannot be missed: the title,
+// and the bar below the clocks with how far it is from now and the way back.
+void TForm1::showMomentState()
+{
+    const std::int64_t fromNow = ToMilliseconds(*ShownMoment) - ToMilliseconds(NowUtc());
+    const std::string distance = momentDistanceText(fromNow);
+    setWindowTitle(qs("Horizel \u2014 not now: " + distance));
+    std::string text = "Not now: " + distance + ". Up and Down move it by 15 minutes, with Shift by an hour, "
+                       "with Ctrl by a day; Esc goes back to now.";
+    if (!m_momentNote.empty())
+        text = m_momentNote + ' ' + text;
+    MomentText->setText(qs(text));
+    OtherFoldButton->setVisible(m_inFold);
+    if (m_inFold) {
+        const bool showingFirst = ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
+        OtherFoldButton->setText(showingFirst ? QStringLiteral("Show the Second") : QStringLiteral("Show the First"));
+    }
+    MomentBar->show();
+}
+
+bool TForm1::momentKey(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_T && event->modifiers() == Qt::NoModifier) {
+        const auto panels = slotPanels();
+        for (int n = 0; n < 4; ++n)
+            if (panels[n]->hasFocus()) {
+                runHandler([this] { Moment1Click(); });
+                return true;
+            }
+        return false;
+    }
+    if (!ShownMoment)
+        return false;
+    if (event->key() == Qt::Key_Escape) {
+        runHandler([this] { BackToNow(); });
+        return true;
+    }
+    const int sign = event->key() == Qt::Key_Up ? 1 : event->key() == Qt::Key_Down ? -1 : 0;
+    if (sign == 0)
+        return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const std::int64_t step = mods == Qt::ControlModifier ? 24 * kMsPerHour
+                              : mods == Qt::ShiftModifier ? kMsPerHour
+                                                          : 15 * kMsPerMinute;
+    runHandler([this, sign, step] { ScrubMoment(sign * step); });
+    return true;
+}
+
+bool TForm1::momentWheel(QWheelEvent *event)
+{
+    if (!ShownMoment)
+        return false;
+    // A notch is 120; a touchpad's small steps add up to one.
+    // Shift turns the wheel sideways on some systems.
+    const QPoint delta = event->angleDelta();
+    m_wheelRest += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = m_wheelRest / 120;
+    m_wheelRest %= 120;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const std::int64_t step = mods == Qt::ControlModifier ? 24 * kMsPerHour
+                              : mods == Qt::ShiftModifier ? kMsPerHour
+                                                          : 15 * kMsPerMinute;
+    if (notches != 0)
+        runHandler([this, notches, step] { ScrubMoment(notches * step); });
+    return true;
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (!momentKey(event))
+        QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,222 @@
+// A moment other than now: typed in one panel's zone, shown by every panel and the
+// GMT bar, said plainly to be not now, moved by keys and the wheel, left with Esc
+// or the Now button, and never written to a file. On the pinned zone files.
+
+#include "main_window_support.h"
+
+#include "catalog/tz_database_fill.h"
+#include "support/pinned_tz.h"
+#include "support/zone_table.h"
+#include "toolkit/widgets.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QWheelEvent>
+
+using namespace mainwindow_test;
+
+namespace {
+
+using namespace test_support;
+
+class MomentTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        DestroyZoneCatalog();
+        registry::resetStore();
+        FillTimeZoneDatabase(2026);
+        CreateZoneCatalog();
+        // New York, Berlin, Lord Howe and Kolkata; now is 16 December 2026 12:00 UTC.
+        settings = std::to_string(tableIndex("Eastern Standard Time")) + "\r\n" +
+                   std::to_string(tableIndex("W. Europe Standard Time")) + "\r\n" +
+                   std::to_string(tableIndex("Lord Howe Standard Time")) + "\r\n" +
+                   std::to_string(tableIndex("India Standard Time")) + "\r\n";
+        writeFile(settingsPath(), settings);
+        clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 0);
+    }
+    TForm1 &startIso()
+    {
+        TForm1 &f = startShown();
+        f.Formats.shortDateFormat = "yyyy-mm-dd";
+        f.Formats.longDateFormat = "d mmmm yyyy";
+        f.Formats.dateSeparator = "-";
+        f.Formats.leadingZeroItem = "1";
+        f.Formats.clockItem = "1";
+        f.Timer1Timer();
+        return f;
+    }
+    static std::string panel(TForm1 &f, int n)
+    {
+        return (f.dateLabels()[n]->text() + ' ' + f.timeLabels()[n]->text()).toStdString();
+    }
+    static std::string gmt(TForm1 &f) { return f.Label20->text().toStdString(); }
+
+    std::string settings;
+    const PinnedZones pinned;
+};
+
+TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
+{
+    TForm1 &f = startIso();
+    const std::string nowShown = panel(f, 0) + '|' + panel(f, 1) + '|' + gmt(f);
+    f.panel3->setFocus();
+
+    // Typed in panel 3's zone, Lord Howe (UTC+11 in summer): 09:00 tomorrow there.
+    dialogs.answerText("9:00 tomorrow");
+    f.Moment1->trigger();
+    const auto asks = dialogs.callsOf(ScriptedDialogs::Call::Text);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_NE(asks[0].text.find("Lord Howe"), std::string::npos) << asks[0].text;
+    ASSERT_TRUE(f.ShownMoment);
+    EXPECT_EQ(panel(f, 2), "2026-12-17 09:00:00");
+    EXPECT_EQ(panel(f, 0), "2026-12-16 17:00:00");
+    EXPECT_EQ(panel(f, 1), "2026-12-16 23:00:00");
+    EXPECT_EQ(panel(f, 3), "2026-12-17 03:30:00");
+    EXPECT_NE(gmt(f).find("2026-12-16 22:00:00"), std::string::npos) << gmt(f);
+
+    // Not now, where it cannot be missed, and how far from now.
+    EXPECT_TRUE(f.MomentBar->isVisible());
+    EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 not now: in 10 hours");
+    EXPECT_NE(f.MomentText->text().toStdString().find("Not now: in 10 hours"), std::string::npos);
+    EXPECT_TRUE(f.NowButton->isVisible());
+    EXPECT_FALSE(f.OtherFoldButton->isVisible());
+
+    // Ticks keep the moment; the distance follows the real clock.
+    clock.now = EncodeDateTime(2026, 12, 16, 14, 30, 0);
+    f.Timer1Timer();
+    EXPECT_EQ(panel(f, 2), "2026-12-17 09:00:00");
+    EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 not now: in 7 hours 30 minutes");
+
+    // Esc on a panel: now again, at once, and nothing of the moment was written.
+    QTest::keyClick(f.panel3, Qt::Key_Escape);
+    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.MomentBar->isVisible());
+    EXPECT_EQ(f.windowTitle().toStdString(), "Horizel");
+    EXPECT_EQ(panel(f, 0), "2026-12-16 09:30:00");
+    EXPECT_EQ(readFile(settingsPath()), settings);
+
+    // The Now button does the same; a fresh window shows now.
+    clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 0);
+    EXPECT_EQ(f.ShowMomentIn(0, "Thu 9:00"), "");
+    EXPECT_EQ(panel(f, 0), "2026-12-17 09:00:00");
+    QTest::mouseClick(f.NowButton, Qt::LeftButton);
+    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_EQ(panel(f, 0) + '|' + panel(f, 1) + '|' + gmt(f), nowShown);
+    EXPECT_EQ(readFile(settingsPath()), settings);
+}
+
+TEST_F(MomentTest, TimesThatDoNotOccurOrOccurTwiceAreSaidAndShownAsStated)
+{
+    TForm1 &f = startIso();
+    const struct {
+        int slot;
+        const char *typed;
+        const char *shown;     // the slot's own panel
+        const char *note;      // the start of the bar's text
+    } cases[] = {
+        {0, "2026-03-08 02:30", "2026-03-08 03:30:00",
+         "02:30 does not occur in (UTC-05:00) Eastern Time (US & Canada) on 8 March 2026: clocks go from 02:00 "
+         "to 03:00. Showing 03:30."},
+        {0, "2026-11-01 01:30", "2026-11-01 01:30:00",
+         "01:30 occurs twice in (UTC-05:00) Eastern Time (US & Canada) on 1 November 2026: clocks go back from "
+         "02:00 to 01:00. Showing the first."},
+        {2, "2026-10-04 02:15", "2026-10-04 02:45:00",
+         "02:15 does not occur in (UTC+10:30) Lord Howe Island on 4 October 2026: clocks go from 02:00 to 02:30. "
+         "Showing 02:45."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_EQ(f.ShowMomentIn(c.slot, c.typed), "");
+        EXPECT_EQ(panel(f, c.slot), c.shown);
+        EXPECT_EQ(f.MomentText->text().toStdString().rfind(c.note, 0), 0u) << f.MomentText->text().toStdString();
+    }
+
+    // The second 01:30 in New York is an hour later for everyone else.
+    ASSERT_EQ(f.ShowMomentIn(0, "2026-11-01 01:30"), "");
+    EXPECT_TRUE(f.OtherFoldButton->isVisible());
+    EXPECT_EQ(panel(f, 1), "2026-11-01 06:30:00");
+    QTest::mouseClick(f.OtherFoldButton, Qt::LeftButton);
+    EXPECT_EQ(panel(f, 0), "2026-11-01 01:30:00");
+    EXPECT_EQ(panel(f, 1), "2026-11-01 07:30:00");
+    EXPECT_NE(f.MomentText->text().toStdString().find("Showing the second."), std::string::npos);
+}
+
+TEST_F(MomentTest, KeysAndTheWheelMoveTheMomentAcrossAChangeOfSummerTime)
+{
+    TForm1 &f = startIso();
+    ASSERT_EQ(f.ShowMomentIn(0, "2026-03-08 01:45"), "");
+    f.Panel1->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char *newYork;
+    } steps[] = {
+        {Qt::Key_Up, Qt::NoModifier, "2026-03-08 03:00:00"}, // 15 minutes, over the change
+        {Qt::Key_Up, Qt::ShiftModifier, "2026-03-08 04:00:00"},
+        {Qt::Key_Down, Qt::ControlModifier, "2026-03-07 03:00:00"}, // a day back is 24 hours
+        {Qt::Key_Down, Qt::NoModifier, "2026-03-07 02:45:00"},
+    };
+    for (const auto &s : steps) {
+        QTest::keyClick(f.Panel1, s.key, s.mods);
+        EXPECT_EQ(panel(f, 0), s.newYork);
+    }
+    // One notch of the wheel over the clocks: 15 minutes; with Ctrl, a day. (The
+    // system's own wheel events rise to the clocks' area from the label or panel
+    // under the mouse; one made here does not rise, so it is given to the area.)
+    const QPoint at = f.ClientArea->rect().center();
+    QWheelEvent wheel(at, f.ClientArea->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.ClientArea, &wheel);
+    EXPECT_EQ(panel(f, 0), "2026-03-07 03:00:00");
+    QWheelEvent dayBack(at, f.ClientArea->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.ClientArea, &dayBack);
+    EXPECT_EQ(panel(f, 0), "2026-03-06 03:00:00");
+
+    // Without a moment shown, the same keys leave the clocks alone.
+    f.BackToNow();
+    const std::string now = panel(f, 0);
+    QTest::keyClick(f.Panel1, Qt::Key_Up);
+    EXPECT_EQ(panel(f, 0), now);
+    EXPECT_FALSE(f.ShownMoment);
+}
+
+TEST_F(MomentTest, WhatIsNoMomentIsAskedAgainWithTheReasonAndCancelChangesNothing)
+{
+    TForm1 &f = startIso();
+    f.Panel2->setFocus();
+    dialogs.answerText("25:00");
+    dialogs.answerText(std::nullopt);
+    f.Moment1->trigger();
+    const auto asks = dialogs.callsOf(ScriptedDialogs::Call::Text);
+    ASSERT_EQ(asks.size(), 2u);
+    EXPECT_NE(asks[1].text.find("There is no such time of day."), std::string::npos) << asks[1].text;
+    EXPECT_EQ(asks[1].textIn, "25:00") << "what was typed stays to be mended";
+    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.MomentBar->isVisible());
+
+    // T on a focused panel asks in that panel's zone.
+    dialogs.answerText("12:00");
+    QTest::keyClick(f.Panel2, Qt::Key_T);
+    ASSERT_TRUE(f.ShownMoment);
+    EXPECT_EQ(panel(f, 1), "2026-12-16 12:00:00");
+    EXPECT_EQ(readFile(settingsPath()), settings);
+}
+
+TEST(MomentDistance, TheTwoLargestUnitsThatCount)
+{
+    const std::int64_t minute = 60'000, hour = 60 * minute, day = 24 * hour;
+    EXPECT_EQ(momentDistanceText(0), "now");
+    EXPECT_EQ(momentDistanceText(59'999), "now");
+    EXPECT_EQ(momentDistanceText(minute), "in 1 minute");
+    EXPECT_EQ(momentDistanceText(-45 * minute), "45 minutes ago");
+    EXPECT_EQ(momentDistanceText(hour + 5 * minute), "in 1 hour 5 minutes");
+    EXPECT_EQ(momentDistanceText(2 * day + 3 * hour + 59 * minute), "in 2 days 3 hours");
+    EXPECT_EQ(momentDistanceText(-(day + 30 * minute)), "1 day ago");
+}
+
+} // namespace
