@@ -157,12 +157,21 @@ void TListBox::narrow()
     const std::vector<FinderRow> rows = m_finder->find(typed.toStdString());
     showRows(rows);
     if (rows.empty()) {
+        m_noMatch->setText(QStringLiteral("No match"));
         m_noMatch->show();
         m_field->setAccessibleDescription(m_noMatch->text());
     } else {
-        m_noMatch->hide();
-        m_field->setAccessibleDescription(
-            rows.size() == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(rows.size()));
+        const QString count =
+            rows.size() == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(rows.size());
+        // Only near misses found: the field asks about the name the first was taken for.
+        if (!rows.front().didYouMean.empty()) {
+            m_noMatch->setText(QStringLiteral("Did you mean %1?").arg(qs(rows.front().didYouMean)));
+            m_noMatch->show();
+            m_field->setAccessibleDescription(m_noMatch->text() + u' ' + count);
+        } else {
+            m_noMatch->hide();
+            m_field->setAccessibleDescription(count);
+        }
         setCurrentRow(0);
         scrollToTop();
     }
@@ -175,6 +184,8 @@ void TListBox::showRows(const std::vector<FinderRow> &rows)
     for (const FinderRow &row : rows) {
         auto *item = new QListWidgetItem(qs(row.text));
         item->setData(Qt::UserRole, row.catalogIndex);
+        if (!row.didYouMean.empty())
+            item->setToolTip(QStringLiteral("Did you mean %1?").arg(qs(row.didYouMean)));
         addItem(item);
     }
     setUpdatesEnabled(true);

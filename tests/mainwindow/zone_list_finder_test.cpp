@@ -48,6 +48,26 @@ TEST_F(ZoneListFinder, ACityFoundByNameBindsTheZoneItIsOfferedUnder)
     EXPECT_EQ(f.Label13->text().toStdString(), zoneName(5));
 }
 
+TEST_F(ZoneListFinder, ANameWithASlipAsksWhetherTheUserMeantTheNameItFound)
+{
+    writeFile(settingsPath(), "0\r\n1\r\n2\r\n3\r\n");
+    TForm1 &f = startShown();
+    f.ListBox1->setFinder(finderWithNewYorkAtFive());
+    emit f.Panel1->clicked();
+    QTest::keyClicks(f.ListBox1->findField(), "philadelpia");
+    ASSERT_GT(f.ListBox1->count(), 0);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 5);
+    EXPECT_TRUE(f.ListBox1->noMatchLabel()->isVisible());
+    EXPECT_EQ(f.ListBox1->noMatchLabel()->text(), QStringLiteral("Did you mean Philadelphia?"));
+    EXPECT_TRUE(f.ListBox1->findField()->accessibleDescription().startsWith(
+        QStringLiteral("Did you mean Philadelphia? ")));
+    EXPECT_EQ(f.ListBox1->item(0)->toolTip(), QStringLiteral("Did you mean Philadelphia?"));
+
+    // Typed whole, the question goes.
+    f.ListBox1->findField()->setText(QStringLiteral("philadelphia"));
+    EXPECT_FALSE(f.ListBox1->noMatchLabel()->isVisible());
+}
+
 // The places were checked against the zone data of one day: a day later, or after the
 // zone data changed, opening the list builds the finder again (in the background);
 // an opening within the day does not.
