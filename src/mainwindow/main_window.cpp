@@ -173,6 +173,7 @@ void TForm1::CreateComponents()
     Label17 = new TLabel(Panel5, QStringLiteral("Label17"), 40, 4, QStringLiteral("Day"));
     Label20 = new TLabel(Panel5, QStringLiteral("Label20"), 104, 4, QStringLiteral("Date and time"));
 
+    CreateDayMarks();
     // Created after the panels so that, when shown, it lies above them.
     ListBox1 = new TListBox(ClientArea);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -264,6 +265,7 @@ void TForm1::CreateMenu()
     HelpIndex1 = item(Help1, "HelpIndex1", "&Help Index");
     About1 = item(Help1, "About1", "&About");
     CreateMomentCommands();
+    CreateViewMenu();
 }
 
 void TForm1::ConnectHandlers()
@@ -490,6 +492,7 @@ void TForm1::Timer1Timer()
     for (int n = 0; n < 4; ++n)
         weekdays[n]->setCaption(slotHasZone(n) ? qs(WeekdayName(local[n])) : QString());
     refreshZoneDataMarks();
+    showDayMarks(local);
     if (ShownMoment)
         showMomentState();
 }

@@ -56,6 +56,10 @@ public:
     // A moment other than now (moment_commands.cpp): the Zone menu's command that
     // asks for one, the way back, and the bar that shows while one is shown.
     QAction *Moment1 = nullptr, *Now1 = nullptr;
+    // The View menu, and each place's part of the day on its panel (day_marks.cpp).
+    QMenu *View1 = nullptr;
+    QAction *DayMarks1 = nullptr;
+    std::array<TLabel *, 4> DayMarks{};
     QStatusBar *MomentBar = nullptr;
     QLabel *MomentText = nullptr;
     QPushButton *NowButton = nullptr, *OtherFoldButton = nullptr;
@@ -187,6 +191,13 @@ private:
     QString slotRelation(int slot);
 
     void CreateMomentCommands();
+    void CreateDayMarks();
+    void CreateViewMenu();
+    void showDayMarks(const std::array<TDateTime, 4> &local);
+    // "night there": the part of the day slot n's mark shows; empty without one.
+    QString dayPartWords(int slot) const;
+    std::array<QString, 4> m_dayParts;
+    std::array<std::pair<std::string, std::array<bool, 7>>, 4> m_restDays{}; // by key name
     int momentSlot() const;
     void showMomentState();
     bool momentKey(QKeyEvent *event);

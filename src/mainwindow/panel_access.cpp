@@ -21,6 +21,11 @@ void TForm1::nameGroupsForScreenReaders()
             // A slot without a zone shows no clock: its name says so on its own.
             if (zone.isEmpty() || clock.isEmpty())
                 return zone.isEmpty() ? clock : zone;
+            // "…, night there, 02:14:00" when the day marks are on.
+            const QString part = dayPartWords(n);
+            if (!part.isEmpty())
+                return zone + QStringLiteral(", ") + weekdayLabels()[n]->text() + u' ' + dateLabels()[n]->text() +
+                       QStringLiteral(", ") + part + QStringLiteral(", ") + timeLabels()[n]->text();
             return zone + QStringLiteral(", ") + clock;
         });
         // Made when a tip shows or a reader asks, never by the tick.

@@ -88,12 +88,13 @@ TEST_F(Keyboard, ReturnSpaceOrF2OnAPanelOpensItsListAndEscGoesBackToThePanel)
 TEST_F(Keyboard, ZoneMenuAndCtrlDigitsOpenAPanelsListTimeFontOpensThePicker)
 {
     TForm1 &f = startActive();
-    // Between File and Help; the existing items as they were.
+    // Between File and Help, before View; the existing items as they were.
     const QList<QAction *> menus = f.MainMenu1->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->menu(), f.File1);
     EXPECT_EQ(menus[1]->menu(), f.Zone1);
-    EXPECT_EQ(menus[2]->menu(), f.Help1);
+    EXPECT_EQ(menus[2]->menu(), f.View1);
+    EXPECT_EQ(menus[3]->menu(), f.Help1);
     const std::array<QAction *, 4> items{f.ZonePanel1, f.ZonePanel2, f.ZonePanel3, f.ZonePanel4};
     for (int n = 0; n < 4; ++n) {
         EXPECT_EQ(items[n]->text().remove(u'&'), QStringLiteral("Zone for Panel %1\u2026").arg(n + 1));

@@ -208,9 +208,9 @@ TEST_F(WindowSize, EachPanelIsOneGroupNamedWithItsWholeClock)
         TPanel *panel;
         const char *name;
     } groups[] = {
-        {f.Panel1, "(UTC+0) Zone 0, Tuesday 3/5/24 12:30:15 am"},
-        {f.Panel2, "(UTC+1) Zone 1, Tuesday 3/5/24 1:30:15 am"},
-        {f.panel3, "(UTC+2) Zone 2, Tuesday 3/5/24 2:30:15 am"},
+        {f.Panel1, "(UTC+0) Zone 0, Tuesday 3/5/24, night there, 12:30:15 am"},
+        {f.Panel2, "(UTC+1) Zone 1, Tuesday 3/5/24, night there, 1:30:15 am"},
+        {f.panel3, "(UTC+2) Zone 2, Tuesday 3/5/24, night there, 2:30:15 am"},
         {f.panel4, "No zone chosen"},
         {f.Panel5, "GMT, Tuesday 3/5/24 12:30:15 am"},
     };
@@ -224,6 +224,10 @@ TEST_F(WindowSize, EachPanelIsOneGroupNamedWithItsWholeClock)
 
     clock.now = EncodeDateTime(2024, 3, 5, 23, 0, 0);
     f.Timer1Timer();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Panel2)->text(QAccessible::Name),
+              "(UTC+1) Zone 1, Wednesday 3/6/24, night there, 12:00:00 am");
+    // Without the day marks, the clock alone.
+    f.DayMarks1->setChecked(false);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Panel2)->text(QAccessible::Name),
               "(UTC+1) Zone 1, Wednesday 3/6/24 12:00:00 am");
 }
