@@ -55,7 +55,7 @@ public:
             *ZonePanel4 = nullptr, *TimeFont1 = nullptr;
     // A moment other than now (moment_commands.cpp): the Zone menu's command that
     // asks for one, the way back, and the bar that shows while one is shown.
-    QAction *Moment1 = nullptr, *Now1 = nullptr;
+    QAction *Moment1 = nullptr, *Now1 = nullptr, *CopyTimes1 = nullptr;
     // The View menu, and each place's part of the day on its panel (day_marks.cpp).
     QMenu *View1 = nullptr;
     QAction *DayMarks1 = nullptr;
@@ -151,6 +151,10 @@ public:
     void ScrubMoment(std::int64_t ms);
     // A local time that occurs twice: the other of the two.
     void ShowOtherFold();
+    // The four panels and the GMT bar as plain text, a line each ("<zone>: <weekday>
+    // <date> <time>"), and the command that puts it on the clipboard.
+    std::string TimesText() const;
+    void CopyTimes1Click();
     // The Help menu (help_commands.cpp).
     void HelpIndex1Click();
     void About1Click();

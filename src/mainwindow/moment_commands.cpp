@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,6 +80,11 @@ void TForm1::CreateMomentCommands()
     Now1 = Zone1->addAction(QStringLiteral("Back to &Now\tEsc"));
     Now1->setObjectName(QStringLiteral("Now1"));
     Now1->setEnabled(false);
+    // The answer, ready to paste into an invitation. A field with the keyboard keeps
+    // Ctrl+C for its own text: Qt gives a text field's copy key to the field first.
+    CopyTimes1 = Zone1->addAction(QStringLiteral("&Copy the Times"));
+    CopyTimes1->setObjectName(QStringLiteral("CopyTimes1"));
+    CopyTimes1->setShortcut(QKeySequence::Copy);
 
     // Shown only while a moment is: what it is, how far from now, and the way back.
     MomentBar = new QStatusBar(this);
@@ -107,6 +113,32 @@ void TForm1::CreateMomentCommands()
     connect(Now1, &QAction::triggered, this, on(&TForm1::BackToNow));
     connect(NowButton, &QPushButton::clicked, this, on(&TForm1::BackToNow));
     connect(OtherFoldButton, &QPushButton::clicked, this, on(&TForm1::ShowOtherFold));
+    connect(CopyTimes1, &QAction::triggered, this, on(&TForm1::CopyTimes1Click));
+}
+
+std::string TForm1::TimesText() const
+{
+    std::string text;
+    const auto weekdays = weekdayLabels();
+    const auto dates = dateLabels();
+    const auto times = timeLabels();
+    for (int n = 0; n < 4; ++n) {
+        if (!slotHasZone(n)) {
+            text += "No zone chosen\n";
+            continue;
+        }
+        text += Slots[static_cast<std::size_t>(n)].DisplayName + ": " + weekdays[n]->text().toStdString() + ' ' +
+                dates[n]->text().toStdString() + ' ' + times[n]->text().toStdString() + '\n';
+    }
+    text += "GMT: " + Label17->text().toStdString() + ' ' + Label20->text().toStdString() + '\n';
+    return text;
+}
+
+void TForm1::CopyTimes1Click()
+{
+    // What the panels show this very tick, now or the moment shown.
+    Timer1Timer();
+    QApplication::clipboard()->setText(qs(TimesText()));
 }
 
 int TForm1::momentSlot() const

@@ -10,6 +10,8 @@
 #include "toolkit/widgets.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -205,6 +207,29 @@ TEST_F(MomentTest, WhatIsNoMomentIsAskedAgainWithTheReasonAndCancelChangesNothin
     ASSERT_TRUE(f.ShownMoment);
     EXPECT_EQ(panel(f, 1), "2026-12-16 12:00:00");
     EXPECT_EQ(readFile(settingsPath()), settings);
+}
+
+TEST_F(MomentTest, CtrlCCopiesTheFourPanelsAndTheGmtLineAtTheMomentShown)
+{
+    TForm1 &f = startIso();
+    ASSERT_EQ(f.ShowMomentIn(1, "2027-03-28 09:00"), "");
+    f.Panel1->setFocus();
+    QTest::keyClick(f.Panel1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "(UTC-05:00) Eastern Time (US & Canada): Sunday 2027-03-28 03:00:00\n"
+              "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna: Sunday 2027-03-28 09:00:00\n"
+              "(UTC+10:30) Lord Howe Island: Sunday 2027-03-28 18:00:00\n"
+              "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi: Sunday 2027-03-28 12:30:00\n"
+              "GMT: Sunday 2027-03-28 07:00:00\n");
+
+    // In the find field, Ctrl+C copies what is selected there, not the times.
+    QApplication::clipboard()->clear();
+    f.BackToNow();
+    emit f.Panel1->clicked();
+    QTest::keyClicks(f.ListBox1->findField(), "berlin");
+    f.ListBox1->findField()->selectAll();
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("berlin"));
 }
 
 TEST(MomentDistance, TheTwoLargestUnitsThatCount)
