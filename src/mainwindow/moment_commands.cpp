@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QStatusBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -86,23 +88,33 @@ void TForm1::CreateMomentCommands()
     CopyTimes1->setObjectName(QStringLiteral("CopyTimes1"));
     CopyTimes1->setShortcut(QKeySequence::Copy);
 
-    // Shown only while a moment is: what it is, how far from now, and the way back.
+    // Shown only while a moment is: what it is, how far from now, and the way back,
+    // the words above the buttons so that the narrow window shows them whole.
     MomentBar = new QStatusBar(this);
     MomentBar->setObjectName(QStringLiteral("MomentBar"));
     MomentBar->setSizeGripEnabled(false);
-    MomentText = new QLabel(MomentBar);
+    auto *box = new QWidget(MomentBar);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(2, 2, 2, 2);
+    MomentText = new QLabel(box);
     MomentText->setObjectName(QStringLiteral("MomentText"));
     MomentText->setWordWrap(true);
-    MomentBar->addWidget(MomentText, 1);
-    OtherFoldButton = new QPushButton(MomentBar);
+    MomentText->setToolTip(QStringLiteral("Up and Down move the moment by 15 minutes, with Shift by an hour, "
+                                          "with Ctrl by a day; so does the mouse wheel. Esc goes back to now."));
+    column->addWidget(MomentText);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    OtherFoldButton = new QPushButton(box);
     OtherFoldButton->setObjectName(QStringLiteral("OtherFoldButton"));
     OtherFoldButton->setFocusPolicy(Qt::NoFocus);
-    MomentBar->addPermanentWidget(OtherFoldButton);
-    NowButton = new QPushButton(QStringLiteral("Now"), MomentBar);
+    buttons->addWidget(OtherFoldButton);
+    NowButton = new QPushButton(QStringLiteral("Now"), box);
     NowButton->setObjectName(QStringLiteral("NowButton"));
     NowButton->setToolTip(QStringLiteral("Back to now (Esc)"));
     NowButton->setFocusPolicy(Qt::NoFocus);
-    MomentBar->addPermanentWidget(NowButton);
+    buttons->addWidget(NowButton);
+    column->addLayout(buttons);
+    MomentBar->addWidget(box, 1);
     setStatusBar(MomentBar);
     MomentBar->hide();
 
@@ -260,11 +272,15 @@ void TForm1::showMomentState()
     const std::int64_t fromNow = ToMilliseconds(*ShownMoment) - ToMilliseconds(NowUtc());
     const std::string distance = momentDistanceText(fromNow);
     setWindowTitle(qs("Horizel \u2014 not now: " + distance));
-    std::string text = "Not now: " + distance + ". Up and Down move it by 15 minutes, with Shift by an hour, "
-                       "with Ctrl by a day; Esc goes back to now.";
+    std::string text = "Not now: " + distance + ". Up, Down: move it. Esc: now.";
     if (!m_momentNote.empty())
         text = m_momentNote + ' ' + text;
-    MomentText->setText(qs(text));
+    if (MomentText->text() != qs(text)) {
+        MomentText->setText(qs(text));
+        // A word-wrapped label in a bar asks for one line's height: it gets what the
+        // words need at the window's width.
+        MomentText->setMinimumHeight(MomentText->heightForWidth(std::max(width() - 8, 80)));
+    }
     OtherFoldButton->setVisible(m_inFold);
     if (m_inFold) {
         const bool showingFirst = ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
