@@ -45,6 +45,8 @@ void TForm1::CreateDayMarks()
         // Beside the date, on the weekday's line, clear of every label's place.
         DayMarks[n] = new TLabel(panels[n], QStringLiteral("DayMark%1").arg(n + 1), 168, 24, QString());
         DayMarks[n]->setMaxWidth(70);
+        // Read in the panel's name already; this tells it from the clock's labels.
+        DayMarks[n]->setAccessibleDescription(QStringLiteral("Part of the day there"));
     }
 }
 

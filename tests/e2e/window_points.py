@@ -34,13 +34,19 @@ def walk(node):
 
 def panels(app):
     """The four clock panels in tree order, each with its labels: the panels are the
-    nodes that hold four labels (name, weekday, date, time)."""
+    nodes that hold four labels (name, weekday, date, time) and, with the day marks
+    on, a fifth (the part of the day there), which is left out here."""
     found = []
     for node in walk(app):
-        labels = [c.name for c in node if c is not None and c.getRoleName() == "label"]
+        labels = [c.name for c in node if c is not None and c.getRoleName() == "label"
+                  and c.description != DAY_MARK]
         if len(labels) == 4:
             found.append((node, labels))
     return found
+
+
+# What the day marks tell readers of themselves, to be told from the clock's labels.
+DAY_MARK = "Part of the day there"
 
 
 def gmt_bar(app):
