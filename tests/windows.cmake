@@ -15,7 +15,7 @@ add_subdirectory(${HORIZEL_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL)
 
 set(portable
   platform/date_format_test.cpp platform/posix_tz_test.cpp platform/text_codec_test.cpp
-  platform/text_lines_test.cpp
+  platform/text_lines_test.cpp platform/moment_input_test.cpp
   zoneclock/clock_test.cpp zoneclock/datetime_test.cpp zoneclock/relation_test.cpp
   zoneclock/zone_record_test.cpp zoneclock/zone_slot_test.cpp)
 list(TRANSFORM portable PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
@@ -56,7 +56,9 @@ endif()
 file(GLOB finder_on_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/finder/*.cpp)
 add_executable(test_windows_finder ${finder_on_windows}
   ${CMAKE_CURRENT_SOURCE_DIR}/finder/search_fold_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/finder/message_catalog_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/finder/message_catalog_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/finder/slip_match_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/finder/day_part_test.cpp)
 file(RELATIVE_PATH names_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${HORIZEL_PROGRAM_DIR}/locale)
 target_compile_definitions(test_windows_finder PRIVATE HORIZEL_PLACE_NAMES_FROM_TESTS="${names_from_tests}")
 target_link_libraries(test_windows_finder PRIVATE horizel_finder gtest gtest_main)
@@ -66,9 +68,10 @@ add_test(NAME test_windows_finder COMMAND test_windows_finder --gtest_brief=1)
 set_tests_properties(test_windows_finder PROPERTIES TIMEOUT 900)
 
 
-# The window on Windows' own catalogue and records, on Qt's offscreen platform. The
-# main window's own tests build their catalogues in the registry store, which exists
-# only where there is no registry.
+# The window on Windows' own catalogue and records, and the toolkit, the dialogs and
+# the help as on every system, on Qt's offscreen platform. The main window's own
+# tests build their catalogues in the registry store, which exists only where there
+# is no registry.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
 function(horizel_windows_qt_test name)
   add_executable(${name} ${ARGN} ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_test_main.cpp
@@ -81,7 +84,10 @@ function(horizel_windows_qt_test name)
 endfunction()
 file(GLOB window_on_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/window/*.cpp)
 horizel_windows_qt_test(test_windows_window ${window_on_windows})
-# Built, not yet run: under Wine every Qt test program of this static Qt stops at its
-# first temporary folder, in QRandomGenerator::_fillRange, which the program itself
-# does not call (it runs, and is tested end to end on the display instead).
-set_tests_properties(test_windows_window PROPERTIES DISABLED TRUE)
+foreach(folder toolkit appearance help)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  horizel_windows_qt_test(test_${folder} ${srcs})
+  target_compile_definitions(test_${folder} PRIVATE
+    HORIZEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/fixtures"
+    HORIZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endforeach()

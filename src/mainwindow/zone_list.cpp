@@ -25,6 +25,7 @@ TListBox::TListBox(QWidget *parent) : QListWidget(parent)
     // The field lies over the list's top rows but is the list's sibling: a list's
     // accessible children are its rows alone, and a screen reader must meet the field.
     m_field = new QLineEdit(parent ? parent : this);
+    m_fieldAlive = m_field;
     m_field->setObjectName(QStringLiteral("ZoneFind"));
     m_field->setPlaceholderText(QStringLiteral("Find a city, country or zone"));
     m_field->setAccessibleName(QStringLiteral("Find a zone"));
@@ -52,13 +53,14 @@ TListBox::~TListBox()
     waitForFinder();
     // The field has the list's parent; it goes with the list (unless the parent's
     // end took it first).
-    if (m_field && m_field->parent() != this)
-        delete m_field.data();
+    if (m_fieldAlive && m_fieldAlive->parent() != this)
+        delete m_fieldAlive.data();
 }
 
 bool TListBox::holds(const QWidget *widget) const
 {
-    return widget && (widget == this || isAncestorOf(widget) || widget == m_field || m_field->isAncestorOf(widget));
+    return widget && (widget == this || isAncestorOf(widget) || widget == m_field ||
+                      (m_fieldAlive && m_fieldAlive->isAncestorOf(widget)));
 }
 
 int TListBox::ItemIndex() const

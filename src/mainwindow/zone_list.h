@@ -89,7 +89,10 @@ private:
         std::shared_ptr<const ZoneFinder> built;
     };
 
-    QPointer<QLineEdit> m_field;
+    // The field, and whether it is still there: a QPointer of the field's own type
+    // would cast a field in its destructor, already no QLineEdit, to one.
+    QLineEdit *m_field = nullptr;
+    QPointer<QWidget> m_fieldAlive;
     QLabel *m_noMatch = nullptr;
     std::vector<FinderEntry> m_entries;
     std::shared_ptr<const ZoneFinder> m_finder;
