@@ -72,10 +72,11 @@ for n, zone in enumerate(zones):
 if bar_instant(shown[4]) != moment:
     sys.exit("the GMT bar reads %r, not %s" % (shown[4], moment))
 print("Thu 9:00 in Tokyo is %s: every panel and the GMT bar show it" % moment)
-# Back to now: the live clocks again. The bar is read last, a few ticks after the
-# first panel on a busy machine.
+# Back to now: the live clocks again. The bar is read last, some seconds after the
+# first panel on a busy machine (a sanitizer build reads slowly): half a minute is
+# still hours away from the moment that was shown.
 for n, zone in enumerate(zones):
-    if live[n] not in [texts(now - timedelta(seconds=s), zone) for s in range(4)]:
+    if live[n] not in [texts(now - timedelta(seconds=s), zone) for s in range(31)]:
         sys.exit("after Esc, panel %d reads %r where now is %r" % (n + 1, live[n], texts(now, zone)))
 print("Esc: every panel shows now again (%s)" % now)
 PY
