@@ -1,7 +1,8 @@
 // The window on Windows, on Windows' own catalogue and records: each panel shows the
 // local time Windows itself gives for its zone, at both sides of this year's
-// changes, and a city typed into a panel's zone list binds the zone that keeps its
-// time. On Qt's offscreen platform, with a fixed UTC clock.
+// changes, a city typed into a panel's zone list binds the zone that keeps its
+// time, and the keyboard goes round the panels, never into a hidden list. On Qt's
+// offscreen platform, with a fixed UTC clock.
 #include "../windows_zones.h"
 
 #include "catalog/system_zones.h"
@@ -15,6 +16,7 @@
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -140,6 +142,38 @@ TEST_F(WindowOnWindows, ACityTypedIntoAPanelsListBindsTheZoneThatKeepsItsTime)
     const int saoPaulo = indexOf("E. South America Standard Time");
     EXPECT_EQ(readFile(file("settings.hzl")), "0\r\n" + std::to_string(saoPaulo) + "\r\n2\r\n3\r\n");
     EXPECT_EQ(f.Label13->text().toStdString(), displayNameOf(saoPaulo));
+}
+
+TEST_F(WindowOnWindows, TheKeyboardGoesRoundThePanelsAndAHiddenListTakesNoKey)
+{
+    writeFile(file("settings.hzl"), "0\r\n1\r\n2\r\n3\r\n");
+    TForm1 f(dir);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto panels = f.slotPanels();
+    ASSERT_TRUE(f.Panel1->hasFocus());
+    for (int step = 1; step <= 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(panels[step % 4]->hasFocus()) << "Tab " << step;
+    }
+
+    // Return opens the focused panel's list with the keyboard in its find field; Esc
+    // hides it and gives the keyboard back to the panel.
+    QTest::keyClick(f.Panel2, Qt::Key_Return);
+    EXPECT_EQ(f.EditSlot, 1);
+    EXPECT_TRUE(f.ListBox1->isVisible());
+    EXPECT_TRUE(f.ListBox1->findField()->hasFocus());
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Escape);
+    EXPECT_FALSE(f.ListBox1->isVisible());
+    EXPECT_TRUE(f.Panel2->hasFocus());
+
+    // Keys typed now reach no list: Tab stays among the panels, and nothing is bound.
+    for (int step = 1; step <= 4; ++step) {
+        QTest::keyClicks(QApplication::focusWidget(), "tokyo");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), f.ListBox1->findField()) << "Tab " << step;
+    }
+    EXPECT_EQ(readFile(file("settings.hzl")), "0\r\n1\r\n2\r\n3\r\n");
 }
 
 } // namespace
