@@ -2,11 +2,8 @@
 // and its own weekend, at now and at a moment shown, reads on any panel colour, and
 // the View menu turns the marks off. On the pinned zone files.
 
-#include "main_window_support.h"
+#include "pinned_catalogue.h"
 
-#include "catalog/tz_database_fill.h"
-#include "support/pinned_tz.h"
-#include "support/zone_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/widgets.h"
 
@@ -18,20 +15,14 @@ namespace {
 
 using namespace test_support;
 
-class DayMarksTest : public MainWindowTest {
+class DayMarksTest : public PinnedCatalogueTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        DestroyZoneCatalog();
-        registry::resetStore();
-        FillTimeZoneDatabase(2026);
-        CreateZoneCatalog();
+        PinnedCatalogueTest::SetUp();
         // New York, Jerusalem (its weekend is Friday and Saturday), London, Sydney.
-        writeFile(settingsPath(), std::to_string(tableIndex("Eastern Standard Time")) + "\r\n" +
-                                      std::to_string(tableIndex("Israel Standard Time")) + "\r\n" +
-                                      std::to_string(tableIndex("GMT Standard Time")) + "\r\n" +
-                                      std::to_string(tableIndex("AUS Eastern Standard Time")) + "\r\n");
+        bindPanels({"Eastern Standard Time", "Israel Standard Time", "GMT Standard Time",
+                    "AUS Eastern Standard Time"});
     }
     static std::string marks(TForm1 &f)
     {
@@ -40,7 +31,6 @@ protected:
             text += (n == 0 ? "" : " | ") + f.DayMarks[n]->text().toStdString();
         return text;
     }
-    const PinnedZones pinned;
 };
 
 TEST_F(DayMarksTest, EachPanelShowsItsPlacesHoursAndItsOwnWeekend)

@@ -2,11 +2,8 @@
 // GMT bar, said plainly to be not now, moved by keys and the wheel, left with Esc
 // or the Now button, and never written to a file. On the pinned zone files.
 
-#include "main_window_support.h"
+#include "pinned_catalogue.h"
 
-#include "catalog/tz_database_fill.h"
-#include "support/pinned_tz.h"
-#include "support/zone_table.h"
 #include "toolkit/widgets.h"
 
 #include <QAction>
@@ -23,21 +20,14 @@ namespace {
 
 using namespace test_support;
 
-class MomentTest : public MainWindowTest {
+class MomentTest : public PinnedCatalogueTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        DestroyZoneCatalog();
-        registry::resetStore();
-        FillTimeZoneDatabase(2026);
-        CreateZoneCatalog();
+        PinnedCatalogueTest::SetUp();
         // New York, Berlin, Lord Howe and Kolkata; now is 16 December 2026 12:00 UTC.
-        settings = std::to_string(tableIndex("Eastern Standard Time")) + "\r\n" +
-                   std::to_string(tableIndex("W. Europe Standard Time")) + "\r\n" +
-                   std::to_string(tableIndex("Lord Howe Standard Time")) + "\r\n" +
-                   std::to_string(tableIndex("India Standard Time")) + "\r\n";
-        writeFile(settingsPath(), settings);
+        settings = bindPanels({"Eastern Standard Time", "W. Europe Standard Time", "Lord Howe Standard Time",
+                               "India Standard Time"});
         clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 0);
     }
     TForm1 &startIso()
@@ -58,7 +48,6 @@ protected:
     static std::string gmt(TForm1 &f) { return f.Label20->text().toStdString(); }
 
     std::string settings;
-    const PinnedZones pinned;
 };
 
 TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)

@@ -1,7 +1,7 @@
 // The running window across New Year and a jump of the clock: every panel shows
 // what the tz database says, on the pinned zone files.
 
-#include "main_window_support.h"
+#include "pinned_catalogue.h"
 
 #include "../platform/system_tz.h"
 #include "catalog/tz_database_fill.h"
@@ -29,18 +29,7 @@ std::string systemWallClock(const char *zone, std::time_t t)
     return text;
 }
 
-class ZoneFollowingTest : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        DestroyZoneCatalog();
-        registry::resetStore();
-        FillTimeZoneDatabase(2026);
-        CreateZoneCatalog();
-    }
-    test_support::PinnedZones pinned;
-};
+class ZoneFollowingTest : public PinnedCatalogueTest {};
 
 TEST_F(ZoneFollowingTest, PanelsFollowTheZonesAcrossNewYearAndAJump)
 {
