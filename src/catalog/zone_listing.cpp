@@ -3,6 +3,7 @@
 
 #include "catalog/zone_catalog.h"
 #include "catalog/system_zones.h"
+#include "platform/text_lines.h"
 #include "platform/zone_builder.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
@@ -49,14 +50,6 @@ std::optional<TDateTime> parseDateTime(std::string_view text, std::string_view s
     if (year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return EncodeDateTime(year, month, day, hour, minute, second);
-}
-
-std::string lowered(std::string text)
-{
-    for (char &c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // "2026-03-08 02:30", seconds shown only when there are any.
@@ -133,11 +126,11 @@ int FindListingZone(const std::string &in, SystemZoneRecords &records)
         const int index = std::stoi(in);
         return index < GetZoneCount() && GetZoneAt(index, keyName, displayName, zoneInfo) ? index : -1;
     }
-    const std::string wanted = lowered(in);
+    const std::string wanted = textlines::asciiLowered(in);
     std::vector<std::string> ids;
     for (int i = 0; i < GetZoneCount(); ++i) {
         ids.push_back(GetZoneAt(i, keyName, displayName, zoneInfo) ? records.ianaIdOf(keyName).value_or("") : "");
-        if (!ids.back().empty() && lowered(ids.back()) == wanted)
+        if (!ids.back().empty() && textlines::asciiLowered(ids.back()) == wanted)
             return i;
     }
     // Another id of a zone the catalogue follows ("Asia/Kolkata" for "Asia/Calcutta"):

@@ -270,10 +270,7 @@ void TForm1::CreateMenu()
 
 void TForm1::ConnectHandlers()
 {
-    // Every handler runs inside runHandler: its failure ends it and goes to the error box.
-    auto on = [this](auto handler) {
-        return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); };
-    };
+    const auto on = [this](auto handler) { return handled(handler); };
 
     connect(Timer1, &QTimer::timeout, this, on(&TForm1::Timer1Timer));
     connect(Panel1, &TPanel::clicked, this, on(&TForm1::Panel1Click));

@@ -5,6 +5,7 @@
 #include "mainwindow/zone_list.h"
 #include "platform/date_format.h"
 #include "platform/wintypes.h"
+#include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "zoneclock/datetime.h"
 #include "zoneclock/zone_slot.h"
@@ -194,6 +195,13 @@ private:
     // "9 hours ahead of you, tomorrow, no summer time" for slot n, at this moment.
     QString slotRelation(int slot);
 
+    // A slot that runs `handler` inside runHandler: its failure ends it and goes to
+    // the error box.
+    template <class Handler>
+    auto handled(Handler handler)
+    {
+        return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); };
+    }
     void CreateMomentCommands();
     void CreateDayMarks();
     void CreateViewMenu();

@@ -52,6 +52,14 @@ std::string plural(std::int64_t n, const char *unit)
     return std::to_string(n) + ' ' + unit + (n == 1 ? "" : "s");
 }
 
+// How far a key or a wheel notch moves the moment: 15 minutes, with Shift an hour,
+// with Ctrl a day.
+std::int64_t scrubStep(Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    return mods == Qt::ControlModifier ? 24 * kMsPerHour : mods == Qt::ShiftModifier ? kMsPerHour : 15 * kMsPerMinute;
+}
+
 } // namespace
 
 // "in 2 days 3 hours", "45 minutes ago", "now": the two largest units that count.
@@ -118,9 +126,7 @@ void TForm1::CreateMomentCommands()
     setStatusBar(MomentBar);
     MomentBar->hide();
 
-    auto on = [this](auto handler) {
-        return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); };
-    };
+    const auto on = [this](auto handler) { return handled(handler); };
     connect(Moment1, &QAction::triggered, this, on(&TForm1::Moment1Click));
     connect(Now1, &QAction::triggered, this, on(&TForm1::BackToNow));
     connect(NowButton, &QPushButton::clicked, this, on(&TForm1::BackToNow));
@@ -309,10 +315,7 @@ bool TForm1::momentKey(QKeyEvent *event)
     const int sign = event->key() == Qt::Key_Up ? 1 : event->key() == Qt::Key_Down ? -1 : 0;
     if (sign == 0)
         return false;
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    const std::int64_t step = mods == Qt::ControlModifier ? 24 * kMsPerHour
-                              : mods == Qt::ShiftModifier ? kMsPerHour
-                                                          : 15 * kMsPerMinute;
+    const std::int64_t step = scrubStep(event->modifiers());
     runHandler([this, sign, step] { ScrubMoment(sign * step); });
     return true;
 }
@@ -327,10 +330,7 @@ bool TForm1::momentWheel(QWheelEvent *event)
     m_wheelRest += delta.y() != 0 ? delta.y() : delta.x();
     const int notches = m_wheelRest / 120;
     m_wheelRest %= 120;
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    const std::int64_t step = mods == Qt::ControlModifier ? 24 * kMsPerHour
-                              : mods == Qt::ShiftModifier ? kMsPerHour
-                                                          : 15 * kMsPerMinute;
+    const std::int64_t step = scrubStep(event->modifiers());
     if (notches != 0)
         runHandler([this, notches, step] { ScrubMoment(notches * step); });
     return true;

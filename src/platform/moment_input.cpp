@@ -2,6 +2,8 @@
 
 #include "platform/moment_input.h"
 
+#include "platform/text_lines.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -12,17 +14,6 @@ namespace {
 constexpr const char *kEnglishDays[7] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
 constexpr const char *kEnglishMonths[12] = {"january", "february", "march",     "april",   "may",      "june",
                                             "july",    "august",   "september", "october", "november", "december"};
-
-// ASCII letters folded; other bytes (accented and non-Latin names) kept as typed,
-// which the locale's own names match when typed in the same case.
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool isDigits(std::string_view s)
 {
@@ -59,7 +50,7 @@ std::vector<int> numbers(std::string_view text, std::string_view separators, std
 // A name matches when typed whole, or as at least its first three letters.
 bool names(const std::string &typed, const std::string &name)
 {
-    const std::string n = lower(name);
+    const std::string n = textlines::asciiLowered(name);
     return !n.empty() && (typed == n || (typed.size() >= 3 && n.compare(0, typed.size(), typed) == 0));
 }
 
@@ -101,7 +92,7 @@ int fullYear(int year, std::size_t width)
 std::string dateOrder(const FormatSettings &fs)
 {
     std::string order;
-    for (const char c : lower(fs.shortDateFormat))
+    for (const char c : textlines::asciiLowered(fs.shortDateFormat))
         if ((c == 'd' || c == 'm' || c == 'y') && order.find(c) == std::string::npos)
             order += c;
     return order.size() == 3 ? order : "mdy";
@@ -111,7 +102,7 @@ bool readTime(Reading &r, std::string token, const FormatSettings &fs)
 {
     // A designator written onto the time: "9pm", "9:30am", "21h30" is not one.
     for (const auto &[designator, afternoon] :
-         {std::pair{lower(fs.timePMString), true}, std::pair{lower(fs.timeAMString), false},
+         {std::pair{textlines::asciiLowered(fs.timePMString), true}, std::pair{textlines::asciiLowered(fs.timeAMString), false},
           std::pair{std::string("pm"), true}, std::pair{std::string("am"), false},
           std::pair{std::string("p"), true}, std::pair{std::string("a"), false}}) {
         if (!designator.empty() && token.size() > designator.size() &&
@@ -196,7 +187,7 @@ bool readWord(Reading &r, const std::string &token, const CalendarFields &today,
             return true;
         }
     for (const auto &[designator, afternoon] :
-         {std::pair{lower(fs.timePMString), true}, std::pair{lower(fs.timeAMString), false},
+         {std::pair{textlines::asciiLowered(fs.timePMString), true}, std::pair{textlines::asciiLowered(fs.timeAMString), false},
           std::pair{std::string("pm"), true}, std::pair{std::string("am"), false},
           std::pair{std::string("p.m."), true}, std::pair{std::string("a.m."), false}})
         if (!designator.empty() && token == designator) {
@@ -230,14 +221,14 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
     for (const char c : text) {
         if (c == ' ' || c == ',' || c == '\t') {
             if (!current.empty())
-                tokens.push_back(lower(current));
+                tokens.push_back(textlines::asciiLowered(current));
             current.clear();
         } else {
             current += c;
         }
     }
     if (!current.empty())
-        tokens.push_back(lower(current));
+        tokens.push_back(textlines::asciiLowered(current));
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (tokens[i].size() > 11 && tokens[i][10] == 't' && tokens[i][4] == '-') {
             tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens[i].substr(11));

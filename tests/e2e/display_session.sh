@@ -1,6 +1,7 @@
 # The start every end-to-end script shares; sourced by them, not run. It puts the
 # script on a virtual X display of its own, gives it a work folder ($work) and a
 # runtime folder that go with it, and the C locale on UTC.
+# settings_for_keys: the panels on zones named by key.
 # start_accessibility_bus: a session bus with the accessibility bus on it, so that
 # the window's labels can be read (tests/e2e/window_points.py).
 
@@ -23,6 +24,20 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C TZ=UTC
 unset QT_QPA_PLATFORM
+
+# settings_for_keys ZONES_PROGRAM KEY...: $work/settings.hzl with panels 1 to 4 on
+# the catalogue zones of these key names, their indexes from horizel-zones' listing.
+settings_for_keys() {
+  local listing key index
+  listing=$("$1")
+  shift
+  : >"$work/settings.hzl"
+  for key in "$@"; do
+    index=$(printf '%s\n' "$listing" | awk -F'\t' -v k="$key" '$2 == k { print $1 }')
+    [ -n "$index" ] || { echo "no catalogue zone $key"; exit 1; }
+    printf '%s\r\n' "$index" >>"$work/settings.hzl"
+  done
+}
 
 start_accessibility_bus() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0

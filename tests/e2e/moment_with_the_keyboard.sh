@@ -11,13 +11,7 @@ zones=$2
 cp "$exe" "$work/horizel"
 keys=("Eastern Standard Time" "W. Europe Standard Time" "Tokyo Standard Time" "AUS Eastern Standard Time")
 tzids=(America/New_York Europe/Berlin Asia/Tokyo Australia/Sydney)
-listing=$("$zones")
-: >"$work/settings.hzl"
-for key in "${keys[@]}"; do
-  index=$(printf '%s\n' "$listing" | awk -F'\t' -v k="$key" '$2 == k { print $1 }')
-  [ -n "$index" ] || { echo "no catalogue zone $key"; exit 1; }
-  printf '%s\r\n' "$index" >>"$work/settings.hzl"
-done
+settings_for_keys "$zones" "${keys[@]}"
 settings_before=$(cat "$work/settings.hzl")
 start_accessibility_bus
 

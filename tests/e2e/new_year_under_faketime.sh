@@ -13,13 +13,7 @@ zones=$2
 cp "$exe" "$work/horizel"
 keys=("Morocco Standard Time" "West Bank Standard Time" "Pacific SA Standard Time" "Lord Howe Standard Time")
 tzids=(Africa/Casablanca Asia/Hebron America/Santiago Australia/Lord_Howe)
-listing=$("$zones" --at 2026-12-31T00:00:00Z)
-: >"$work/settings.hzl"
-for key in "${keys[@]}"; do
-  index=$(printf '%s\n' "$listing" | awk -F'\t' -v k="$key" '$2 == k { print $1 }')
-  [ -n "$index" ] || { echo "no catalogue zone $key"; exit 1; }
-  printf '%s\r\n' "$index" >>"$work/settings.hzl"
-done
+settings_for_keys "$zones" "${keys[@]}"
 
 stamp="$work/faketime"
 echo "2026-12-31 23:59:58" >"$stamp"
