@@ -303,7 +303,13 @@ TEST(ZoneFinder, ACountryOfSeveralZonesListsEachByItsPeopleNamingItsCities)
     const std::vector<FinderRow> ontario = finderIn("en").find("Ontario");
     ASSERT_GE(ontario.size(), 2u);
     EXPECT_TRUE(startsWith(ontario[0].text, "Ontario, Canada \u2014 ")) << ontario[0].text;
-    EXPECT_TRUE(startsWith(ontario[1].text, "Ontario, California, ")) << ontario[1].text;
+    // The province has a row for each entry that keeps its places' time: two while
+    // Kenora keeps Central time, one where it leaves it (Manitoba's rule in tzdata 2026f).
+    const auto city = std::find_if(ontario.begin(), ontario.end(), [](const FinderRow &row) {
+        return !startsWith(row.text, "Ontario, Canada \u2014 ");
+    });
+    ASSERT_NE(city, ontario.end());
+    EXPECT_TRUE(startsWith(city->text, "Ontario, California, ")) << city->text;
 
     // "India" is the country; the entry and places it only starts follow.
     const std::vector<FinderRow> india = finderIn("en").find("India");
