@@ -24,7 +24,11 @@ void keepPickerColoursInMemory()
 } // namespace appearance
 
 TscolorDialog::TscolorDialog(QObject *owner)
-    : PersistedDialog(owner, "color", {"color", " does not exist. Create it now?", " is corrupt. Recreate it now?"})
+    : PersistedDialog(owner, "color",
+                      //: %1: the full name of the file that keeps a chosen colour
+                      {QT_TRANSLATE_NOOP("PersistedDialog", "The color file \"%1\" does not exist. Create it now?"),
+                       //: %1: the full name of the file that keeps a chosen colour
+                       QT_TRANSLATE_NOOP("PersistedDialog", "The color file \"%1\" is corrupt. Recreate it now?")})
 {
     appearance::keepPickerColoursInMemory();
     m_customColors.fill(clWhite);

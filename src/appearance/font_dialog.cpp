@@ -8,7 +8,11 @@
 TFontFileRecord FontRecord{};
 
 TsfontDialog::TsfontDialog(QObject *owner)
-    : PersistedDialog(owner, "font", {"font", " is not found. Create the file now?", " is corrupt. Recreate the file now?"})
+    : PersistedDialog(owner, "font",
+                      //: %1: the full name of the file that keeps the chosen font of the time labels
+                      {QT_TRANSLATE_NOOP("PersistedDialog", "The font file \"%1\" is not found. Create the file now?"),
+                       //: %1: the full name of the file that keeps the chosen font of the time labels
+                       QT_TRANSLATE_NOOP("PersistedDialog", "The font file \"%1\" is corrupt. Recreate the file now?")})
 {
 }
 

@@ -3,7 +3,10 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 #include "toolkit/dialogs.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -41,16 +44,16 @@ bool PersistedDialog::LoadRecord(std::size_t recordBytes,
         files::ReadFault fault = files::ReadFault::None;
         const auto bytes = files::readPrefix(m_fullFileName, recordBytes, &fault);
         if (fault == files::ReadFault::Denied)
-            throw EInOutError("File access denied");
+            //: Reading a file the user may not read
+            throw EInOutError(i18n::translate("Files", "File access denied"));
         // A pipe or a device holds no record: it is a damaged file, never waited on.
         if (bytes && take(*bytes))
             return true;
     }
     // Only Yes counts as yes: No, or closing the box, leaves the file as it is.
-    const std::string question = std::string("The ") + m_questions.noun + " file " + '"'
-                                 + m_fullFileName + '"'
-                                 + (exists ? m_questions.corruptTail : m_questions.missingTail);
-    if (MessageDlg(question, mtInformation, mbYesNo, 0) != mrYes)
+    const QString question = QCoreApplication::translate(
+        "PersistedDialog", exists ? m_questions.corrupt : m_questions.missing);
+    if (MessageDlg(question.arg(QString::fromStdString(m_fullFileName)).toStdString(), mtInformation, mbYesNo, 0) != mrYes)
         return false;
     return chooseAndSave();
 }

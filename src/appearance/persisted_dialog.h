@@ -11,12 +11,11 @@
 
 namespace appearance {
 
-// How a dialog speaks of its file in the two questions it may ask. Each question is
-// "The <noun> file "<full name>"" followed by its tail, word for word.
+// How a dialog speaks of its file in the two questions it may ask: each a message of
+// the "PersistedDialog" context, with %1 for the file's full name.
 struct FileQuestions {
-    const char *noun;
-    const char *missingTail;
-    const char *corruptTail;
+    const char *missing;
+    const char *corrupt;
 };
 
 } // namespace appearance

@@ -2,6 +2,7 @@
 #include "catalog/registry_accessor.h"
 
 #include "platform/errors.h"
+#include "platform/translation.h"
 
 #include <cstring>
 
@@ -9,19 +10,23 @@ namespace {
 
 [[noreturn]] void raiseInvalidType(const std::string &name)
 {
-    throw ERegistryException("Invalid data type for '" + name + "'");
+    //: %1: the name of a value in the system's registry
+    throw ERegistryException(i18n::arg(i18n::translate("Registry", "Invalid data type for '%1'"), name));
 }
 [[noreturn]] void raiseGetFailed(const std::string &name)
 {
-    throw ERegistryException("Failed to get data for '" + name + "'");
+    //: %1: the name of a value in the system's registry
+    throw ERegistryException(i18n::arg(i18n::translate("Registry", "Failed to get data for '%1'"), name));
 }
 [[noreturn]] void raiseSetFailed(const std::string &name)
 {
-    throw ERegistryException("Failed to set data for '" + name + "'");
+    //: %1: the name of a value in the system's registry
+    throw ERegistryException(i18n::arg(i18n::translate("Registry", "Failed to set data for '%1'"), name));
 }
 [[noreturn]] void raiseCreateFailed(const std::string &key)
 {
-    throw ERegistryException("Failed to create key " + key);
+    //: %1: the name of a key in the system's registry
+    throw ERegistryException(i18n::arg(i18n::translate("Registry", "Failed to create key %1"), key));
 }
 
 // True when `inner` names `outer` itself or a key below it (letter case ignored).

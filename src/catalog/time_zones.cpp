@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/registry.h"
 #include "zoneclock/zone_record.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TQzRegistryTimeZones::~TQzRegistryTimeZones() { Clear(); }
 TQzRegistryTimeZone &TQzRegistryTimeZones::Items(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds");
+        throw EListError(i18n::translate("TextLines", "List index out of bounds"));
     return *m_zones[std::size_t(index)];
 }
 
@@ -95,7 +96,8 @@ void TQzRegistryTimeZones::Reload()
 void TQzRegistryTimeZones::CheckWriteAccess() const
 {
     if (!m_writeAccess)
-        throw Exception("TQzRegistryTimeZones: WriteAccess not set.");
+        //: A fault of the program itself; TQzRegistryTimeZones and WriteAccess are names in its code
+        throw Exception(i18n::translate("TimeZones", "TQzRegistryTimeZones: WriteAccess not set."));
 }
 
 bool TQzRegistryTimeZones::UpdateZone(TQzRegistryTimeZone &zone)

@@ -5,6 +5,7 @@
 #include "toolkit/application.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPointer>
 
@@ -67,7 +68,8 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     QString localizedActionName(const QString &action) const override
     {
-        return action == pressAction() ? QStringLiteral("Open topic")
+        //: What screen readers call the action of a help topic's row
+        return action == pressAction() ? QCoreApplication::translate("TForm2", "Open topic")
                                        : QAccessibleActionInterface::localizedActionName(action);
     }
     QString localizedActionDescription(const QString &action) const override

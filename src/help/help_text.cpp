@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 
 #include <optional>
 
@@ -14,9 +15,11 @@ std::string readMemoFile(const std::string &path, std::size_t capacity)
     // holding more than that in memory.
     std::optional<std::string> text = files::readPrefix(path, capacity + 1);
     if (!text)
-        throw EFOpenError("Cannot open file " + path);
+        //: %1: the path of the file
+        throw EFOpenError(i18n::arg(i18n::translate("Files", "Cannot open file %1"), path));
     if (text->size() > capacity)
-        throw EInvalidOperation("Text exceeds memo capacity");
+        //: A help text too long for the window to show
+        throw EInvalidOperation(i18n::translate("HelpText", "Text exceeds memo capacity"));
     return *std::move(text);
 }
 

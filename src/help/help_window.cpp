@@ -24,16 +24,24 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
-// Each text begins with a blank; a topic's row is the number in its file name.
+// A topic's row is the number in its file name. Each title is shown after a blank.
 const char *const kTopics[] = {
-    " Introduction to Horizel.",
-    " How to change the time zone.",
-    " Changing colors and fonts.",
-    " How does HZL work ?",
-    " How accurate is HZL ?",
-    " Can HZL corrupt my system time settings ?",
-    " What if I have problems with HZL ?",
-    " About daylight saving.",
+    //: A help topic's title; HZL is the program's short name
+    QT_TRANSLATE_NOOP("TForm2", "Introduction to Horizel."),
+    //: A help topic's title; HZL is the program's short name
+    QT_TRANSLATE_NOOP("TForm2", "How to change the time zone."),
+    //: A help topic's title; HZL is the program's short name
+    QT_TRANSLATE_NOOP("TForm2", "Changing colors and fonts."),
+    //: A help topic's title; HZL is the program's short name
+    QT_TRANSLATE_NOOP("TForm2", "How does HZL work ?"),
+    //: A help topic's title; HZL is the program's short name
+    QT_TRANSLATE_NOOP("TForm2", "How accurate is HZL ?"),
+    //: A help topic's title; HZL is the program's short name
+    QT_TRANSLATE_NOOP("TForm2", "Can HZL corrupt my system time settings ?"),
+    //: A help topic's title; HZL is the program's short name
+    QT_TRANSLATE_NOOP("TForm2", "What if I have problems with HZL ?"),
+    //: A help topic's title; HZL is the program's short name
+    QT_TRANSLATE_NOOP("TForm2", "About daylight saving."),
 };
 
 constexpr int kItemHeight = 13;
@@ -66,7 +74,6 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     }();
     (void)factoryInstalled;
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("HZL HELP"));
     setWindowIcon(programIcon());
     setFont(toQFont(TFont())); // "MS Sans Serif", 11 pixels
     move(156, 111);
@@ -78,12 +85,8 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     ListBox1->setGeometry(kListRect);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setAccessibleName(QStringLiteral("Help topics"));
-    for (const char *topic : kTopics) {
-        auto *item = new QListWidgetItem(QString::fromLatin1(topic), ListBox1);
-        // A title wider than the list is cut short on screen; the tip shows it whole.
-        item->setToolTip(item->text().trimmed());
-    }
+    for (std::size_t i = 0; i < std::size(kTopics); ++i)
+        new QListWidgetItem(ListBox1);
     // A double-click anywhere in the list counts, not only on an item, so that one
     // with no topic selected still reaches the handler.
     m_listViewport = ListBox1->viewport();
@@ -91,12 +94,12 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     // Return opens the selected topic, as a double-click does.
     ListBox1->installEventFilter(this);
 
-    Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(kCancelRect);
     connect(Button1, &QPushButton::clicked, this, [this] { runHandler([this] { Button1Click(); }); });
 
-    Button2 = new QPushButton(QStringLiteral("Back"), this);
+    Button2 = new QPushButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(kBackRect);
     Button2->hide();
@@ -104,7 +107,6 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Help text"));
     Memo1->setGeometry(kMemoRect);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -117,7 +119,37 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { runHandler([this] { Button1Click(); }); });
 
+    RetranslateTexts();
+}
+
+void TForm2::RetranslateTexts()
+{
+    //: The caption of the help window; HZL is the program's short name
+    setWindowTitle(tr("HZL HELP"));
+    //: What screen readers call the list of help topics
+    ListBox1->setAccessibleName(tr("Help topics"));
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        QListWidgetItem *item = ListBox1->item(row);
+        const QString title = tr(kTopics[row]);
+        item->setText(u' ' + title);
+        // A title wider than the list is cut short on screen; the tip shows it whole.
+        item->setToolTip(title);
+    }
+    //: The help window's button that closes it and goes back to the clocks
+    Button1->setText(tr("Cancel"));
+    //: The help window's button that leaves a topic's text and goes back to the list of topics
+    Button2->setText(tr("Back"));
+    //: What screen readers call the text of a help topic or of About
+    Memo1->setAccessibleName(tr("Help text"));
+    // The rows' widths follow their titles.
     scaleControls();
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateTexts();
+    QWidget::changeEvent(event);
 }
 
 void TForm2::resizeEvent(QResizeEvent *event)

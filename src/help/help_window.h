@@ -52,7 +52,11 @@ public:
     // How many times its first size the window's controls and text are drawn at.
     double scale() const { return m_scale; }
 
+    // Every text of the window in the user's language (again after a change of it).
+    void RetranslateTexts();
+
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

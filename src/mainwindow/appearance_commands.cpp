@@ -23,31 +23,34 @@ TFont cappedForTimeLabels(TFont font)
 // the colour it has now, which the picker opens on.
 struct ColorGroup {
     const char *fileName;
-    const char *title;
+    const char *title; // a message of the "TForm1" context
     TColor current;
     TColor backdrop; // what shows through when `current` is clNone
 };
 
 ColorGroup backgroundGroup(const TForm1 &form)
 {
-    return {"color1", "Background Color", form.Color(), form.Color()};
+    //: The caption of the colour picker for the window behind the panels
+    return {"color1", QT_TRANSLATE_NOOP("TForm1", "Background Color"), form.Color(), form.Color()};
 }
 
 ColorGroup panelGroup(const TForm1 &form)
 {
-    return {"color2", "Panel Color", form.Panel1->Color(), form.Color()};
+    //: The caption of the colour picker for the four clock panels and the GMT bar
+    return {"color2", QT_TRANSLATE_NOOP("TForm1", "Panel Color"), form.Panel1->Color(), form.Color()};
 }
 
 ColorGroup timeLabelGroup(const TForm1 &form)
 {
-    return {"color3", "Time Label Color", form.Label7->Color(), form.Panel1->Color()};
+    //: The caption of the colour picker for the time labels' background
+    return {"color3", QT_TRANSLATE_NOOP("TForm1", "Time Label Color"), form.Label7->Color(), form.Panel1->Color()};
 }
 
 void aimAtGroup(TscolorDialog &dialog, const std::string &programDir, const ColorGroup &group)
 {
     dialog.SetFilename(group.fileName);
     dialog.SetPath(programDir);
-    dialog.SetTitle(group.title);
+    dialog.SetTitle(TForm1::tr(group.title).toStdString());
     dialog.SetColor(group.current);
     dialog.SetBackdrop(group.backdrop);
 }

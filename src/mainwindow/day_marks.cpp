@@ -19,19 +19,36 @@ struct PartWords {
     const char *spoken;  // in the panel's name for screen readers, and its tooltip
 };
 
+// The mark has about 70 pixels of the panel's width; a longer word is cut short
+// with "…" and shown whole in the tooltip.
 PartWords wordsFor(DayPart part)
 {
     switch (part) {
     case DayPart::Working:
-        return {"working hours", "working hours there"};
+        //: A panel's day mark: it is working hours at the panel's place; short (about 12 letters)
+        return {QT_TRANSLATE_NOOP("TForm1", "working hours"),
+                //: What screen readers hear, and the tooltip says, of a panel's day mark
+                QT_TRANSLATE_NOOP("TForm1", "working hours there")};
     case DayPart::EarlyMorning:
-        return {"early", "early morning there"};
+        //: A panel's day mark: it is early morning at the panel's place; short (about 12 letters)
+        return {QT_TRANSLATE_NOOP("TForm1", "early"),
+                //: What screen readers hear, and the tooltip says, of a panel's day mark
+                QT_TRANSLATE_NOOP("TForm1", "early morning there")};
     case DayPart::Evening:
-        return {"evening", "evening there"};
+        //: A panel's day mark: it is evening at the panel's place; short (about 12 letters)
+        return {QT_TRANSLATE_NOOP("TForm1", "evening"),
+                //: What screen readers hear, and the tooltip says, of a panel's day mark
+                QT_TRANSLATE_NOOP("TForm1", "evening there")};
     case DayPart::Night:
-        return {"night", "night there"};
+        //: A panel's day mark: it is night at the panel's place; short (about 12 letters)
+        return {QT_TRANSLATE_NOOP("TForm1", "night"),
+                //: What screen readers hear, and the tooltip says, of a panel's day mark
+                QT_TRANSLATE_NOOP("TForm1", "night there")};
     case DayPart::Weekend:
-        return {"weekend", "the weekend there"};
+        //: A panel's day mark: it is the weekend at the panel's place; short (about 12 letters)
+        return {QT_TRANSLATE_NOOP("TForm1", "weekend"),
+                //: What screen readers hear, and the tooltip says, of a panel's day mark
+                QT_TRANSLATE_NOOP("TForm1", "the weekend there")};
     }
     return {"", ""};
 }
@@ -45,17 +62,27 @@ void TForm1::CreateDayMarks()
         // Beside the date, on the weekday's line, clear of every label's place.
         DayMarks[n] = new TLabel(panels[n], QStringLiteral("DayMark%1").arg(n + 1), 168, 24, QString());
         DayMarks[n]->setMaxWidth(70);
-        // Read in the panel's name already; this tells it from the clock's labels.
-        DayMarks[n]->setAccessibleDescription(QStringLiteral("Part of the day there"));
     }
+}
+
+void TForm1::RetranslateDayMarks()
+{
+    for (TLabel *mark : DayMarks)
+        // Read in the panel's name already; this tells it from the clock's labels.
+        //: What screen readers call a panel's day mark
+        mark->setAccessibleDescription(tr("Part of the day there"));
+    //: The main window's menu; & marks the key that opens it with Alt
+    View1->setTitle(tr("&View"));
+    //: View menu: show on each panel whether it is working hours, night, the weekend... there; & marks the item's key
+    DayMarks1->setText(tr("&Day Marks"));
 }
 
 void TForm1::CreateViewMenu()
 {
-    View1 = new QMenu(QStringLiteral("&View"), MainMenu1);
+    View1 = new QMenu(MainMenu1);
     View1->setObjectName(QStringLiteral("View1"));
     MainMenu1->insertMenu(Help1->menuAction(), View1);
-    DayMarks1 = View1->addAction(QStringLiteral("&Day Marks"));
+    DayMarks1 = View1->addAction(QString());
     DayMarks1->setObjectName(QStringLiteral("DayMarks1"));
     DayMarks1->setCheckable(true);
     DayMarks1->setChecked(true);
@@ -86,8 +113,9 @@ void TForm1::showDayMarks(const std::array<TDateTime, 4> &local)
         }
         const CalendarFields f = DecodeDateTime(local[n]);
         const PartWords words = wordsFor(dayPartAt(f.dayOfWeek, f.hour, rest.second));
-        DayMarks[n]->setCaption(QString::fromUtf8(words.mark));
-        m_dayParts[static_cast<std::size_t>(n)] = QString::fromUtf8(words.spoken);
-        DayMarks[n]->setToolTip(QString::fromUtf8(words.spoken).replace(0, 1, QChar(words.spoken[0]).toUpper()));
+        const QString spoken = tr(words.spoken);
+        DayMarks[n]->setCaption(tr(words.mark));
+        m_dayParts[static_cast<std::size_t>(n)] = spoken;
+        DayMarks[n]->setToolTip(spoken.isEmpty() ? spoken : spoken.front().toUpper() + spoken.mid(1));
     }
 }

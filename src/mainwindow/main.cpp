@@ -7,6 +7,7 @@
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/icon.h"
+#include "toolkit/translations.h"
 
 #include <QApplication>
 #include <QDate>
@@ -47,6 +48,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
+    // The user's languages, before anything is said: start-up's error box included.
+    translations::followSystem(
+        QString::fromStdString(userdirs::helpFolder(files::programDir()) + "translations/"));
 
     // One window per folder of the user's files: two would overwrite each other's
     // choices. A second start hands over to the first and leaves.

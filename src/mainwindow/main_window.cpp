@@ -9,6 +9,7 @@
 #include "platform/text_lines.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
+#include "toolkit/translations.h"
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
 
@@ -156,12 +157,17 @@ void TForm1::CreateComponents()
     const TFont nameFont = labelFont(10);
     const TFont timeFont = labelFont(12);
     for (const auto &s : slotRows) {
-        *s.nameLabel = new TLabel(s.panel, s.name, 8, 0, QStringLiteral("No time-zone selected"));
+        //: Shown in a panel's zone name for the moment before the zones are read at start
+        *s.nameLabel = new TLabel(s.panel, s.name, 8, 0, tr("No time-zone selected"));
         (*s.nameLabel)->SetFont(nameFont, TextColor::Readable);
         (*s.nameLabel)->setMaxWidth(kNameLabelMaxWidth);
-        *s.weekdayLabel = new TLabel(s.panel, s.weekday, 8, 24, QStringLiteral("Day"));
-        *s.dateLabel = new TLabel(s.panel, s.date, 80, 24, QStringLiteral("Date"));
-        *s.timeLabel = new TLabel(s.panel, s.time, 8, 40, QStringLiteral("Calculating time bias"));
+        // What the clocks' labels hold until the first tick fills them.
+        //: Stands in a panel's weekday label until the clock's first tick
+        *s.weekdayLabel = new TLabel(s.panel, s.weekday, 8, 24, tr("Day"));
+        //: Stands in a panel's date label until the clock's first tick
+        *s.dateLabel = new TLabel(s.panel, s.date, 80, 24, tr("Date"));
+        //: Stands in a panel's time label until the clock's first tick
+        *s.timeLabel = new TLabel(s.panel, s.time, 8, 40, tr("Calculating time bias"));
         (*s.timeLabel)->SetFont(timeFont, TextColor::Readable);
         // A large time font moves the time up to keep it whole; the weekday and date
         // it may then reach are drawn over its background, not under it.
@@ -169,9 +175,10 @@ void TForm1::CreateComponents()
         (*s.weekdayLabel)->raise();
         (*s.dateLabel)->raise();
     }
-    Label15 = new TLabel(Panel5, QStringLiteral("Label15"), 0, 4, QStringLiteral("GMT: "));
-    Label17 = new TLabel(Panel5, QStringLiteral("Label17"), 40, 4, QStringLiteral("Day"));
-    Label20 = new TLabel(Panel5, QStringLiteral("Label20"), 104, 4, QStringLiteral("Date and time"));
+    Label15 = new TLabel(Panel5, QStringLiteral("Label15"), 0, 4, QString());
+    Label17 = new TLabel(Panel5, QStringLiteral("Label17"), 40, 4, tr("Day"));
+    //: Stands in the GMT bar's date and time until the clock's first tick
+    Label20 = new TLabel(Panel5, QStringLiteral("Label20"), 104, 4, tr("Date and time"));
 
     CreateDayMarks();
     // Created after the panels so that, when shown, it lies above them.
@@ -184,7 +191,6 @@ void TForm1::CreateComponents()
     ListBox1->setTextElideMode(Qt::ElideRight);
     m_rowDelegate = new ZoneRowDelegate(ListBox1);
     ListBox1->setItemDelegate(m_rowDelegate);
-    ListBox1->setToolTip(QStringLiteral("Double-click to change to this zone"));
     ListBox1->setFocusPolicy(Qt::ClickFocus);
     ListBox1->findField()->setFocusPolicy(Qt::ClickFocus);
     ListBox1->hide();
@@ -196,8 +202,46 @@ void TForm1::CreateComponents()
     move(251, 72);
     resize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
     ClientArea->installEventFilter(this);
+    RetranslateTexts();
     scaleControls();
     nameGroupsForScreenReaders();
+}
+
+void TForm1::RetranslateTexts()
+{
+    //: The main window's menu; & marks the key that opens it with Alt
+    File1->setTitle(tr("&File"));
+    //: The main window's menu; & marks the key that opens it with Alt
+    Zone1->setTitle(tr("&Zone"));
+    //: The main window's menu; & marks the key that opens it with Alt
+    Help1->setTitle(tr("&Help"));
+    //: File menu: choose the colour of the four clock panels and the GMT bar; & marks the item's key
+    Panelcolor1->setText(tr("&Panel Color"));
+    //: File menu: choose the colour of the window behind the panels; & marks the item's key
+    Backgroundcolor1->setText(tr("&Background Color"));
+    //: File menu: choose the colour of the time labels' background; & marks the item's key
+    LabelColor1->setText(tr("&Label Color"));
+    //: File menu: go back to the colours the program comes with; & marks the item's key
+    DefaultColors1->setText(tr("&Default Colors"));
+    //: File menu: end the program; & marks the item's key
+    Exit1->setText(tr("E&xit"));
+    const std::array<QAction *, 4> zoneItems{ZonePanel1, ZonePanel2, ZonePanel3, ZonePanel4};
+    for (int n = 0; n < 4; ++n)
+        //: Zone menu: choose the zone of panel %1 (1 to 4); & before %1 makes the number the item's key
+        zoneItems[n]->setText(tr("Zone for Panel &%1\u2026").arg(n + 1));
+    //: Zone menu: choose the font of the time labels; & marks the item's key
+    TimeFont1->setText(tr("Time &Font\u2026"));
+    //: Help menu: the list of help topics; & marks the item's key
+    HelpIndex1->setText(tr("&Help Index"));
+    //: Help menu: about the program; & marks the item's key
+    About1->setText(tr("&About"));
+    //: The GMT bar's label before the time in UTC; keep the blank after it
+    Label15->setCaption(tr("GMT: "));
+    for (TPanel *panel : slotPanels())
+        //: What screen readers call a panel's action: it opens the list of zones for the panel
+        panel->setAction(tr("Choose zone"));
+    RetranslateMomentTexts();
+    RetranslateDayMarks();
 }
 
 void TForm1::scaleControls()
@@ -239,31 +283,32 @@ void TForm1::CreateMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // Alt and the underlined letter open a menu; each item has a letter of its own too.
-    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    // The texts come from RetranslateTexts, in the user's language.
+    File1 = MainMenu1->addMenu(QString());
     File1->setObjectName(QStringLiteral("File1"));
-    Zone1 = MainMenu1->addMenu(QStringLiteral("&Zone"));
+    Zone1 = MainMenu1->addMenu(QString());
     Zone1->setObjectName(QStringLiteral("Zone1"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Help1 = MainMenu1->addMenu(QString());
     Help1->setObjectName(QStringLiteral("Help1"));
 
-    auto item = [](QMenu *menu, const char *name, const char *text) {
-        QAction *action = menu->addAction(QString::fromUtf8(text));
+    auto item = [](QMenu *menu, const char *name) {
+        QAction *action = menu->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    Panelcolor1 = item(File1, "Panelcolor1", "&Panel Color");
-    Backgroundcolor1 = item(File1, "Backgroundcolor1", "&Background Color");
-    LabelColor1 = item(File1, "LabelColor1", "&Label Color");
-    DefaultColors1 = item(File1, "DefaultColors1", "&Default Colors");
-    Exit1 = item(File1, "Exit1", "E&xit");
-    ZonePanel1 = item(Zone1, "ZonePanel1", "Zone for Panel &1\u2026");
-    ZonePanel2 = item(Zone1, "ZonePanel2", "Zone for Panel &2\u2026");
-    ZonePanel3 = item(Zone1, "ZonePanel3", "Zone for Panel &3\u2026");
-    ZonePanel4 = item(Zone1, "ZonePanel4", "Zone for Panel &4\u2026");
+    Panelcolor1 = item(File1, "Panelcolor1");
+    Backgroundcolor1 = item(File1, "Backgroundcolor1");
+    LabelColor1 = item(File1, "LabelColor1");
+    DefaultColors1 = item(File1, "DefaultColors1");
+    Exit1 = item(File1, "Exit1");
+    ZonePanel1 = item(Zone1, "ZonePanel1");
+    ZonePanel2 = item(Zone1, "ZonePanel2");
+    ZonePanel3 = item(Zone1, "ZonePanel3");
+    ZonePanel4 = item(Zone1, "ZonePanel4");
     Zone1->addSeparator();
-    TimeFont1 = item(Zone1, "TimeFont1", "Time &Font\u2026");
-    HelpIndex1 = item(Help1, "HelpIndex1", "&Help Index");
-    About1 = item(Help1, "About1", "&About");
+    TimeFont1 = item(Zone1, "TimeFont1");
+    HelpIndex1 = item(Help1, "HelpIndex1");
+    About1 = item(Help1, "About1");
     CreateMomentCommands();
     CreateViewMenu();
 }
@@ -427,7 +472,8 @@ QString TForm1::zoneDataNotice(int slot) const
     const auto ianaId = records.ianaIdOf(s.KeyName);
     const int offset = records.statedOffsetMinutes(s.KeyName).value_or(0);
     const int magnitude = offset < 0 ? -offset : offset;
-    return QStringLiteral("No zone data for %1: showing UTC%2%3:%4 all year")
+    //: Why a panel's clock is a guess: %1 the zone's tz id (Europe/Paris), %2 + or -, %3 and %4 the hours and minutes of the offset from UTC it shows
+    return tr("No zone data for %1: showing UTC%2%3:%4 all year")
         .arg(qs(ianaId.value_or(s.KeyName)))
         .arg(QChar(offset < 0 ? u'-' : u'+'))
         .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
@@ -437,7 +483,8 @@ QString TForm1::zoneDataNotice(int slot) const
 QString TForm1::slotNameText(int slot) const
 {
     if (!slotHasZone(slot))
-        return QStringLiteral("No zone chosen");
+        //: A panel's zone name when no zone is bound to it
+        return tr("No zone chosen");
     const QString name = qs(Slots[slot].DisplayName);
     return zoneDataNotice(slot).isEmpty() ? name : QString::fromUtf16(kZoneDataMark) + name;
 }
@@ -499,7 +546,8 @@ void TForm1::restartTimer()
 {
     Timer1->start();
     if (!Timer1->isActive())
-        throw EOutOfResources("Not enough timers available");
+        //: The clocks' timer could not be started again
+        throw EOutOfResources(tr("Not enough timers available").toStdString());
 }
 
 int TForm1::slotCatalogIndex(int slot) const
@@ -584,7 +632,17 @@ void TForm1::ReadLocale()
 
 void TForm1::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTexts();
+        // The names, tooltips and clocks at once, not at the next tick.
+        if (!ProgramDir.empty()) {
+            ShowSlotNames();
+            runHandler([this] { Timer1Timer(); });
+        }
+    }
     if (event->type() == QEvent::LocaleChange) {
+        // New languages bring their translations, and with them a LanguageChange.
+        translations::systemLocaleChanged();
         ReadLocale();
         // Place names in the new language too, once the finder knows places.
         if (m_placeFinder)

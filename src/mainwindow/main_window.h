@@ -170,6 +170,11 @@ private:
     // Reads the locale's formats into Formats and its weekday names into the clocks'.
     void ReadLocale();
     void CreateMenu();
+    // Every text of the window in the user's language: at creation, and again when
+    // the language changes.
+    void RetranslateTexts();
+    void RetranslateMomentTexts();
+    void RetranslateDayMarks();
     void ConnectHandlers();
     void ReadSlotLines();
     QString slotNameText(int slot) const;
@@ -215,7 +220,17 @@ private:
     bool momentKey(QKeyEvent *event);
     bool momentWheel(QWheelEvent *event);
     int m_momentSlot = -1;
-    std::string m_momentNote;                 // what became of a time that skips or repeats
+    // What became of a time that skips or repeats, kept as its parts so that a new
+    // language can say it again.
+    struct MomentNote {
+        bool gap = false;     // the time does not occur (else it occurs twice)
+        TDateTime local = 0;  // the time typed
+        std::string zone;     // the zone's display name
+        TDateTime clockBefore = 0, clockAfter = 0; // the zone's clock at the change
+        TDateTime shown = 0;  // a gap: the time shown instead
+    };
+    std::optional<MomentNote> m_momentNote;
+    std::string momentNoteText() const;
     bool m_inFold = false;                    // a repeated time is shown
     std::array<TDateTime, 2> m_foldInstants{}; // its first and second instants
     int m_wheelRest = 0;

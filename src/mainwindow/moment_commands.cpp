@@ -5,6 +5,7 @@
 #include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
 #include "platform/moment_input.h"
+#include "platform/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/widgets.h"
@@ -47,10 +48,6 @@ std::string clockText(TDateTime t, const FormatSettings &fs)
     return formatDateTime(pattern, calendarFields(t), fs);
 }
 
-std::string plural(std::int64_t n, const char *unit)
-{
-    return std::to_string(n) + ' ' + unit + (n == 1 ? "" : "s");
-}
 
 // How far a key or a wheel notch moves the moment: 15 minutes, with Shift an hour,
 // with Ctrl a day.
@@ -67,32 +64,49 @@ std::string momentDistanceText(std::int64_t fromNowMs)
 {
     const std::int64_t minutes = std::llabs(fromNowMs) / kMsPerMinute;
     if (minutes == 0)
-        return "now";
-    const std::int64_t days = minutes / 1440, hours = minutes / 60 % 24, mins = minutes % 60;
+        //: How far the moment shown is from now: it is now
+        return i18n::translate("TForm1", "now");
+    // A moment lies within the calendar's years: its days fit an int.
+    const int days = static_cast<int>(minutes / 1440), hours = static_cast<int>(minutes / 60 % 24),
+              mins = static_cast<int>(minutes % 60);
+    //: How far the moment shown is from now: a number of days
+    const auto daysText = [days] { return i18n::translate("TForm1", "%n day(s)", nullptr, days); };
+    //: How far the moment shown is from now: a number of hours
+    const auto hoursText = [hours] { return i18n::translate("TForm1", "%n hour(s)", nullptr, hours); };
+    //: How far the moment shown is from now: a number of minutes
+    const auto minutesText = [mins] { return i18n::translate("TForm1", "%n minute(s)", nullptr, mins); };
+    //: Two units of how far the moment shown is from now: %1 the larger ("2 days"), %2 the smaller ("3 hours")
+    const auto both = [](const std::string &larger, const std::string &smaller) {
+        return i18n::arg(i18n::arg(i18n::translate("TForm1", "%1 %2"), larger), smaller);
+    };
     std::string text;
     if (days > 0)
-        text = plural(days, "day") + (hours > 0 ? ' ' + plural(hours, "hour") : std::string());
+        text = hours > 0 ? both(daysText(), hoursText()) : daysText();
     else if (hours > 0)
-        text = plural(hours, "hour") + (mins > 0 ? ' ' + plural(mins, "minute") : std::string());
+        text = mins > 0 ? both(hoursText(), minutesText()) : hoursText();
     else
-        text = plural(mins, "minute");
-    return fromNowMs > 0 ? "in " + text : text + " ago";
+        text = minutesText();
+    if (fromNowMs > 0)
+        //: The moment shown is later than now by %1 ("2 days 3 hours")
+        return i18n::arg(i18n::translate("TForm1", "in %1"), text);
+    //: The moment shown is earlier than now by %1 ("45 minutes")
+    return i18n::arg(i18n::translate("TForm1", "%1 ago"), text);
 }
 
 void TForm1::CreateMomentCommands()
 {
     Zone1->addSeparator();
-    Moment1 = Zone1->addAction(QStringLiteral("Show a &Moment\u2026"));
+    Moment1 = Zone1->addAction(QString());
     Moment1->setObjectName(QStringLiteral("Moment1"));
     Moment1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // Esc leaves the moment (keyPressEvent); shown beside the item, not bound to it,
     // so that Esc still closes the zone list and the menus first.
-    Now1 = Zone1->addAction(QStringLiteral("Back to &Now\tEsc"));
+    Now1 = Zone1->addAction(QString());
     Now1->setObjectName(QStringLiteral("Now1"));
     Now1->setEnabled(false);
     // The answer, ready to paste into an invitation. A field with the keyboard keeps
     // Ctrl+C for its own text: Qt gives a text field's copy key to the field first.
-    CopyTimes1 = Zone1->addAction(QStringLiteral("&Copy the Times"));
+    CopyTimes1 = Zone1->addAction(QString());
     CopyTimes1->setObjectName(QStringLiteral("CopyTimes1"));
     CopyTimes1->setShortcut(QKeySequence::Copy);
 
@@ -107,8 +121,6 @@ void TForm1::CreateMomentCommands()
     MomentText = new QLabel(box);
     MomentText->setObjectName(QStringLiteral("MomentText"));
     MomentText->setWordWrap(true);
-    MomentText->setToolTip(QStringLiteral("Up and Down move the moment by 15 minutes, with Shift by an hour, "
-                                          "with Ctrl by a day; so does the mouse wheel. Esc goes back to now."));
     column->addWidget(MomentText);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -116,9 +128,8 @@ void TForm1::CreateMomentCommands()
     OtherFoldButton->setObjectName(QStringLiteral("OtherFoldButton"));
     OtherFoldButton->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(OtherFoldButton);
-    NowButton = new QPushButton(QStringLiteral("Now"), box);
+    NowButton = new QPushButton(box);
     NowButton->setObjectName(QStringLiteral("NowButton"));
-    NowButton->setToolTip(QStringLiteral("Back to now (Esc)"));
     NowButton->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(NowButton);
     column->addLayout(buttons);
@@ -134,6 +145,26 @@ void TForm1::CreateMomentCommands()
     connect(CopyTimes1, &QAction::triggered, this, on(&TForm1::CopyTimes1Click));
 }
 
+void TForm1::RetranslateMomentTexts()
+{
+    //: Zone menu: show the four clocks at a moment the user types; & marks the item's key
+    Moment1->setText(tr("Show a &Moment\u2026"));
+    //: Zone menu: show the clocks at the present moment again; & marks the item's key; keep the tab and Esc, the key that does it
+    Now1->setText(tr("Back to &Now\tEsc"));
+    //: Zone menu: put the four panels' times and the GMT line on the clipboard; & marks the item's key
+    CopyTimes1->setText(tr("&Copy the Times"));
+    //: The tooltip of the bar shown below the clocks while they show another moment than now
+    MomentText->setToolTip(tr("Up and Down move the moment by 15 minutes, with Shift by an hour, "
+                               "with Ctrl by a day; so does the mouse wheel. Esc goes back to now."));
+    //: The button that shows the clocks at the present moment again
+    NowButton->setText(tr("Now"));
+    //: The tooltip of the Now button; Esc is the key that does the same
+    NowButton->setToolTip(tr("Back to now (Esc)"));
+    // The bar's sentence and the title, when a moment is shown.
+    if (ShownMoment)
+        showMomentState();
+}
+
 std::string TForm1::TimesText() const
 {
     std::string text;
@@ -142,13 +173,13 @@ std::string TForm1::TimesText() const
     const auto times = timeLabels();
     for (int n = 0; n < 4; ++n) {
         if (!slotHasZone(n)) {
-            text += "No zone chosen\n";
+            text += tr("No zone chosen").toStdString() + '\n';
             continue;
         }
         text += Slots[static_cast<std::size_t>(n)].DisplayName + ": " + weekdays[n]->text().toStdString() + ' ' +
                 dates[n]->text().toStdString() + ' ' + times[n]->text().toStdString() + '\n';
     }
-    text += "GMT: " + Label17->text().toStdString() + ' ' + Label20->text().toStdString() + '\n';
+    text += tr("GMT: ").toStdString() + Label17->text().toStdString() + ' ' + Label20->text().toStdString() + '\n';
     return text;
 }
 
@@ -175,18 +206,23 @@ void TForm1::Moment1Click()
 {
     const int slot = momentSlot();
     if (slot < 0) {
-        MessageDlg("Choose a zone for a panel first: a moment is typed in a panel's zone.", mtInformation,
+        //: Zone menu's Show a Moment when no panel has a zone
+        MessageDlg(tr("Choose a zone for a panel first: a moment is typed in a panel's zone.").toStdString(), mtInformation,
                    btn(mbOK), 0);
         return;
     }
     const std::string zone = Slots[slot].DisplayName;
     std::string typed, problem;
     while (true) {
-        std::string prompt = "A time in " + zone + ", and a date if not today:\n9:00, 21:30, 9:00 tomorrow, "
-                             "Thu 9:00, 2027-03-28 01:30";
+        //: The question for a moment to show: %1 the zone's name. The examples must be ones the program reads: times with ":", the word for tomorrow as translated, a short weekday name of the user's locale, a date written year-month-day
+        std::string prompt = tr("A time in %1, and a date if not today:\n9:00, 21:30, 9:00 tomorrow, "
+                                "Thu 9:00, 2027-03-28 01:30")
+                                 .arg(qs(zone))
+                                 .toStdString();
         if (!problem.empty())
             prompt = problem + "\n\n" + prompt;
-        if (!dialogService().askText("Show a Moment", prompt, typed))
+        //: The caption of the question for a moment to show
+        if (!dialogService().askText(tr("Show a Moment").toStdString(), prompt, typed))
             return;
         if (const std::string error = ShowMomentIn(slot, typed); !error.empty())
             problem = error;
@@ -198,7 +234,8 @@ void TForm1::Moment1Click()
 std::string TForm1::ShowMomentIn(int slot, const std::string &typed)
 {
     if (slot < 0 || slot > 3 || !slotHasZone(slot))
-        return "That panel has no zone.";
+        //: A moment was asked for a panel without a zone
+        return tr("That panel has no zone.").toStdString();
     TZoneSlot &zone = Slots[static_cast<std::size_t>(slot)];
     const TDateTime now = NowUtc();
     const TypedMoment moment = ReadTypedMoment(typed, calendarFields(ZoneLocalTime(zone, now)), Formats);
@@ -211,19 +248,13 @@ std::string TForm1::ShowMomentIn(int slot, const std::string &typed)
     });
 
     // What happened to a time that does not occur, or occurs twice, in words.
-    m_momentNote.clear();
+    m_momentNote.reset();
     m_inFold = false;
-    const std::string where = " in " + zone.DisplayName + " on " +
-                              formatDateTime(Formats.longDateFormat, calendarFields(local), Formats);
-    const std::string change = clockText(reading.clockBefore, Formats) + " to " +
-                               clockText(reading.clockAfter, Formats);
-    if (reading.kind == LocalReading::Kind::Gap) {
-        const TDateTime shown = reading.utc + (reading.clockAfter - reading.changeUtc);
-        m_momentNote = clockText(local, Formats) + " does not occur" + where + ": clocks go from " + change +
-                       ". Showing " + clockText(shown, Formats) + ".";
-    } else if (reading.kind == LocalReading::Kind::Fold) {
-        m_momentNote = clockText(local, Formats) + " occurs twice" + where + ": clocks go back from " + change +
-                       ". Showing the first.";
+    if (reading.kind != LocalReading::Kind::Exact)
+        m_momentNote = MomentNote{reading.kind == LocalReading::Kind::Gap, local, zone.DisplayName,
+                                  reading.clockBefore, reading.clockAfter,
+                                  reading.utc + (reading.clockAfter - reading.changeUtc)};
+    if (reading.kind == LocalReading::Kind::Fold) {
         m_inFold = true;
         m_foldInstants = {reading.utc, *reading.later};
     }
@@ -240,9 +271,6 @@ void TForm1::ShowOtherFold()
         return;
     const bool showingFirst = ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
     ShownMoment = m_foldInstants[showingFirst ? 1 : 0];
-    const std::string which = showingFirst ? "the second" : "the first";
-    if (const auto at = m_momentNote.rfind("Showing "); at != std::string::npos)
-        m_momentNote = m_momentNote.substr(0, at) + "Showing " + which + ".";
     Timer1Timer();
 }
 
@@ -252,7 +280,7 @@ void TForm1::BackToNow()
         return;
     ShownMoment.reset();
     m_inFold = false;
-    m_momentNote.clear();
+    m_momentNote.reset();
     Now1->setEnabled(false);
     MomentBar->hide();
     setWindowTitle(QStringLiteral("Horizel"));
@@ -266,7 +294,7 @@ void TForm1::ScrubMoment(std::int64_t ms)
         return;
     // A moved moment is one instant: whatever the fold's choice was is behind it.
     m_inFold = false;
-    m_momentNote.clear();
+    m_momentNote.reset();
     ShownMoment = FromMilliseconds(ToMilliseconds(*ShownMoment) + ms);
     Timer1Timer();
 }
@@ -277,10 +305,13 @@ void TForm1::showMomentState()
 {
     const std::int64_t fromNow = ToMilliseconds(*ShownMoment) - ToMilliseconds(NowUtc());
     const std::string distance = momentDistanceText(fromNow);
-    setWindowTitle(qs("Horizel \u2014 not now: " + distance));
-    std::string text = "Not now: " + distance + ". Up, Down: move it. Esc: now.";
-    if (!m_momentNote.empty())
-        text = m_momentNote + ' ' + text;
+    //: The window's caption while the clocks show another moment: %1 how far it is from now ("in 2 days 3 hours")
+    setWindowTitle(tr("Horizel \u2014 not now: %1").arg(qs(distance)));
+    //: The bar below the clocks while they show another moment: %1 how far it is from now ("in 2 days 3 hours"); Up, Down and Esc are keys
+    std::string text = tr("Not now: %1. Up, Down: move it. Esc: now.").arg(qs(distance)).toStdString();
+    if (m_momentNote)
+        //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
+        text = tr("%1 %2", "the note and the bar's sentence").arg(qs(momentNoteText()), qs(text)).toStdString();
     if (MomentText->text() != qs(text)) {
         MomentText->setText(qs(text));
         // A word-wrapped label in a bar asks for one line's height: it gets what the
@@ -290,9 +321,36 @@ void TForm1::showMomentState()
     OtherFoldButton->setVisible(m_inFold);
     if (m_inFold) {
         const bool showingFirst = ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
-        OtherFoldButton->setText(showingFirst ? QStringLiteral("Show the Second") : QStringLiteral("Show the First"));
+        if (showingFirst)
+            //: A button while a time that occurs twice is shown as its first: show its second
+            OtherFoldButton->setText(tr("Show the Second"));
+        else
+            //: A button while a time that occurs twice is shown as its second: show its first
+            OtherFoldButton->setText(tr("Show the First"));
     }
     MomentBar->show();
+}
+
+std::string TForm1::momentNoteText() const
+{
+    const MomentNote &note = *m_momentNote;
+    const QString time = qs(clockText(note.local, Formats));
+    const QString date = qs(formatDateTime(Formats.longDateFormat, calendarFields(note.local), Formats));
+    const QString before = qs(clockText(note.clockBefore, Formats)), after = qs(clockText(note.clockAfter, Formats));
+    if (note.gap)
+        //: A typed time the clocks skip: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and at the change, %6 the time shown instead
+        return tr("%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.")
+            .arg(time, qs(note.zone), date, before, after, qs(clockText(note.shown, Formats)))
+            .toStdString();
+    const bool showingFirst = ShownMoment && ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
+    QString text;
+    if (showingFirst)
+        //: A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back
+        text = tr("%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the first.");
+    else
+        //: A typed time the clocks show twice, shown as the second: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back
+        text = tr("%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the second.");
+    return text.arg(time, qs(note.zone), date, before, after).toStdString();
 }
 
 bool TForm1::momentKey(QKeyEvent *event)

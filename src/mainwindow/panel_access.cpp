@@ -23,22 +23,26 @@ void TForm1::nameGroupsForScreenReaders()
                 return zone.isEmpty() ? clock : zone;
             // "…, night there, 02:14:00" when the day marks are on.
             const QString part = dayPartWords(n);
-            if (!part.isEmpty())
-                return zone + QStringLiteral(", ") + weekdayLabels()[n]->text() + u' ' + dateLabels()[n]->text() +
-                       QStringLiteral(", ") + part + QStringLiteral(", ") + timeLabels()[n]->text();
-            return zone + QStringLiteral(", ") + clock;
+            if (!part.isEmpty()) {
+                //: What screen readers hear of a panel: %1 its zone, %2 the weekday, %3 the date, %4 the part of the day there ("night there"), %5 the time
+                return tr("%1, %2 %3, %4, %5")
+                    .arg(zone, weekdayLabels()[n]->text(), dateLabels()[n]->text(), part, timeLabels()[n]->text());
+            }
+            //: What screen readers hear of a panel: %1 its zone, %2 its weekday, date and time
+            return tr("%1, %2").arg(zone, clock);
         });
         // Made when a tip shows or a reader asks, never by the tick.
         panels[n]->setDescriptionSource([this, n] { return slotRelation(n); });
     }
     Panel5->setAccessibleNameSource(
-        [this] { return QStringLiteral("GMT, ") + Label17->text() + u' ' + Label20->text(); });
+        //: What screen readers hear of the GMT bar: %1 the weekday, %2 the date and time in UTC
+        [this] { return tr("GMT, %1 %2").arg(Label17->text(), Label20->text()); });
 }
 
 QString TForm1::slotRelation(int slot)
 {
     if (!slotHasZone(slot))
-        return QStringLiteral("No zone chosen");
+        return tr("No zone chosen");
     const TDateTime utc = NowUtc();
     const bool daylight = ZoneInDaylightAt(SlotRecordAt(Slots[slot], utc), utc);
     // The machine's own clock at the same instant, by the same arithmetic.
@@ -57,7 +61,6 @@ void TForm1::ConnectKeyboard()
     const auto panels = slotPanels();
     const std::array<QAction *, 4> zoneItems{ZonePanel1, ZonePanel2, ZonePanel3, ZonePanel4};
     for (int n = 0; n < 4; ++n) {
-        panels[n]->setAction(QStringLiteral("Choose zone"));
         zoneItems[n]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + n)));
         connect(zoneItems[n], &QAction::triggered, panels[n], &TPanel::activate);
     }

@@ -1,6 +1,7 @@
 // TListBox, the zone list with its find field.
 #include "mainwindow/zone_list.h"
 
+#include "platform/translation.h"
 #include "toolkit/graphics.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ namespace {
 
 // The field takes the place of the list's top rows; the list keeps its design place.
 constexpr int kFieldHeight = 18;
+// A near miss's row keeps the name it was taken for, to ask about in any language.
+constexpr int kDidYouMeanRole = Qt::UserRole + 1;
 
 QString qs(const std::string &text) { return QString::fromStdString(text); }
 
@@ -27,15 +30,13 @@ TListBox::TListBox(QWidget *parent) : QListWidget(parent)
     m_field = new QLineEdit(parent ? parent : this);
     m_fieldAlive = m_field;
     m_field->setObjectName(QStringLiteral("ZoneFind"));
-    m_field->setPlaceholderText(QStringLiteral("Find a city, country or zone"));
-    m_field->setAccessibleName(QStringLiteral("Find a zone"));
     m_field->setFrame(false);
     // One line between the field and the rows, in the theme's own colour.
     m_field->setStyleSheet(QStringLiteral("QLineEdit#ZoneFind { border: none; border-bottom: 1px solid palette(mid); }"));
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, [this] { narrow(); });
 
-    m_noMatch = new QLabel(QStringLiteral("No match"), m_field);
+    m_noMatch = new QLabel(m_field);
     m_noMatch->setObjectName(QStringLiteral("ZoneFindNoMatch"));
     m_noMatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_noMatch->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -43,7 +44,7 @@ TListBox::TListBox(QWidget *parent) : QListWidget(parent)
     m_noMatch->hide();
     m_field->hide(); // until the list shows
 
-    setAccessibleName(QStringLiteral("Zones"));
+    RetranslateTexts();
     layoutField();
     keepColoursReadable();
 }
@@ -124,14 +125,76 @@ void TListBox::waitForFinder()
     adoptBuiltFinder();
 }
 
+void TListBox::RetranslateTexts()
+{
+    //: The hint inside the zone list's find field
+    m_field->setPlaceholderText(tr("Find a city, country or zone"));
+    if (m_panelNumber == 0) {
+        //: What screen readers call the zone list
+        setAccessibleName(tr("Zones"));
+        //: The zone list's tooltip
+        setToolTip(tr("Double-click to change to this zone"));
+        //: What screen readers call the zone list's find field
+        m_field->setAccessibleName(tr("Find a zone"));
+    } else {
+        //: What screen readers call the zone list opened for panel %1 (1 to 4)
+        setAccessibleName(tr("Zone for panel %1").arg(m_panelNumber));
+        //: The zone list's tooltip when opened for panel %1 (1 to 4)
+        setToolTip(tr("Zone for panel %1: double-click a zone, or press Return, to choose it").arg(m_panelNumber));
+        //: What screen readers call the find field of the zone list opened for panel %1 (1 to 4)
+        m_field->setAccessibleName(tr("Find a zone for panel %1").arg(m_panelNumber));
+        //: The find field's tooltip when the zone list is opened for panel %1 (1 to 4)
+        m_field->setToolTip(tr("Zone for panel %1: type a city, a country or a zone's name").arg(m_panelNumber));
+    }
+    for (int row = 0; row < count(); ++row) {
+        const QString meant = item(row)->data(kDidYouMeanRole).toString();
+        if (!meant.isEmpty())
+            item(row)->setToolTip(didYouMean(meant));
+    }
+    describeMatches();
+}
+
+QString TListBox::didYouMean(const QString &name)
+{
+    //: Asked of a near miss: %1 the place name the typed word was taken for
+    return tr("Did you mean %1?").arg(name);
+}
+
+// What the field says of what was found: "No match" in it, or the question about a
+// near miss; the count to screen readers.
+void TListBox::describeMatches()
+{
+    if (m_field->text().trimmed().isEmpty() || !m_finder) {
+        m_noMatch->hide();
+        m_field->setAccessibleDescription({});
+        return;
+    }
+    if (count() == 0) {
+        //: Shown in the zone list's find field when nothing matches what was typed
+        m_noMatch->setText(tr("No match"));
+        m_noMatch->show();
+        m_field->setAccessibleDescription(m_noMatch->text());
+        return;
+    }
+    //: How many zones and places the zone list found for what was typed
+    const QString found = QString::fromStdString(i18n::translate("TListBox", "%n match(es)", nullptr, count()));
+    // Only near misses found: the field asks about the name the first was taken for.
+    const QString meant = item(0)->data(kDidYouMeanRole).toString();
+    if (!meant.isEmpty()) {
+        m_noMatch->setText(didYouMean(meant));
+        m_noMatch->show();
+        m_field->setAccessibleDescription(m_noMatch->text() + u' ' + found);
+    } else {
+        m_noMatch->hide();
+        m_field->setAccessibleDescription(found);
+    }
+}
+
 void TListBox::prepareFor(int catalogIndex, int panelNumber)
 {
     m_openedOn = catalogIndex;
-    const QString panel = QStringLiteral("Zone for panel %1").arg(panelNumber);
-    setAccessibleName(panel);
-    setToolTip(panel + QStringLiteral(": double-click a zone, or press Return, to choose it"));
-    m_field->setAccessibleName(QStringLiteral("Find a zone for panel %1").arg(panelNumber));
-    m_field->setToolTip(panel + QStringLiteral(": type a city, a country or a zone's name"));
+    m_panelNumber = panelNumber;
+    RetranslateTexts();
     if (m_field->text().isEmpty())
         narrow();
     else
@@ -152,28 +215,13 @@ void TListBox::narrow()
             rows.push_back({static_cast<int>(i), m_entries[i].displayName, true});
         showRows(rows);
         selectCatalogIndex(m_openedOn);
-        m_noMatch->hide();
-        m_field->setAccessibleDescription({});
+        describeMatches();
         return;
     }
     const std::vector<FinderRow> rows = m_finder->find(typed.toStdString());
     showRows(rows);
-    if (rows.empty()) {
-        m_noMatch->setText(QStringLiteral("No match"));
-        m_noMatch->show();
-        m_field->setAccessibleDescription(m_noMatch->text());
-    } else {
-        const QString count =
-            rows.size() == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(rows.size());
-        // Only near misses found: the field asks about the name the first was taken for.
-        if (!rows.front().didYouMean.empty()) {
-            m_noMatch->setText(QStringLiteral("Did you mean %1?").arg(qs(rows.front().didYouMean)));
-            m_noMatch->show();
-            m_field->setAccessibleDescription(m_noMatch->text() + u' ' + count);
-        } else {
-            m_noMatch->hide();
-            m_field->setAccessibleDescription(count);
-        }
+    describeMatches();
+    if (!rows.empty()) {
         setCurrentRow(0);
         scrollToTop();
     }
@@ -186,8 +234,10 @@ void TListBox::showRows(const std::vector<FinderRow> &rows)
     for (const FinderRow &row : rows) {
         auto *item = new QListWidgetItem(qs(row.text));
         item->setData(Qt::UserRole, row.catalogIndex);
-        if (!row.didYouMean.empty())
-            item->setToolTip(QStringLiteral("Did you mean %1?").arg(qs(row.didYouMean)));
+        if (!row.didYouMean.empty()) {
+            item->setData(kDidYouMeanRole, qs(row.didYouMean));
+            item->setToolTip(didYouMean(qs(row.didYouMean)));
+        }
         addItem(item);
     }
     setUpdatesEnabled(true);
@@ -243,6 +293,8 @@ void TListBox::moveEvent(QMoveEvent *event)
 void TListBox::changeEvent(QEvent *event)
 {
     QListWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateTexts();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange)
         layoutField();
     if (event->type() == QEvent::PaletteChange)

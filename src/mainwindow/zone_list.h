@@ -73,6 +73,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Every text of the list and its field in the user's language, for the panel it
+    // is open for (again after a change of language).
+    void RetranslateTexts();
+    void describeMatches();
+    static QString didYouMean(const QString &name);
     // Return, Esc, arrows and typing, wherever in the list the focus is; true when
     // the key was the list's.
     bool handleKey(QKeyEvent *event);
@@ -99,6 +104,7 @@ private:
     std::shared_ptr<Handover> m_handover = std::make_shared<Handover>();
     std::thread m_builder;
     int m_openedOn = -1;
+    int m_panelNumber = 0; // the panel the list is open for, 1 to 4; 0 before the first
     double m_scale = 1.0;
     bool m_applyingColours = false;
 };

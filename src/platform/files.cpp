@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/files_internal.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 
@@ -33,7 +34,8 @@ std::string readWholeFile(const std::string &path, std::size_t maxBytes)
 {
     std::optional<std::string> bytes = tryReadWholeFile(path, maxBytes);
     if (!bytes)
-        throw EFOpenError("Cannot open file " + path);
+        //: %1: the path of the file
+        throw EFOpenError(i18n::arg(i18n::translate("Files", "Cannot open file %1"), path));
     return *std::move(bytes);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/files_internal.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -230,7 +231,8 @@ FileIdentity identityOf(const std::string &path)
 
 void replaceFile(const std::string &path, const std::string &bytes)
 {
-    const EFCreateError cannotCreate("Cannot create file " + path);
+    //: %1: the path of the file
+    const EFCreateError cannotCreate(i18n::arg(i18n::translate("Files", "Cannot create file %1"), path));
     const std::optional<std::string> target = linkTarget(path);
     if (!target)
         throw cannotCreate;
@@ -277,7 +279,8 @@ void replaceFile(const std::string &path, const std::string &bytes)
     f.fd = -1;
     if (!ok) {
         ::unlink(tmpPath.c_str());
-        throw EWriteError("Stream write error");
+        //: Writing a file failed part way (a full disk, say)
+        throw EWriteError(i18n::translate("Files", "Stream write error"));
     }
     if (::rename(tmpPath.c_str(), target->c_str()) != 0) {
         ::unlink(tmpPath.c_str());

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/files_internal.h"
 #include "platform/win32_api.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -239,7 +240,8 @@ bool mayWrite(const std::string &path)
 
 void replaceFile(const std::string &path, const std::string &bytes)
 {
-    const EFCreateError cannotCreate("Cannot create file " + path);
+    //: %1: the path of the file
+    const EFCreateError cannotCreate(i18n::arg(i18n::translate("Files", "Cannot create file %1"), path));
     const std::string target = saveTarget(path);
     const DWORD a = attributesOf(target);
     if (a != INVALID_FILE_ATTRIBUTES &&
@@ -278,7 +280,8 @@ void replaceFile(const std::string &path, const std::string &bytes)
     const std::wstring tmpName = win32::wide(tmpPath);
     if (!ok) {
         ::DeleteFileW(tmpName.c_str());
-        throw EWriteError("Stream write error");
+        //: Writing a file failed part way (a full disk, say)
+        throw EWriteError(i18n::translate("Files", "Stream write error"));
     }
     // An existing file keeps its marks (hidden, system...), as its mode is kept
     // elsewhere, and through ReplaceFileW its security too; a new file, or one where

@@ -3,6 +3,7 @@
 #include "platform/moment_input.h"
 
 #include "platform/text_lines.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -72,11 +73,13 @@ std::int64_t daysOf(const CalendarFields &date)
 bool setDate(Reading &r, int year, int month, int day)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > civil::daysInMonth(year, month)) {
-        r.error = "there is no such date";
+        //: Why a typed moment cannot be read; the hint how to type one follows it
+        r.error = i18n::translate("MomentInput", "there is no such date.");
         return false;
     }
     if (r.days) {
-        r.error = "two dates are given";
+        //: Why a typed moment cannot be read; the hint how to type one follows it
+        r.error = i18n::translate("MomentInput", "two dates are given.");
         return false;
     }
     r.days = civil::daysFromDate(year, month, day);
@@ -120,7 +123,8 @@ bool readTime(Reading &r, std::string token, const FormatSettings &fs)
     if (parts.empty() || parts.size() > 3 || (parts.size() == 1 && !r.afternoon) || token.size() > 8)
         return false;
     if (r.hour) {
-        r.error = "two times are given";
+        //: Why a typed moment cannot be read; the hint how to type one follows it
+        r.error = i18n::translate("MomentInput", "two times are given.");
         return true;
     }
     r.hour = parts[0];
@@ -173,14 +177,22 @@ bool readNumericDate(Reading &r, std::string token, const FormatSettings &fs)
 bool readWord(Reading &r, const std::string &token, const CalendarFields &today, const FormatSettings &fs)
 {
     const std::int64_t now = daysOf(today);
+    // In English, and in the user's language as the hint's examples write them.
     const struct {
         const char *word;
         int offset;
-    } relative[] = {{"today", 0}, {"tomorrow", 1}, {"yesterday", -1}};
+    } relative[] = {
+        //: A word the user may type for the day of a moment (as in "9:00 today"); one word, as typed
+        {QT_TRANSLATE_NOOP("MomentInput", "today"), 0},
+        //: A word the user may type for the day after today (as in "9:00 tomorrow"); one word, as typed
+        {QT_TRANSLATE_NOOP("MomentInput", "tomorrow"), 1},
+        //: A word the user may type for the day before today (as in "9:00 yesterday"); one word, as typed
+        {QT_TRANSLATE_NOOP("MomentInput", "yesterday"), -1},
+    };
     for (const auto &w : relative)
-        if (token == w.word) {
+        if (token == w.word || token == textlines::asciiLowered(i18n::translate("MomentInput", w.word))) {
             if (r.days) {
-                r.error = "two dates are given";
+                r.error = i18n::translate("MomentInput", "two dates are given.");
                 return true;
             }
             r.days = now + w.offset;
@@ -213,8 +225,14 @@ bool readWord(Reading &r, const std::string &token, const CalendarFields &today,
 
 TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, const FormatSettings &fs)
 {
-    static const char *const kHelp =
-        "Type a time such as 9:00 or 21:30, and a date if not today: 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30";
+    //: The hint after every reason a typed moment cannot be read. The examples must be ones the program reads: times with ":", the word for tomorrow as translated, a short weekday name of the user's locale, a date written year-month-day
+    const std::string help = i18n::translate(
+        "MomentInput", "Type a time such as 9:00 or 21:30, and a date if not today: 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30");
+    // "<why>. <hint>": a reason and the hint, in the order the language puts them.
+    const auto refused = [&help](const std::string &why) {
+        //: %1: why a typed moment cannot be read (a sentence), %2: the hint how to type one
+        return TypedMoment{std::nullopt, i18n::arg(i18n::arg(i18n::translate("MomentInput", "%1 %2"), why), help)};
+    };
     // Words are parted by spaces and commas; "2027-03-28T01:30" is a date and a time.
     std::vector<std::string> tokens;
     std::string current;
@@ -254,9 +272,10 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
             continue;
         }
         if (!readTime(r, token, fs) && !readNumericDate(r, token, fs) && !readWord(r, token, today, fs))
-            return {std::nullopt, "\"" + token + "\" is neither a time nor a date. " + kHelp};
+            //: %1: a word the user typed
+            return refused(i18n::arg(i18n::translate("MomentInput", "\"%1\" is neither a time nor a date."), token));
         if (!r.error.empty())
-            return {std::nullopt, r.error + ". " + kHelp};
+            return refused(r.error);
         // "9 pm": the number just before a designator is its hour.
         if (wasLoose && r.afternoon && !r.hour) {
             r.hour = r.loose.back();
@@ -266,34 +285,40 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
     }
     if (!r.loose.empty()) {
         if (r.loose.size() > 1 || r.dayOfMonth || !r.month)
-            return {std::nullopt, "\"" + std::to_string(r.loose.front()) + "\" is neither a time nor a date. " + kHelp};
+            return refused(i18n::arg(i18n::translate("MomentInput", "\"%1\" is neither a time nor a date."),
+                                     std::to_string(r.loose.front())));
         r.dayOfMonth = r.loose.front();
     }
     if (!r.hour)
-        return {std::nullopt, kHelp};
+        return {std::nullopt, help};
 
     int hour = *r.hour;
     if (r.afternoon) {
         if (hour < 1 || hour > 12)
-            return {std::nullopt, "A time before am or pm runs from 1 to 12. " + std::string(kHelp)};
+            //: A time typed with a morning or afternoon designator ("9 pm") whose hour is out of range
+            return refused(i18n::translate("MomentInput", "A time before am or pm runs from 1 to 12."));
         hour = hour % 12 + (*r.afternoon ? 12 : 0);
     }
     if (hour > 23 || *r.minute > 59 || *r.second > 59)
-        return {std::nullopt, "There is no such time of day. " + std::string(kHelp)};
+        //: A typed time with an hour past 23, or minutes or seconds past 59
+        return refused(i18n::translate("MomentInput", "There is no such time of day."));
 
     if (r.month || r.dayOfMonth) {
         if (!r.month || !r.dayOfMonth)
-            return {std::nullopt, "A date needs its day and its month. " + std::string(kHelp)};
+            //: A typed date with a month and no day, a day and no month, or a year alone
+            return refused(i18n::translate("MomentInput", "A date needs its day and its month."));
         if (!setDate(r, r.year.value_or(today.year), *r.month, *r.dayOfMonth))
-            return {std::nullopt, "There is no such date. " + std::string(kHelp)};
+            //: A typed date that the calendar does not have (30 February)
+            return refused(i18n::translate("MomentInput", "There is no such date."));
     } else if (r.year) {
-        return {std::nullopt, "A date needs its day and its month. " + std::string(kHelp)};
+        return refused(i18n::translate("MomentInput", "A date needs its day and its month."));
     }
     std::int64_t days = daysOf(today);
     if (r.days) {
         days = *r.days;
         if (r.weekday && civil::weekdayOfDays(days) != *r.weekday)
-            return {std::nullopt, "That date falls on another day of the week. " + std::string(kHelp)};
+            //: A date typed with a weekday that it is not
+            return refused(i18n::translate("MomentInput", "That date falls on another day of the week."));
     } else if (r.weekday) {
         days += ((*r.weekday - civil::weekdayOfDays(days)) % 7 + 7) % 7;
     }

@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 
 #include <optional>
 
@@ -88,14 +89,15 @@ std::string joinLines(const std::vector<std::string> &lines)
 const std::string &lineAt(const std::vector<std::string> &lines, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
-        throw EListError("List index out of bounds");
+        //: A fault of the program itself: a line of a list was asked for that the list does not have
+        throw EListError(i18n::translate("TextLines", "List index out of bounds"));
     return lines[static_cast<std::size_t>(index)];
 }
 
 void setLineAt(std::vector<std::string> &lines, int index, const std::string &text)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
-        throw EListError("List index out of bounds");
+        throw EListError(i18n::translate("TextLines", "List index out of bounds"));
     lines[static_cast<std::size_t>(index)] = text;
 }
 
@@ -162,7 +164,8 @@ std::int32_t StrToInt(const std::string &text)
     else
         v = parseDecimal(s);
     if (!v)
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        //: %1: the text that was read where a number belongs
+        throw EConvertError(i18n::arg(i18n::translate("TextLines", "'%1' is not a valid integer value"), text));
     return *v;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "toolkit/dialogs.h"
 
+#include <QCoreApplication>
+
 #include <cctype>
 #include <cstdio>
 
@@ -59,13 +61,17 @@ std::string startupFailureText(const std::exception &e, const std::string &modul
     // No code address means anything here; the report keeps its place with zero.
     char address[32];
     std::snprintf(address, sizeof address, "%08X", 0u);
-    return "Exception " + className + " in module " + fileNameOf(modulePath) + " at " +
-           address + ".\n" + withFullStop(e.what());
+    //: The report of a failed start: %1 the kind of failure (a name in the program's code, such as EFOpenError), %2 the program's file name, %3 a code address, %4 the message
+    return QCoreApplication::translate("Application", "Exception %1 in module %2 at %3.\n%4")
+        .arg(QString::fromStdString(className), QString::fromStdString(fileNameOf(modulePath)),
+             QString::fromLatin1(address), QString::fromStdString(withFullStop(e.what())))
+        .toStdString();
 }
 
 int reportStartupFailure(const std::exception &e)
 {
-    dialogService().errorBox("Application Error",
+    //: The caption of the box that reports a failed start
+    dialogService().errorBox(QCoreApplication::translate("Application", "Application Error").toStdString(),
                              startupFailureText(e, files::executablePath()));
     return 1;
 }

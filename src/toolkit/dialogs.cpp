@@ -104,7 +104,8 @@ public:
         TColor color = font.Color();
         if (auto *box = dlg.findChild<QDialogButtonBox *>()) {
             QPushButton *colorButton =
-                box->addButton(QStringLiteral("&Color..."), QDialogButtonBox::ActionRole);
+                //: A button of the font picker that opens a colour picker for the text; & marks its Alt key
+                box->addButton(QCoreApplication::translate("Dialogs", "&Color..."), QDialogButtonBox::ActionRole);
             colorButton->setObjectName(QStringLiteral("ColorButton"));
             // Having been pressed, it must not become the button that Return presses:
             // Return confirms the font.
@@ -112,7 +113,8 @@ public:
             QObject::connect(colorButton, &QPushButton::clicked, &dlg, [&dlg, &color] {
                 QColorDialog pick(toQColor(color), &dlg);
                 pick.setOption(QColorDialog::DontUseNativeDialog);
-                pick.setWindowTitle(QStringLiteral("Text Color"));
+                //: The caption of the colour picker for the text of the time labels
+                pick.setWindowTitle(QCoreApplication::translate("Dialogs", "Text Color"));
                 if (pick.exec() == QDialog::Accepted)
                     color = fromQColor(pick.selectedColor());
             });

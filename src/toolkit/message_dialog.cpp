@@ -22,11 +22,24 @@ struct ButtonInfo {
 
 // In the order the buttons stand in the box.
 constexpr ButtonInfo kButtons[] = {
-    {mbYes, "Yes", "&Yes", mrYes},          {mbNo, "No", "&No", mrNo},
-    {mbOK, "OK", "OK", mrOk},               {mbCancel, "Cancel", "Cancel", mrCancel},
-    {mbAbort, "Abort", "&Abort", mrAbort},  {mbRetry, "Retry", "&Retry", mrRetry},
-    {mbIgnore, "Ignore", "&Ignore", mrIgnore}, {mbAll, "All", "&All", mrAll},
-    {mbHelp, "Help", "&Help", mrNone},
+    //: A button of a message box; & marks the key that presses it with Alt
+    {mbYes, "Yes", QT_TRANSLATE_NOOP("MessageDialog", "&Yes"), mrYes},
+    //: A button of a message box; & marks the key that presses it with Alt
+    {mbNo, "No", QT_TRANSLATE_NOOP("MessageDialog", "&No"), mrNo},
+    //: A button of a message box
+    {mbOK, "OK", QT_TRANSLATE_NOOP("MessageDialog", "OK"), mrOk},
+    //: A button of a message box
+    {mbCancel, "Cancel", QT_TRANSLATE_NOOP("MessageDialog", "Cancel"), mrCancel},
+    //: A button of a message box; & marks the key that presses it with Alt
+    {mbAbort, "Abort", QT_TRANSLATE_NOOP("MessageDialog", "&Abort"), mrAbort},
+    //: A button of a message box; & marks the key that presses it with Alt
+    {mbRetry, "Retry", QT_TRANSLATE_NOOP("MessageDialog", "&Retry"), mrRetry},
+    //: A button of a message box; & marks the key that presses it with Alt
+    {mbIgnore, "Ignore", QT_TRANSLATE_NOOP("MessageDialog", "&Ignore"), mrIgnore},
+    //: A button of a message box (yes to all); & marks the key that presses it with Alt
+    {mbAll, "All", QT_TRANSLATE_NOOP("MessageDialog", "&All"), mrAll},
+    //: A button of a message box that opens the help; & marks the key that presses it with Alt
+    {mbHelp, "Help", QT_TRANSLATE_NOOP("MessageDialog", "&Help"), mrNone},
 };
 
 } // namespace
@@ -42,10 +55,14 @@ QString MessageDialog::buttonName(TMsgDlgBtn b)
 QString MessageDialog::captionOf(TMsgDlgType type)
 {
     switch (type) {
-    case mtWarning: return QStringLiteral("Warning");
-    case mtError: return QStringLiteral("Error");
-    case mtInformation: return QStringLiteral("Information");
-    case mtConfirmation: return QStringLiteral("Confirm");
+    //: The caption of a message box that warns
+    case mtWarning: return tr("Warning");
+    //: The caption of a message box that reports an error
+    case mtError: return tr("Error");
+    //: The caption of a message box that informs or asks a question of no risk
+    case mtInformation: return tr("Information");
+    //: The caption of a message box that asks the user to confirm
+    case mtConfirmation: return tr("Confirm");
     case mtCustom: break;
     }
     return QString::fromStdString(applicationTitle());
@@ -90,7 +107,7 @@ MessageDialog::MessageDialog(const std::string &text, TMsgDlgType type,
         const ButtonInfo &info = kButtons[i];
         if (!(buttons & btn(info.button)))
             continue;
-        auto *b = new QPushButton(QString::fromLatin1(info.caption), this);
+        auto *b = new QPushButton(tr(info.caption), this);
         b->setObjectName(QString::fromLatin1(info.name));
         made[i] = b;
         row->addWidget(b);
