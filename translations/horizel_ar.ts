@@ -8,13 +8,14 @@
         <source>Exception %1 in module %2 at %3.
 %4</source>
         <extracomment>The report of a failed start: %1 the kind of failure (a name in the program&apos;s code, such as EFOpenError), %2 the program&apos;s file name, %3 a code address, %4 the message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حدث الاستثناء %1 في الوحدة %2 عند العنوان %3.
+%4</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Application Error</source>
         <extracomment>The caption of the box that reports a failed start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التطبيق</translation>
     </message>
 </context>
 <context>
@@ -23,13 +24,13 @@
         <location filename="../src/toolkit/dialogs.cpp" line="+108"/>
         <source>&amp;Color...</source>
         <extracomment>A button of the font picker that opens a colour picker for the text; &amp; marks its Alt key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;لون...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Text Color</source>
         <extracomment>The caption of the colour picker for the text of the time labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
 </context>
 <context>
@@ -38,28 +39,28 @@
         <location filename="../src/appearance/persisted_dialog.cpp" line="+48"/>
         <source>File access denied</source>
         <extracomment>Reading a file the user may not read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رُفض الوصول إلى الملف</translation>
     </message>
     <message>
         <location filename="../src/help/help_text.cpp" line="+19"/>
         <location filename="../src/platform/files.cpp" line="+38"/>
         <source>Cannot open file %1</source>
         <extracomment>%1: the path of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف ‎%1‎</translation>
     </message>
     <message>
         <location filename="../src/platform/files_posix.cpp" line="+235"/>
         <location filename="../src/platform/files_win32.cpp" line="+244"/>
         <source>Cannot create file %1</source>
         <extracomment>%1: the path of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء الملف ‎%1‎</translation>
     </message>
     <message>
         <location line="+48"/>
         <location filename="../src/platform/files_win32.cpp" line="+40"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الكتابة إلى الدفق</translation>
     </message>
 </context>
 <context>
@@ -68,7 +69,7 @@
         <location filename="../src/help/help_text.cpp" line="+3"/>
         <source>Text exceeds memo capacity</source>
         <extracomment>A help text too long for the window to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتجاوز النص سعة مربع النص</translation>
     </message>
 </context>
 <context>
@@ -77,79 +78,79 @@
         <location filename="../src/toolkit/message_dialog.cpp" line="+26"/>
         <source>&amp;Yes</source>
         <extracomment>A button of a message box; &amp; marks the key that presses it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نعم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;No</source>
         <extracomment>A button of a message box; &amp; marks the key that presses it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
         <extracomment>A button of a message box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
         <extracomment>A button of a message box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Abort</source>
         <extracomment>A button of a message box; &amp; marks the key that presses it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;حباط</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Retry</source>
         <extracomment>A button of a message box; &amp; marks the key that presses it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ال&amp;محاولة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Ignore</source>
         <extracomment>A button of a message box; &amp; marks the key that presses it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تجاهل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;All</source>
         <extracomment>A button of a message box (yes to all); &amp; marks the key that presses it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;كل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <extracomment>A button of a message box that opens the help; &amp; marks the key that presses it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Warning</source>
         <extracomment>The caption of a message box that warns</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <extracomment>The caption of a message box that reports an error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Information</source>
         <extracomment>The caption of a message box that informs or asks a question of no risk</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Confirm</source>
         <extracomment>The caption of a message box that asks the user to confirm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
@@ -158,88 +159,88 @@
         <location filename="../src/platform/moment_input.cpp" line="+77"/>
         <source>there is no such date.</source>
         <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تاريخ كهذا.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+113"/>
         <source>two dates are given.</source>
         <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُدخل تاريخان.</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>two times are given.</source>
         <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُدخل وقتان.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>today</source>
         <extracomment>A word the user may type for the day of a moment (as in &quot;9:00 today&quot;); one word, as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>tomorrow</source>
         <extracomment>A word the user may type for the day after today (as in &quot;9:00 tomorrow&quot;); one word, as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غدا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yesterday</source>
         <extracomment>A word the user may type for the day before today (as in &quot;9:00 yesterday&quot;); one word, as typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أمس</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Type a time such as 9:00 or 21:30, and a date if not today: 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30</source>
         <extracomment>The hint after every reason a typed moment cannot be read. The examples must be ones the program reads: times with &quot;:&quot;, the word for tomorrow as translated, a short weekday name of the user&apos;s locale, a date written year-month-day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتب وقتًا مثل 9:00 أو 21:30، وتاريخًا إن لم يكن اليوم: غدا 9:00، الخميس 9:00، ‎2027-03-28 01:30</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2</source>
         <extracomment>%1: why a typed moment cannot be read (a sentence), %2: the hint how to type one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+42"/>
         <location line="+12"/>
         <source>&quot;%1&quot; is neither a time nor a date.</source>
         <extracomment>%1: a word the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس وقتًا ولا تاريخًا.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A time before am or pm runs from 1 to 12.</source>
         <extracomment>A time typed with a morning or afternoon designator (&quot;9 pm&quot;) whose hour is out of range</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الساعة التي تسبق ص أو م تكون من 1 إلى 12.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no such time of day.</source>
         <extracomment>A typed time with an hour past 23, or minutes or seconds past 59</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد وقت كهذا في اليوم.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>A date needs its day and its month.</source>
         <extracomment>A typed date with a month and no day, a day and no month, or a year alone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج التاريخ إلى يومه وشهره.</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>There is no such date.</source>
         <extracomment>A typed date that the calendar does not have (30 February)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تاريخ كهذا.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>That date falls on another day of the week.</source>
         <extracomment>A date typed with a weekday that it is not</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يقع هذا التاريخ في يوم آخر من أيام الأسبوع.</translation>
     </message>
 </context>
 <context>
@@ -248,25 +249,25 @@
         <location filename="../src/appearance/color_dialog.cpp" line="+13"/>
         <source>The color file &quot;%1&quot; does not exist. Create it now?</source>
         <extracomment>%1: the full name of the file that keeps a chosen colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملف اللون «‎%1‎» غير موجود. هل تريد إنشاءه الآن؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The color file &quot;%1&quot; is corrupt. Recreate it now?</source>
         <extracomment>%1: the full name of the file that keeps a chosen colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملف اللون «‎%1‎» تالف. هل تريد إعادة إنشائه الآن؟</translation>
     </message>
     <message>
         <location filename="../src/appearance/font_dialog.cpp" line="+13"/>
         <source>The font file &quot;%1&quot; is not found. Create the file now?</source>
         <extracomment>%1: the full name of the file that keeps the chosen font of the time labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملف الخط «‎%1‎». هل تريد إنشاء الملف الآن؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The font file &quot;%1&quot; is corrupt. Recreate the file now?</source>
         <extracomment>%1: the full name of the file that keeps the chosen font of the time labels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملف الخط «‎%1‎» تالف. هل تريد إعادة إنشاء الملف الآن؟</translation>
     </message>
 </context>
 <context>
@@ -284,25 +285,25 @@
         <location filename="../src/catalog/registry_accessor.cpp" line="+14"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <extracomment>%1: the name of a value in the system&apos;s registry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نوع بيانات غير صالح لـ«%1»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to get data for &apos;%1&apos;</source>
         <extracomment>%1: the name of a value in the system&apos;s registry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحصول على بيانات «%1»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>%1: the name of a value in the system&apos;s registry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تعيين بيانات «%1»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to create key %1</source>
         <extracomment>%1: the name of a key in the system&apos;s registry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المفتاح ‎%1‎</translation>
     </message>
 </context>
 <context>
@@ -311,87 +312,87 @@
         <location filename="../src/zoneclock/relation.cpp" line="+17"/>
         <source>%n minute(s)</source>
         <extracomment>How far one clock is from another: a number of minutes</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n hour(s)</source>
         <extracomment>How far one clock is from another: a number of hours</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2</source>
         <extracomment>A span of hours and minutes: %1 the hours (&quot;5 hours&quot;), %2 the minutes (&quot;30 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>same time as you</source>
         <extracomment>Where a zone&apos;s clock stands against the user&apos;s: the two show the same time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت نفسه لديك</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 ahead of you</source>
         <extracomment>%1: how far the zone&apos;s clock is ahead of the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يسبقك بـ%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 behind you</source>
         <extracomment>%1: how far the zone&apos;s clock is behind the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتأخر عنك بـ%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1, yesterday, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps its standard time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، لا يزال الأمس هناك، دون توقيت صيفي</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, yesterday, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps summer time now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، لا يزال الأمس هناك، والتوقيت الصيفي سارٍ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, today, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;, &quot;same time as you&quot;); the same day there, and the zone keeps its standard time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، اليوم نفسه، دون توقيت صيفي</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, today, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;, &quot;same time as you&quot;); the same day there, and the zone keeps summer time now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، اليوم نفسه، والتوقيت الصيفي سارٍ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, tomorrow, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps its standard time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، صار الغد هناك، دون توقيت صيفي</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, tomorrow, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps summer time now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، صار الغد هناك، والتوقيت الصيفي سارٍ</translation>
     </message>
 </context>
 <context>
@@ -400,219 +401,219 @@
         <location filename="../src/mainwindow/appearance_commands.cpp" line="+34"/>
         <source>Background Color</source>
         <extracomment>The caption of the colour picker for the window behind the panels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لون الخلفية</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Panel Color</source>
         <extracomment>The caption of the colour picker for the four clock panels and the GMT bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لون اللوحات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Time Label Color</source>
         <extracomment>The caption of the colour picker for the time labels&apos; background</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لون تسميات الوقت</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/day_marks.cpp" line="+29"/>
         <source>working hours</source>
         <extracomment>A panel&apos;s day mark: it is working hours at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ساعات العمل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>working hours there</source>
         <extracomment>What screen readers hear, and the tooltip says, of a panel&apos;s day mark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ساعات العمل هناك</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>early</source>
         <extracomment>A panel&apos;s day mark: it is early morning at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صباح باكر</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>early morning there</source>
         <extracomment>What screen readers hear, and the tooltip says, of a panel&apos;s day mark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصباح الباكر هناك</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>evening</source>
         <extracomment>A panel&apos;s day mark: it is evening at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مساء</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>evening there</source>
         <extracomment>What screen readers hear, and the tooltip says, of a panel&apos;s day mark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المساء هناك</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>night</source>
         <extracomment>A panel&apos;s day mark: it is night at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>night there</source>
         <extracomment>What screen readers hear, and the tooltip says, of a panel&apos;s day mark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الليل هناك</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>weekend</source>
         <extracomment>A panel&apos;s day mark: it is the weekend at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عطلة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the weekend there</source>
         <extracomment>What screen readers hear, and the tooltip says, of a panel&apos;s day mark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عطلة نهاية الأسبوع هناك</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Part of the day there</source>
         <extracomment>What screen readers call a panel&apos;s day mark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فترة اليوم هناك</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;View</source>
         <extracomment>The main window&apos;s menu; &amp; marks the key that opens it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Day Marks</source>
         <extracomment>View menu: show on each panel whether it is working hours, night, the weekend... there; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فترات اليوم</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/main_window.cpp" line="+161"/>
         <source>No time-zone selected</source>
         <extracomment>Shown in a panel&apos;s zone name for the moment before the zones are read at start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحدَّد منطقة زمنية</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+13"/>
         <source>Day</source>
         <extracomment>Stands in a panel&apos;s weekday label until the clock&apos;s first tick</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Date</source>
         <extracomment>Stands in a panel&apos;s date label until the clock&apos;s first tick</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calculating time bias</source>
         <extracomment>Stands in a panel&apos;s time label until the clock&apos;s first tick</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب فارق التوقيت</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Date and time</source>
         <extracomment>Stands in the GMT bar&apos;s date and time until the clock&apos;s first tick</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;File</source>
         <extracomment>The main window&apos;s menu; &amp; marks the key that opens it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Zone</source>
         <extracomment>The main window&apos;s menu; &amp; marks the key that opens it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة ال&amp;زمنية</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <extracomment>The main window&apos;s menu; &amp; marks the key that opens it with Alt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Panel Color</source>
         <extracomment>File menu: choose the colour of the four clock panels and the GMT bar; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لون ال&amp;لوحات</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Background Color</source>
         <extracomment>File menu: choose the colour of the window behind the panels; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لون ال&amp;خلفية</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Label Color</source>
         <extracomment>File menu: choose the colour of the time labels&apos; background; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لون ال&amp;تسميات</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Default Colors</source>
         <extracomment>File menu: go back to the colours the program comes with; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الألوان ال&amp;افتراضية</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
         <extracomment>File menu: end the program; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خ&amp;روج</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Zone for Panel &amp;%1…</source>
         <extracomment>Zone menu: choose the zone of panel %1 (1 to 4); &amp; before %1 makes the number the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منطقة اللوحة &amp;%1…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time &amp;Font…</source>
         <extracomment>Zone menu: choose the font of the time labels; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خط الوقت…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help Index</source>
         <extracomment>Help menu: the list of help topics; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فهرس المساعدة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
         <extracomment>Help menu: about the program; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/mainwindow/moment_commands.cpp" line="+182"/>
         <source>GMT: </source>
         <extracomment>The GMT bar&apos;s label before the time in UTC; keep the blank after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GMT: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose zone</source>
         <extracomment>What screen readers call a panel&apos;s action: it opens the list of zones for the panel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختيار منطقة</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>No zone data for %1: showing UTC%2%3:%4 all year</source>
         <extracomment>Why a panel&apos;s clock is a guess: %1 the zone&apos;s tz id (Europe/Paris), %2 + or -, %3 and %4 the hours and minutes of the offset from UTC it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد بيانات للمنطقة %1: يُعرض UTC%2%3:%4 طوال العام</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -620,204 +621,205 @@
         <location filename="../src/mainwindow/panel_access.cpp" line="+45"/>
         <source>No zone chosen</source>
         <extracomment>A panel&apos;s zone name when no zone is bound to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُختر منطقة</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Not enough timers available</source>
         <extracomment>The clocks&apos; timer could not be started again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا تتوفر مؤقتات كافية</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/moment_commands.cpp" line="-108"/>
         <source>now</source>
         <extracomment>How far the moment shown is from now: it is now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n day(s)</source>
         <extracomment>How far the moment shown is from now: a number of days</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يومان</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يومًا</numerusform>
+            <numerusform>%n يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n hour(s)</source>
         <extracomment>How far the moment shown is from now: a number of hours</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n minute(s)</source>
         <extracomment>How far the moment shown is from now: a number of minutes</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2</source>
         <extracomment>Two units of how far the moment shown is from now: %1 the larger (&quot;2 days&quot;), %2 the smaller (&quot;3 hours&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>in %1</source>
         <extracomment>The moment shown is later than now by %1 (&quot;2 days 3 hours&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعد %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 ago</source>
         <extracomment>The moment shown is earlier than now by %1 (&quot;45 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Show a &amp;Moment…</source>
         <extracomment>Zone menu: show the four clocks at a moment the user types; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض &amp;لحظة…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back to &amp;Now	Esc</source>
         <extracomment>Zone menu: show the clocks at the present moment again; &amp; marks the item&apos;s key; keep the tab and Esc, the key that does it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى ال&amp;آن	Esc</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy the Times</source>
         <extracomment>Zone menu: put the four panels&apos; times and the GMT line on the clipboard; &amp; marks the item&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ الأوقات</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Up and Down move the moment by 15 minutes, with Shift by an hour, with Ctrl by a day; so does the mouse wheel. Esc goes back to now.</source>
         <extracomment>The tooltip of the bar shown below the clocks while they show another moment than now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ينقل السهمان لأعلى ولأسفل اللحظة 15 دقيقة، ومع Shift ساعة، ومع Ctrl يومًا، وكذلك عجلة الفأرة. ويعيدك Esc إلى الآن.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Now</source>
         <extracomment>The button that shows the clocks at the present moment again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back to now (Esc)</source>
         <extracomment>The tooltip of the Now button; Esc is the key that does the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى الآن (Esc)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Choose a zone for a panel first: a moment is typed in a panel&apos;s zone.</source>
         <extracomment>Zone menu&apos;s Show a Moment when no panel has a zone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر أولًا منطقة زمنية للوحة: تُكتب اللحظة بتوقيت منطقة إحدى اللوحات.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A time in %1, and a date if not today:
 9:00, 21:30, 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30</source>
         <extracomment>The question for a moment to show: %1 the zone&apos;s name. The examples must be ones the program reads: times with &quot;:&quot;, the word for tomorrow as translated, a short weekday name of the user&apos;s locale, a date written year-month-day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتب وقتًا بتوقيت %1، وتاريخًا إن لم يكن اليوم:
+9:00، 21:30، غدا 9:00، الخميس 9:00، ‎2027-03-28 01:30</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show a Moment</source>
         <extracomment>The caption of the question for a moment to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض لحظة</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>That panel has no zone.</source>
         <extracomment>A moment was asked for a panel without a zone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا منطقة لهذه اللوحة.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Horizel — not now: %1</source>
         <extracomment>The window&apos;s caption while the clocks show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horizel — ليس الآن: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now: %1. Up, Down: move it. Esc: now.</source>
         <extracomment>The bar below the clocks while they show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;); Up, Down and Esc are keys</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس الآن: %1. لأعلى ولأسفل: للتحريك. Esc: الآن.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2</source>
         <comment>the note and the bar&apos;s sentence</comment>
         <extracomment>%1: what became of a time that skips or repeats (a sentence), %2: the bar&apos;s own sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Show the Second</source>
         <extracomment>A button while a time that occurs twice is shown as its first: show its second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض الثاني</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show the First</source>
         <extracomment>A button while a time that occurs twice is shown as its second: show its first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض الأول</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.</source>
         <extracomment>A typed time the clocks skip: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and at the change, %6 the time shown instead</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت %1 غير موجود في %2 يوم %3: تنتقل الساعات من %4 إلى %5. يُعرض %6.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the first.</source>
         <extracomment>A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتكرر الوقت %1 مرتين في %2 يوم %3: تعود الساعات من %4 إلى %5. يُعرض الأول.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the second.</source>
         <extracomment>A typed time the clocks show twice, shown as the second: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتكرر الوقت %1 مرتين في %2 يوم %3: تعود الساعات من %4 إلى %5. يُعرض الثاني.</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/panel_access.cpp" line="-17"/>
         <source>%1, %2 %3, %4, %5</source>
         <extracomment>What screen readers hear of a panel: %1 its zone, %2 the weekday, %3 the date, %4 the part of the day there (&quot;night there&quot;), %5 the time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2 %3، %4، %5</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>What screen readers hear of a panel: %1 its zone, %2 its weekday, date and time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>GMT, %1 %2</source>
         <extracomment>What screen readers hear of the GMT bar: %1 the weekday, %2 the date and time in UTC</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GMT، %1 %2</translation>
     </message>
 </context>
 <context>
@@ -826,85 +828,85 @@
         <location filename="../src/help/help_accessible.cpp" line="+72"/>
         <source>Open topic</source>
         <extracomment>What screen readers call the action of a help topic&apos;s row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فتح الموضوع</translation>
     </message>
     <message>
         <location filename="../src/help/help_window.cpp" line="+30"/>
         <source>Introduction to Horizel.</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مقدمة إلى Horizel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How to change the time zone.</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كيفية تغيير المنطقة الزمنية</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changing colors and fonts.</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الألوان والخطوط</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How does HZL work ?</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كيف يعمل HZL؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>How accurate is HZL ?</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ما مدى دقة HZL؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can HZL corrupt my system time settings ?</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هل يمكن أن يُفسد HZL إعدادات وقت نظامي؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What if I have problems with HZL ?</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ماذا أفعل إذا واجهت مشكلات مع HZL؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About daylight saving.</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حول التوقيت الصيفي</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>HZL HELP</source>
         <extracomment>The caption of the help window; HZL is the program&apos;s short name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة HZL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help topics</source>
         <extracomment>What screen readers call the list of help topics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موضوعات المساعدة</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cancel</source>
         <extracomment>The help window&apos;s button that closes it and goes back to the clocks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back</source>
         <extracomment>The help window&apos;s button that leaves a topic&apos;s text and goes back to the list of topics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help text</source>
         <extracomment>What screen readers call the text of a help topic or of About</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نص المساعدة</translation>
     </message>
 </context>
 <context>
@@ -913,73 +915,73 @@
         <location filename="../src/mainwindow/zone_list.cpp" line="+131"/>
         <source>Find a city, country or zone</source>
         <extracomment>The hint inside the zone list&apos;s find field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن مدينة أو بلد أو منطقة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zones</source>
         <extracomment>What screen readers call the zone list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المناطق الزمنية</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Double-click to change to this zone</source>
         <extracomment>The zone list&apos;s tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انقر نقرًا مزدوجًا للانتقال إلى هذه المنطقة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find a zone</source>
         <extracomment>What screen readers call the zone list&apos;s find field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن منطقة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zone for panel %1</source>
         <extracomment>What screen readers call the zone list opened for panel %1 (1 to 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منطقة اللوحة %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zone for panel %1: double-click a zone, or press Return, to choose it</source>
         <extracomment>The zone list&apos;s tooltip when opened for panel %1 (1 to 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منطقة اللوحة %1: انقر نقرًا مزدوجًا على منطقة، أو اضغط Return، لاختيارها</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find a zone for panel %1</source>
         <extracomment>What screen readers call the find field of the zone list opened for panel %1 (1 to 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن منطقة للوحة %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zone for panel %1: type a city, a country or a zone&apos;s name</source>
         <extracomment>The find field&apos;s tooltip when the zone list is opened for panel %1 (1 to 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منطقة اللوحة %1: اكتب اسم مدينة أو بلد أو منطقة</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Did you mean %1?</source>
         <extracomment>Asked of a near miss: %1 the place name the typed word was taken for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هل تقصد %1؟</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No match</source>
         <extracomment>Shown in the zone list&apos;s find field when nothing matches what was typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%n match(es)</source>
         <extracomment>How many zones and places the zone list found for what was typed</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجتان</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
         </translation>
     </message>
 </context>
@@ -991,13 +993,13 @@
         <location line="+7"/>
         <source>List index out of bounds</source>
         <extracomment>A fault of the program itself: a line of a list was asked for that the list does not have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فهرس القائمة خارج الحدود</translation>
     </message>
     <message>
         <location filename="../src/platform/text_lines.cpp" line="+68"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: the text that was read where a number belongs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس عددًا صحيحًا صالحًا</translation>
     </message>
 </context>
 <context>
@@ -1006,7 +1008,7 @@
         <location filename="../src/catalog/time_zones.cpp" line="+40"/>
         <source>TQzRegistryTimeZones: WriteAccess not set.</source>
         <extracomment>A fault of the program itself; TQzRegistryTimeZones and WriteAccess are names in its code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TQzRegistryTimeZones: لم يُعيَّن WriteAccess.</translation>
     </message>
 </context>
 </TS>
