@@ -25,6 +25,13 @@ public:
     std::optional<int> statedOffsetMinutes(const std::string &keyName) const;
     // The tz id behind a key name of the zone-name table, or empty.
     std::optional<std::string> ianaIdOf(const std::string &keyName) const;
+    // The zone's name as the system itself gives it in the user's language (Windows'
+    // own translation of its display name), or empty where the system has none.
+    virtual std::optional<std::string> systemDisplayName(const std::string &keyName)
+    {
+        static_cast<void>(keyName);
+        return std::nullopt;
+    }
 };
 
 // The program's source, created on first use.

@@ -3,6 +3,7 @@
 #include "catalog/system_zones.h"
 
 #include "catalog/registry_accessor.h"
+#include "platform/registry.h"
 #include "platform/win32_api.h"
 #include "zoneclock/datetime.h"
 
@@ -71,6 +72,20 @@ public:
 
     // The registry's records are the machine's own, never a guess.
     FileState zoneFileState(const std::string &) override { return FileState::Read; }
+
+    // Windows' own translation: the key's MUI_Display, a string in its time-zone
+    // resources, loaded in the user's interface language.
+    std::optional<std::string> systemDisplayName(const std::string &keyName) override
+    {
+        const std::string path = TimeZonesKeyPath().substr(1) + "\\" + keyName;
+        reg::HKEY key = nullptr;
+        if (reg::OpenKeyEx(reg::kLocalMachine, path.c_str(), 0, reg::kRead, &key) != reg::kSuccess)
+            return std::nullopt;
+        std::string name;
+        const bool loaded = reg::LoadMUIString(key, "MUI_Display", name) == reg::kSuccess && !name.empty();
+        reg::CloseKey(key);
+        return loaded ? std::optional<std::string>(std::move(name)) : std::nullopt;
+    }
 
 private:
     void watch()

@@ -3,7 +3,9 @@
 #include "finder/icu_zones.h"
 
 #include <unicode/basictz.h>
+#include <unicode/listformatter.h>
 #include <unicode/locid.h>
+#include <unicode/region.h>
 #include <unicode/strenum.h>
 #include <unicode/timezone.h>
 #include <unicode/tztrans.h>
@@ -174,6 +176,45 @@ std::vector<std::string> countryCodes()
     return codes;
 }
 
+std::vector<std::string> regionCodes()
+{
+    std::vector<std::string> codes;
+    for (const URegionType type : {URGN_TERRITORY, URGN_SUBCONTINENT, URGN_CONTINENT}) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::StringEnumeration> all(icu::Region::getAvailable(type, status));
+        if (U_FAILURE(status) || !all)
+            continue;
+        while (const char *code = all->next(nullptr, status)) {
+            if (U_FAILURE(status))
+                break;
+            codes.emplace_back(code);
+        }
+    }
+    return codes;
+}
+
+std::optional<std::int32_t> rawOffsetSeconds(const std::string &zoneId)
+{
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(unicode(zoneId)));
+    if (!zone || *zone == icu::TimeZone::getUnknown())
+        return std::nullopt;
+    return zone->getRawOffset() / 1000;
+}
+
+std::string joinedList(const std::vector<std::string> &items, const std::string &language)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::ListFormatter> joiner(icu::ListFormatter::createInstance(icu::Locale(language.c_str()), status));
+    if (U_FAILURE(status) || !joiner)
+        return {};
+    std::vector<icu::UnicodeString> texts;
+    for (const std::string &item : items)
+        texts.push_back(unicode(item));
+    icu::UnicodeString joined;
+    joiner->format(texts.data(), static_cast<std::int32_t>(texts.size()), joined, status);
+    return U_SUCCESS(status) ? utf8(joined) : std::string();
+}
+
 ExemplarCities::ExemplarCities(const std::string &language)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -196,6 +237,19 @@ std::string ExemplarCities::of(const std::string &zoneId) const
         return {};
     icu::UnicodeString name;
     static_cast<const icu::TimeZoneNames *>(m_names)->getExemplarLocationName(unicode(zoneId), name);
+    return utf8(name);
+}
+
+std::string ExemplarCities::timeName(const std::string &zoneId, std::int64_t atSeconds) const
+{
+    if (m_names == nullptr)
+        return {};
+    const auto *names = static_cast<const icu::TimeZoneNames *>(m_names);
+    const UDate at = static_cast<UDate>(atSeconds) * 1000.0;
+    icu::UnicodeString name;
+    names->getDisplayName(unicode(zoneId), UTZNM_LONG_GENERIC, at, name);
+    if (name.isEmpty())
+        names->getDisplayName(unicode(zoneId), UTZNM_LONG_STANDARD, at, name);
     return utf8(name);
 }
 

@@ -39,8 +39,16 @@ std::vector<std::pair<std::string, std::string>> shortZoneNames(const std::strin
                                                                 std::int64_t atSeconds);
 // The two-letter codes of every country and territory ICU names.
 std::vector<std::string> countryCodes();
-// The city a canonical zone is named after ("Asia/Calcutta" -> "Kolkata"), in a
-// language; empty when ICU has none.
+// The codes of every territory, subcontinent and continent ICU knows ("DE", "013",
+// "150"); their names come from countryName.
+std::vector<std::string> regionCodes();
+// The zone's standard offset now by ICU's copy of the tz database, seconds east of
+// UTC; empty when ICU does not know the zone.
+std::optional<std::int32_t> rawOffsetSeconds(const std::string &zoneId);
+// "A, B and C" as a language joins a list ("Vereinigte Staaten und Kanada").
+std::string joinedList(const std::vector<std::string> &items, const std::string &language);
+// What a language calls canonical zones: the city one is named after ("Asia/Calcutta"
+// -> "Kolkata"), and the long name of its time; empty when ICU has none.
 class ExemplarCities {
 public:
     explicit ExemplarCities(const std::string &language);
@@ -48,6 +56,10 @@ public:
     ExemplarCities(const ExemplarCities &) = delete;
     ExemplarCities &operator=(const ExemplarCities &) = delete;
     std::string of(const std::string &zoneId) const;
+    // The zone's time without summer or winter ("Eastern Time", from its metazone at
+    // the instant), or its standard one where ICU has only that ("Coordinated
+    // Universal Time" for Etc/UTC).
+    std::string timeName(const std::string &zoneId, std::int64_t atSeconds) const;
 
 private:
     void *m_names; // icu::TimeZoneNames, kept out of this header

@@ -231,7 +231,9 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
 
     // Then the names the query only starts: entries, places, tz ids.
     for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (!rows.entryShown(i) && wordsStartIn(words, 0, {text(m_entries[i].folded)}))
+        if (!rows.entryShown(i) && (wordsStartIn(words, 0, {text(m_entries[i].folded)}) ||
+                                    (m_entries[i].foldedEnglish != 0 &&
+                                     wordsStartIn(words, 0, {text(m_entries[i].foldedEnglish)}))))
             rows.entry(i);
     for (const Hit &h : started)
         if (!std::binary_search(whole.begin(), whole.end(), h, byPlace))

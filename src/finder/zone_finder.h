@@ -20,11 +20,15 @@ struct FinderEntry {           // one catalogue zone, by index
     std::string displayName;   // "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"
     std::string ianaId;        // the tz zone its clock follows ("Europe/Berlin"); empty if unknown
     std::string keyName = {};  // "W. Europe Standard Time"; empty: ICU's Windows key of ianaId
+    // The name shown in the user's language ("(UTC+01:00) Amsterdam, Berlin, Bern, Rom,
+    // Stockholm, Wien"); empty: displayName. The entry is found by both.
+    std::string shownName = {};
+    const std::string &shown() const { return shownName.empty() ? displayName : shownName; }
 };
 
 struct FinderRow {
     int catalogIndex;          // what Return binds: the catalogue index of the entry
-    std::string text;          // the entry's display name when its own name matched, else
+    std::string text;          // the entry's shown name when its own name matched, else
                                // "New York, United States — (UTC-05:00) Eastern Time (US & Canada)"
     bool entryName;            // true when the row is the entry's display name alone
     // For a near miss, the name the typed text was taken for ("Philadelphia" for

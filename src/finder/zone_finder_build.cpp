@@ -133,26 +133,36 @@ public:
     void addEntry(const FinderEntry &source)
     {
         Entry entry;
-        entry.display = pooled(source.displayName);
-        entry.folded = pooled(foldForSearch(source.displayName));
+        entry.display = pooled(source.shown());
+        entry.folded = pooled(foldForSearch(source.shown()));
+        if (source.shown() != source.displayName)
+            entry.foldedEnglish = pooled(foldForSearch(source.displayName));
         entry.keys = static_cast<std::uint32_t>(m_finder.m_entryKeys.size());
-        // Its whole names: the stated offset ("UTC+01:00", "UTC"), what follows it,
-        // and each of the places it lists.
+        // Its whole names, in its shown and its English name: the stated offset
+        // ("UTC+01:00", "UTC"), what follows it, and each of the places it lists.
         std::size_t headLength = 0;
-        const std::string_view display = source.displayName;
-        if (const auto stated = DisplayNameOffsetMinutes(display, headLength)) {
+        if (const auto stated = DisplayNameOffsetMinutes(source.displayName, headLength)) {
             entry.headKnown = true;
             entry.headOffsetSeconds = *stated * 60;
         }
-        std::vector<std::string> keys{foldForSearch(display.substr(0, headLength)),
-                                      foldForSearch(display.substr(headLength))};
-        for (std::size_t start = headLength; start < display.size();) {
-            std::size_t comma = display.find(',', start);
-            if (comma == std::string_view::npos)
-                comma = display.size();
-            keys.push_back(foldForSearch(display.substr(start, comma - start)));
-            start = comma + 1;
+        std::vector<std::string> keys;
+        for (const std::string_view display : {std::string_view(source.shown()), std::string_view(source.displayName)}) {
+            headLength = 0;
+            DisplayNameOffsetMinutes(display, headLength);
+            keys.push_back(foldForSearch(display.substr(0, headLength)));
+            keys.push_back(foldForSearch(display.substr(headLength)));
+            for (std::size_t start = headLength; start < display.size();) {
+                std::size_t comma = display.find(',', start);
+                if (comma == std::string_view::npos)
+                    comma = display.size();
+                keys.push_back(foldForSearch(display.substr(start, comma - start)));
+                start = comma + 1;
+            }
+            if (source.shown() == source.displayName)
+                break;
         }
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         for (const std::string &key : keys)
             if (!key.empty()) {
                 m_finder.m_entryKeys.push_back(pooled(key));

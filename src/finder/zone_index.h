@@ -30,8 +30,9 @@ inline std::string_view wordAt(const char *at)
 } // namespace zone_index
 
 struct ZoneFinder::Entry {
-    std::uint32_t display = 0;  // pool: "(UTC+01:00) Amsterdam, Berlin, ..."
+    std::uint32_t display = 0;  // pool: the shown name, "(UTC+01:00) Amsterdam, Berlin, ..."
     std::uint32_t folded = 0;   // pool: "utc 01 00 amsterdam berlin ..."
+    std::uint32_t foldedEnglish = 0; // pool: the English name folded, when it is not the shown one; else 0
     std::uint32_t keys = 0;     // m_entryKeys[keys, keys + keyCount): its whole names
     std::uint16_t keyCount = 0;
     bool offsetKnown = false, headKnown = false;

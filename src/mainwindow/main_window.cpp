@@ -358,6 +358,7 @@ void TForm1::FormCreate()
         m_helpFolder = userdirs::helpFolder(programFolder);
     }
 
+    ReadZoneNames();
     ReadSlotLines();
     ShowSlotNames();
     RestoreLabelFont();
@@ -365,17 +366,7 @@ void TForm1::FormCreate()
 
     // Each zone with the tz zone its clock follows, so that places can be offered
     // under the zones that keep their time.
-    SystemZoneRecords &records = systemZoneRecords();
-    std::vector<FinderEntry> entries;
-    std::string keyName, displayName;
-    win::TIME_ZONE_INFORMATION zoneInfo{};
-    const int count = GetZoneCount();
-    entries.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        GetZoneAt(i, keyName, displayName, zoneInfo);
-        entries.push_back({displayName, records.ianaIdOf(keyName).value_or(std::string()), keyName});
-    }
-    ListBox1->setEntries(std::move(entries));
+    ListBox1->setEntries(zoneEntries());
 }
 
 void TForm1::StartPlaceFinder()
@@ -444,7 +435,7 @@ void TForm1::ReadSlotLines()
     for (int n = 0; n < 4; ++n) {
         try {
             const int index = textlines::StrToInt(textlines::lineAt(ListBox2, n));
-            GetZoneAt(index, Slots[n].KeyName, Slots[n].DisplayName, Slots[n].ZoneInfo);
+            GetSlotZone(n, index);
         } catch (const EListError &e) {
             report(e);
             ListBox2.resize(4);
@@ -605,7 +596,7 @@ void TForm1::ListBox1DblClick()
     const int i = ListBox1->ItemIndex();
     // With no zone selected nothing changes: the slot, its line and the file stay
     // as they were, rather than writing a line that would empty the slot next start.
-    if (!GetZoneAt(i, Slots[s].KeyName, Slots[s].DisplayName, Slots[s].ZoneInfo)) {
+    if (!GetSlotZone(s, i)) {
         ListBox1->hide();
         return;
     }
@@ -644,6 +635,8 @@ void TForm1::changeEvent(QEvent *event)
         // New languages bring their translations, and with them a LanguageChange.
         translations::systemLocaleChanged();
         ReadLocale();
+        if (ReadZoneNames())
+            ShowZoneNames();
         // Place names in the new language too, once the finder knows places.
         if (m_placeFinder)
             StartPlaceFinder();

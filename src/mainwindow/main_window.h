@@ -177,6 +177,16 @@ private:
     void RetranslateDayMarks();
     void ConnectHandlers();
     void ReadSlotLines();
+    // The zones' names in the user's language, by catalogue index (zone_names.cpp):
+    // read once per language, and true when they changed.
+    bool ReadZoneNames();
+    // Every catalogue zone for the list, with its name in the user's language.
+    std::vector<FinderEntry> zoneEntries() const;
+    // Binds slot `slot` to catalogue zone `index`, named in the user's language;
+    // false, and the slot untouched, when there is no such zone.
+    bool GetSlotZone(int slot, int index);
+    // The panels and the list in the names of the language just read.
+    void ShowZoneNames();
     QString slotNameText(int slot) const;
     // Redraws the names when the zone database on disk has changed, so that a mark
     // comes and goes with the zone data it stands for.
@@ -247,6 +257,8 @@ private:
         std::uint64_t generation;
     };
     std::optional<PlaceFinderBuild> m_placeFinder;
+    std::vector<std::string> m_zoneNames; // by catalogue index
+    std::string m_zoneNamesLanguage;       // what they were read for
 };
 
 // "in 2 days 3 hours", "45 minutes ago": how far a moment is from now.

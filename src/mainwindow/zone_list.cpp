@@ -212,7 +212,7 @@ void TListBox::narrow()
         std::vector<FinderRow> rows;
         rows.reserve(m_entries.size());
         for (std::size_t i = 0; i < m_entries.size(); ++i)
-            rows.push_back({static_cast<int>(i), m_entries[i].displayName, true});
+            rows.push_back({static_cast<int>(i), m_entries[i].shown(), true});
         showRows(rows);
         selectCatalogIndex(m_openedOn);
         describeMatches();

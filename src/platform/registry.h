@@ -12,6 +12,7 @@
 
 #include "platform/wintypes.h"
 
+#include <string>
 #include <string_view>
 
 namespace reg {
@@ -74,6 +75,10 @@ win::LONG SetValueEx(HKEY key, const char *valueName, win::DWORD reserved, win::
 win::LONG EnumValue(HKEY key, win::DWORD index, char *valueName, win::DWORD *valueNameLen,
                     win::DWORD *reserved, win::DWORD *type, win::BYTE *data, win::DWORD *dataLen);
 win::LONG DeleteKey(HKEY key, const char *subKey);
+// RegLoadMUIString: the text a value names in a resource ("@tzres.dll,-110"), in the
+// user's interface language, into `text`. Where there is no system registry there
+// are no resources: kFileNotFound, and `text` untouched.
+win::LONG LoadMUIString(HKEY key, const char *valueName, std::string &text);
 
 // Whether two key or value names are the same name to the registry (ASCII case ignored).
 constexpr bool sameName(std::string_view a, std::string_view b)

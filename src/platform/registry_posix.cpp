@@ -478,3 +478,5 @@ bool deleteKeyTree(reg::HKEY root, const std::string &path)
 }
 
 } // namespace registry
+
+win::LONG reg::LoadMUIString(reg::HKEY, const char *, std::string &) { return reg::kFileNotFound; }

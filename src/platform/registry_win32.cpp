@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <vector>
 
@@ -176,3 +177,24 @@ win::LONG reg::EnumValue(reg::HKEY key, win::DWORD index, char *valueName, win::
 }
 
 win::LONG reg::DeleteKey(reg::HKEY, const char *) { return reg::kAccessDenied; }
+
+win::LONG reg::LoadMUIString(reg::HKEY key, const char *valueName, std::string &text)
+{
+    const std::wstring name = win32::wide(valueName ? valueName : "");
+    std::wstring buffer(128, L'\0');
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        DWORD bytes = 0;
+        const LONG rc = ::RegLoadMUIStringW(sys(key), name.c_str(), buffer.data(),
+                                            DWORD(buffer.size() * sizeof(wchar_t)), &bytes, 0, nullptr);
+        if (rc == ERROR_MORE_DATA) {
+            buffer.assign(bytes / sizeof(wchar_t) + 1, L'\0');
+            continue;
+        }
+        if (rc != ERROR_SUCCESS)
+            return rc;
+        buffer.resize(std::wcslen(buffer.c_str()));
+        text = win32::utf8(buffer);
+        return ERROR_SUCCESS;
+    }
+    return ERROR_MORE_DATA;
+}

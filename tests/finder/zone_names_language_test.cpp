@@ -1,0 +1,127 @@
+// The catalogue's zone names in a language, through the machine's ICU: what each
+// language must say, what must stay English, and the finder finding both names.
+#include "finder/zone_names_language.h"
+
+#include "platform/tz_database.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t kAt = 1798761600; // 2027-01-01 00:00 UTC
+
+std::string nameOf(const char *keyName, const char *language)
+{
+    const ZoneNameEntry *entry = zoneNameEntry(keyName);
+    EXPECT_NE(entry, nullptr) << keyName;
+    if (entry == nullptr)
+        return {};
+    return ZoneNamesInLanguage(language, kAt).translate(entry->displayName, entry->ianaId);
+}
+
+struct Expected {
+    const char *keyName;
+    const char *language;
+    const char *head;                       // kept as it is
+    std::vector<const char *> holds;        // words the name must hold
+    std::vector<const char *> holdsNot = {}; // and must not
+};
+
+TEST(ZoneNamesInLanguage, EachLanguageNamesTheCitiesRegionsAndTimesICUKnows)
+{
+    const Expected table[] = {
+        // Vienna and Rome are Europe/Vienna's and Europe/Rome's cities; Bern is no
+        // zone's, and Switzerland's zone is Zurich: Bern stays.
+        {"W. Europe Standard Time", "de_DE", "(UTC+01:00) ", {"Amsterdam, Berlin, Bern, Rom, Stockholm, Wien"},
+         {"Vienna", "Rome", "Zürich"}},
+        {"GMT Standard Time", "fr_FR", "(UTC+00:00) ", {"Londres", "Lisbonne", "Edinburgh"}, {"London"}},
+        {"Tokyo Standard Time", "ja_JP", "(UTC+09:00) ", {"東京"}, {"Tokyo"}},
+        // A zone's time by its metazone, the countries after it by theirs.
+        {"Eastern Standard Time", "de_DE", "(UTC-05:00) ", {"Nordamerikanische Ostküstenzeit", "Kanada"},
+         {"Eastern", "US"}},
+        {"Atlantic Standard Time", "fr_FR", "(UTC-04:00) ", {"Canada"}, {"Atlantic Time"}},
+        {"UTC", "de_DE", "(UTC) ", {"Koordinierte Weltzeit"}, {"Coordinated"}},
+        {"UTC-11", "de_DE", "(UTC-11:00) ", {"Koordinierte Weltzeit-11"}},
+        // A region, and a city spelt without its accents.
+        {"Central America Standard Time", "de_DE", "(UTC-06:00) ", {"Mittelamerika"}},
+        {"Sao Tome Standard Time", "de_DE", "(UTC+00:00) ", {"São Tomé"}},
+        // CLDR's marks for breaking a long name stay out of the text.
+        {"Greenwich Standard Time", "de_DE", "(UTC+00:00) ", {"Reykjavík"}, {"\u00AD"}},
+        // La Paz is Bolivia's zone, four hours west: under Mazatlan's seven it is
+        // another La Paz and stays English; in Bolivia's own entry it is translated.
+        {"Mountain Standard Time (Mexico)", "ja_JP", "(UTC-07:00) La Paz, ", {"マサトラン"}},
+        {"SA Western Standard Time", "ja_JP", "(UTC-04:00) ", {"ラパス"}, {"La Paz"}},
+    };
+    for (const Expected &row : table) {
+        const std::string name = nameOf(row.keyName, row.language);
+        SCOPED_TRACE(std::string(row.keyName) + " in " + row.language + ": " + name);
+        EXPECT_EQ(name.substr(0, std::string(row.head).size()), row.head);
+        for (const char *word : row.holds)
+            EXPECT_NE(name.find(word), std::string::npos) << word;
+        for (const char *word : row.holdsNot)
+            EXPECT_EQ(name.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(ZoneNamesInLanguage, WhatICUDoesNotKnowStaysEnglish)
+{
+    const ZoneNamesInLanguage german("de_DE", kAt);
+    const struct {
+        const char *display, *ianaId;
+    } table[] = {
+        {"(UTC-05:00) Indiana (East)", "America/Indiana/Indianapolis"},
+        {"(UTC-12:00) International Date Line West", "Etc/GMT+12"},
+        // The time is known, the bracket is no list of countries: all of it stays.
+        {"(UTC-05:00) Eastern Time (Atlantis)", "America/New_York"},
+        // Without a zone or an offset to tie a city to, nothing is put in German.
+        {"Vienna", ""},
+        {"", ""},
+    };
+    for (const auto &row : table)
+        EXPECT_EQ(german.translate(row.display, row.ianaId), row.display);
+}
+
+TEST(ZoneNamesInLanguage, EnglishKeepsTheWholeCatalogueByteForByte)
+{
+    std::vector<FinderEntry> entries;
+    for (const ZoneNameEntry &entry : zoneNameTable())
+        entries.push_back({entry.displayName, entry.ianaId, entry.keyName});
+    for (const char *language : {"en", "en_US", "en_GB", "C", "POSIX", ""}) {
+        SCOPED_TRACE(language);
+        const std::vector<std::string> names = zoneNamesInLanguage(entries, language, kAt);
+        ASSERT_EQ(names.size(), entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            EXPECT_EQ(names[i], entries[i].displayName);
+    }
+}
+
+TEST(ZoneNamesInLanguage, TheFinderShowsTheTranslatedNameAndFindsBoth)
+{
+    const ZoneNameEntry *berlin = zoneNameEntry("W. Europe Standard Time");
+    const ZoneNameEntry *tokyo = zoneNameEntry("Tokyo Standard Time");
+    ASSERT_TRUE(berlin && tokyo);
+    std::vector<FinderEntry> entries{{tokyo->displayName, tokyo->ianaId, tokyo->keyName},
+                                     {berlin->displayName, berlin->ianaId, berlin->keyName}};
+    const std::string german = nameOf("W. Europe Standard Time", "de_DE");
+    entries[1].shownName = german;
+    FinderOptions options{};
+    options.language = "de_DE";
+    options.nowUtcSeconds = kAt;
+    options.withPlaces = false;
+    const auto finder = ZoneFinder::build(entries, options);
+
+    for (const char *typed : {"Wien", "vienna", "Rom", "rome", "amsterdam, berlin, bern, rom", "Vien"}) {
+        SCOPED_TRACE(typed);
+        const std::vector<FinderRow> rows = finder->find(typed);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].catalogIndex, 1);
+        EXPECT_EQ(rows[0].text, german);
+    }
+    EXPECT_EQ(finder->find("")[1].text, german);
+    EXPECT_EQ(finder->find("")[0].text, tokyo->displayName); // no shown name: the English one
+}
+
+} // namespace
