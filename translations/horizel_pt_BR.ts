@@ -459,7 +459,7 @@
         <location line="+3"/>
         <source>weekend</source>
         <extracomment>A panel&apos;s day mark: it is the weekend at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>fim de semana</translation>
+        <translation>folga</translation>
     </message>
     <message>
         <location line="+2"/>
