@@ -413,13 +413,13 @@
         <location filename="../src/mainwindow/day_marks.cpp" line="+29"/>
         <source>working hours</source>
         <extracomment>A panel&apos;s day mark: it is working hours at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>рабочее время</translation>
+        <translation>рабочие часы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>working hours there</source>
         <extracomment>What screen readers hear, and the tooltip says, of a panel&apos;s day mark</extracomment>
-        <translation>там рабочее время</translation>
+        <translation>там рабочие часы</translation>
     </message>
     <message>
         <location line="+3"/>
