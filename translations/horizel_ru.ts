@@ -849,7 +849,7 @@
         <location line="+2"/>
         <source>Can HZL corrupt my system time settings ?</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation>Может ли HZL испортить настройки времени?</translation>
+        <translation>Не испортит ли HZL настройки времени?</translation>
     </message>
     <message>
         <location line="+2"/>
