@@ -839,7 +839,7 @@
         <location line="+2"/>
         <source>Can HZL corrupt my system time settings ?</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation>HZLでシステムの時刻設定が壊れることは？</translation>
+        <translation>HZLがシステム設定を壊すことは？</translation>
     </message>
     <message>
         <location line="+2"/>
