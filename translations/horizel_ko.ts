@@ -839,7 +839,7 @@
         <location line="+2"/>
         <source>Can HZL corrupt my system time settings ?</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
-        <translation>HZL이 시스템 시간 설정을 망가뜨릴 수 있나요?</translation>
+        <translation>HZL이 시스템 시간 설정을 망가뜨리나요?</translation>
     </message>
     <message>
         <location line="+2"/>
