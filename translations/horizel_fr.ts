@@ -411,7 +411,7 @@
         <location filename="../src/mainwindow/day_marks.cpp" line="+29"/>
         <source>working hours</source>
         <extracomment>A panel&apos;s day mark: it is working hours at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>heures ouvrées</translation>
+        <translation>travail</translation>
     </message>
     <message>
         <location line="+2"/>
