@@ -23,6 +23,20 @@ std::string readMemoFile(const std::string &path, std::size_t capacity)
     return *std::move(text);
 }
 
+std::string localizedFile(const std::string &folder, const std::string &name,
+                          const std::vector<std::string> &languages)
+{
+    for (const std::string &language : languages) {
+        // A language is a folder's name, never a way out of the help folder.
+        if (language.empty() || language.find_first_of("/\\.") != std::string::npos)
+            continue;
+        const std::string path = folder + language + '/' + name;
+        if (files::fileExists(path))
+            return path;
+    }
+    return folder + name;
+}
+
 QString fromWindows1252(std::string_view bytes)
 {
     // 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned and keep their number.

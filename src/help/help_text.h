@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The memo's own failure: more text than it holds.
 class EInvalidOperation : public Exception {
@@ -27,6 +28,13 @@ constexpr std::size_t kMemoCapacityBytes = std::size_t(2) * 1024 * 1024;
 // cannot be opened or read; EInvalidOperation "Text exceeds memo capacity" when it
 // holds more than `capacity` bytes, found without reading more than capacity + 1.
 std::string readMemoFile(const std::string &path, std::size_t capacity = kMemoCapacityBytes);
+
+// The help file `name` ("help3.hzl") of `folder` (ending in its separator) in the
+// user's language: in the first of `languages` (folders beside the English files,
+// such as "pt_BR" or "de") that has it, else the English file itself. Each file
+// falls back on its own: a language may have some topics and not others.
+std::string localizedFile(const std::string &folder, const std::string &name,
+                          const std::vector<std::string> &languages);
 
 // Windows-1252: 0x80-0x9F through its table (the five unassigned bytes map to the
 // control characters of the same number), everything else to the same code point.

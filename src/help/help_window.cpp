@@ -3,9 +3,11 @@
 
 #include "help/help_accessible.h"
 #include "help/help_text.h"
+#include "platform/files.h"
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "toolkit/icon.h"
+#include "toolkit/translations.h"
 #include "toolkit/widgets.h"
 
 #include <QAccessible>
@@ -16,6 +18,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +60,18 @@ const QRect kListRect(24, 8, 241, 113);
 const QRect kCancelRect(192, 184, 57, 25);
 const QRect kBackRect(136, 184, 49, 25);
 const QRect kMemoRect(16, 8, 297, 153);
+
+// The width a button needs for its word whole: the text, its margins and frame (not
+// the style's wider minimum, which the design's buttons are narrower than).
+int textRoom(const QPushButton *button)
+{
+    const QStyle *style = button->style();
+    QString text = button->text();
+    text.remove(u'&');
+    return button->fontMetrics().horizontalAdvance(text) +
+           2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+}
 
 } // namespace
 
@@ -124,6 +141,7 @@ TForm2::TForm2(QWidget *mainWindow, const std::string &programDir)
 
 void TForm2::RetranslateTexts()
 {
+    m_languageFolders = translations::languageFolders(translations::installedLocale());
     //: The caption of the help window; HZL is the program's short name
     setWindowTitle(tr("HZL HELP"));
     //: What screen readers call the list of help topics
@@ -149,6 +167,9 @@ void TForm2::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         RetranslateTexts();
+    // Read right to left, the controls are placed again, mirrored.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        scaleControls();
     QWidget::changeEvent(event);
 }
 
@@ -166,10 +187,20 @@ void TForm2::scaleControls()
     const QPoint offset(std::max(0, (width() - used.width()) / 2),
                         std::max(0, (height() - used.height()) / 2));
     setFont(toQFont(TFont(), m_scale));
-    ListBox1->setGeometry(scaledRect(kListRect, m_scale).translated(offset));
-    Button1->setGeometry(scaledRect(kCancelRect, m_scale).translated(offset));
-    Button2->setGeometry(scaledRect(kBackRect, m_scale).translated(offset));
-    Memo1->setGeometry(scaledRect(kMemoRect, m_scale).translated(offset));
+    const auto place = [this, offset](QWidget *control, const QRect &rect) {
+        control->setGeometry(placedFor(layoutDirection(), rect.translated(offset), width()));
+    };
+    place(ListBox1, scaledRect(kListRect, m_scale));
+    place(Memo1, scaledRect(kMemoRect, m_scale));
+    // A button whose word is longer than its design width in another language grows
+    // to the left, Cancel keeping its right edge and Back its gap to Cancel.
+    QRect cancel = scaledRect(kCancelRect, m_scale), back = scaledRect(kBackRect, m_scale);
+    const int gap = cancel.left() - back.right();
+    cancel.setLeft(std::min(cancel.left(), cancel.right() + 1 - textRoom(Button1)));
+    back.moveRight(cancel.left() - gap);
+    back.setLeft(std::min(back.left(), back.right() + 1 - textRoom(Button2)));
+    place(Button1, cancel);
+    place(Button2, back);
     const int itemHeight = static_cast<int>(std::lround(kItemHeight * m_scale));
     for (int row = 0; row < ListBox1->count(); ++row) {
         QListWidgetItem *item = ListBox1->item(row);
@@ -180,10 +211,10 @@ void TForm2::scaleControls()
 
 std::string TForm2::topicFile(int index) const
 {
-    return m_programDir + "help" + std::to_string(index) + ".hzl";
+    return helptext::localizedFile(m_programDir, "help" + std::to_string(index) + ".hzl", m_languageFolders);
 }
 
-std::string TForm2::aboutFile() const { return m_programDir + "about.hzl"; }
+std::string TForm2::aboutFile() const { return helptext::localizedFile(m_programDir, "about.hzl", m_languageFolders); }
 
 int TForm2::ListBox1ItemIndex() const
 {
@@ -194,6 +225,16 @@ int TForm2::ListBox1ItemIndex() const
 void TForm2::LoadMemoFromFile(const std::string &path)
 {
     const QString text = helptext::memoText(helptext::readMemoFile(path));
+    // A text in the user's language reads in the window's direction, each paragraph
+    // from the right under Arabic, even one that begins with a Latin name; an English
+    // text, the one a language without its own file shows, reads from the left.
+    const bool english = files::folderOf(path) == m_programDir;
+    const Qt::LayoutDirection direction = english ? Qt::LeftToRight : layoutDirection();
+    QTextOption option = Memo1->document()->defaultTextOption();
+    option.setTextDirection(direction);
+    // A plain text's lines are aligned as given, not by their direction.
+    option.setAlignment(QStyle::visualAlignment(direction, Qt::AlignLeft));
+    Memo1->document()->setDefaultTextOption(option);
     Memo1->setPlainText(text);
 }
 

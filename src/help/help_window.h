@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QCloseEvent;
 class QListWidget;
@@ -42,8 +43,14 @@ public:
     void LoadMemoFromFile(const std::string &path);
 
     const std::string &programDir() const { return m_programDir; }
+    // The topic's and About's files in the user's language, each the English one
+    // where the language has none.
     std::string topicFile(int index) const;
     std::string aboutFile() const;
+    // The folders of the user's languages the files are looked for in, best first
+    // (by default those of the translations installed, again after a change of
+    // language).
+    void setLanguageFolders(std::vector<std::string> folders) { m_languageFolders = std::move(folders); }
     QWidget *mainWindow() const { return m_mainWindow; }
     // The control of the main window that gets the keyboard back when this window
     // goes, however it goes (Esc, Cancel, its close box).
@@ -70,6 +77,7 @@ private:
     QObject *m_listViewport = nullptr;
     QPointer<QWidget> m_returnFocus;
     std::string m_programDir;
+    std::vector<std::string> m_languageFolders;
 };
 
 // Shows a window and brings it to the front.

@@ -258,7 +258,8 @@ void TForm1::scaleControls()
     for (TPanel *panel : {Panel1, Panel2, panel3, panel4, Panel5})
         panel->setScale(m_scale, offset);
     m_rowDelegate->setRowHeight(static_cast<int>(std::lround(kListItemHeight * m_scale)));
-    ListBox1->setGeometry(scaledRect(kListBox1Rect, m_scale).translated(offset));
+    ListBox1->setGeometry(
+        placedFor(layoutDirection(), scaledRect(kListBox1Rect, m_scale).translated(offset), area.width()));
     ListBox1->setScale(m_scale);
     ListBox1->doItemsLayout();
 }
@@ -623,6 +624,9 @@ void TForm1::ReadLocale()
 
 void TForm1::changeEvent(QEvent *event)
 {
+    // Read right to left, the controls are placed again, mirrored.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        scaleControls();
     if (event->type() == QEvent::LanguageChange) {
         RetranslateTexts();
         // The names, tooltips and clocks at once, not at the next tick.

@@ -17,6 +17,7 @@ namespace {
 
 std::unique_ptr<QTranslator> g_program, g_qt;
 QStringList g_languages;
+std::optional<QLocale> g_locale;
 std::optional<QString> g_systemFolder; // set while the program follows the system
 
 // The engine's door over Qt's translation. A message without a translation, as
@@ -67,6 +68,7 @@ void install(const QLocale &locale, const QString &folder)
         if (translator)
             QCoreApplication::installTranslator(translator);
     g_languages = locale.uiLanguages();
+    g_locale = locale;
 }
 
 void followSystem(const QString &folder)
@@ -82,7 +84,7 @@ void systemLocaleChanged()
         install(system, *g_systemFolder);
 }
 
-QStringList installedLanguages() { return g_languages; }
+QLocale installedLocale() { return g_locale.value_or(QLocale::system()); }
 
 std::vector<std::string> languageFolders(const QLocale &locale)
 {

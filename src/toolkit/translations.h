@@ -26,8 +26,8 @@ void followSystem(const QString &folder);
 // installed, if they differ and the program follows the system.
 void systemLocaleChanged();
 
-// The languages whose translations were installed last, in the user's order.
-QStringList installedLanguages();
+// The locale whose translations were installed last; the system's before any.
+QLocale installedLocale();
 
 // The folders a per-language file is looked for in, best first, from the user's
 // languages: "pt_BR" for pt-BR, then "pt"; none at or after English, whose files

@@ -221,6 +221,13 @@ QRect scaledRect(const QRect &design, double scale)
                  scaled(design.top() + design.height(), scale) - top);
 }
 
+QRect placedFor(Qt::LayoutDirection direction, const QRect &rect, int parentWidth)
+{
+    if (direction != Qt::RightToLeft || parentWidth <= 0)
+        return rect;
+    return QRect(parentWidth - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
+}
+
 void setWidgetColor(QWidget *widget, TColor color)
 {
     ColorKeeper *keeper = ColorKeeper::of(widget);
@@ -276,7 +283,10 @@ void TLabel::relayout()
     int top = scaled(m_designPos.y(), m_scale);
     if (m_keepInside && parentWidget())
         top = std::max(0, std::min(top, parentWidget()->height() - hint.height()));
-    setGeometry(scaled(m_designPos.x(), m_scale), top, width, hint.height());
+    // Qt mirrors what layouts place, not a child at a place of its own: a label is
+    // placed from the right where the text is read from the right.
+    setGeometry(placedFor(layoutDirection(), QRect(scaled(m_designPos.x(), m_scale), top, width, hint.height()),
+                          parentWidget() ? parentWidget()->width() : 0));
     // Only a shortened text needs the tip that shows it whole.
     const QString tip = width < hint.width() ? text() : QString();
     if (tip != toolTip())
@@ -341,8 +351,9 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
 void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    // A label on its parent's font is resized when that font grows.
-    if (event->type() == QEvent::FontChange)
+    // A label on its parent's font is resized when that font grows, and placed again
+    // when the reading direction turns.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
         relayout();
 }
 
@@ -372,7 +383,9 @@ void TPanel::announceNameChange()
 void TPanel::setScale(double scale, QPoint offset)
 {
     m_scale = scale;
-    setGeometry(scaledRect(m_designRect, scale).translated(offset));
+    m_offset = offset;
+    setGeometry(placedFor(layoutDirection(), scaledRect(m_designRect, scale).translated(offset),
+                          parentWidget() ? parentWidget()->width() : 0));
     // After the panel, so that a label kept inside it sees its new height.
     for (TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
         label->setScale(scale);
@@ -403,6 +416,8 @@ bool TPanel::event(QEvent *event)
         QToolTip::showText(help->globalPos(), m_descriptionSource(), this, rect());
         return true;
     }
+    if (event->type() == QEvent::LayoutDirectionChange)
+        setScale(m_scale, m_offset);
     return QFrame::event(event);
 }
 

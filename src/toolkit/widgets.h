@@ -132,6 +132,7 @@ private:
     TColor m_color;
     QRect m_designRect;
     double m_scale = 1.0;
+    QPoint m_offset;
     bool m_pressed = false;
     QString m_actionName;
     std::function<QString()> m_nameSource;
@@ -143,6 +144,11 @@ private:
 double fitScale(QSize area, QSize design);
 // A first-size rectangle at `scale`, its edges rounded so that neighbours stay flush.
 QRect scaledRect(const QRect &design, double scale);
+
+// Where a control laid out at `rect` in a parent `parentWidth` pixels wide goes for
+// `direction`: read right to left, the layout is mirrored, each control as far from
+// the parent's right edge as it is from the left one in the design.
+QRect placedFor(Qt::LayoutDirection direction, const QRect &rect, int parentWidth);
 
 // Gives a widget's background a TColor (the window's Color property).
 void setWidgetColor(QWidget *widget, TColor color);

@@ -17,6 +17,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expected=(
   bin/horizel bin/horizel-zones
   share/horizel/about.hzl share/horizel/help{0,1,2,3,4,5,6,7}.hzl
+  share/horizel/translations/horizel_{de,fr,es,it,pt_BR,ru,ja,zh_CN,ko,ar,en}.qm
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   share/man/man1/horizel.1.gz share/man/man1/horizel-zones.1.gz

@@ -507,6 +507,43 @@ TEST(HelpText, DeviceIsNeverRead)
     }
 }
 
+// A language's folder beside the English files gives the topics and About it has;
+// every other file, and a language with no folder, is the English one. The first of
+// the user's languages that has a file wins, file by file.
+TEST_F(HelpWindow, EachFileInTheFirstLanguageThatHasItElseEnglish)
+{
+    std::filesystem::create_directory(path("xx"));
+    std::filesystem::create_directory(path("yy"));
+    writeFile(path("xx/help1.hzl"), "Sujet 1\r\n");
+    writeFile(path("xx/about.hzl"), "A propos\r\n");
+    writeFile(path("yy/help1.hzl"), "Thema 1\r\n");
+    writeFile(path("yy/help2.hzl"), "Thema 2\r\n");
+    Form2->setLanguageFolders({"zz", "xx", "yy"});
+
+    helpIndex();
+    const struct {
+        int topic;
+        QString text;
+    } cases[] = {
+        {1, "Sujet 1"},                 // the first language with the file
+        {2, "Thema 2"},                 // a later language where the first has none
+        {0, "Topic 0\nsecond line"},    // English where no language has it
+    };
+    for (const auto &c : cases) {
+        doubleClickTopic(c.topic);
+        EXPECT_EQ(memo(), c.text) << "topic " << c.topic;
+        back();
+    }
+    cancel();
+    about();
+    EXPECT_EQ(memo(), "A propos");
+    EXPECT_TRUE(errors().empty());
+
+    // A language is a folder's name, never a path out of the help folder.
+    Form2->setLanguageFolders({"../" + m_dir.path().toStdString() + "/xx", "."});
+    EXPECT_EQ(Form2->topicFile(1), path("help1.hzl"));
+}
+
 TEST(HelpText, FolderCannotBeOpened)
 {
     QTemporaryDir dir;
