@@ -83,8 +83,9 @@ TEST_P(TsFile, IsFinishedKeepsPlaceholdersAndCountsPluralsAsItsLanguage)
             EXPECT_FALSE(m.translations[i].isEmpty()) << where << " form " << i;
             // A language may name one or two in words ("eine Stunde"); the last form,
             // the one for most counts, says the number.
-            if (i + 1 == m.translations.size())
+            if (i + 1 == m.translations.size()) {
                 EXPECT_TRUE(given.count(QStringLiteral("%n"))) << where << " form " << i << " has no %n";
+            }
             given.erase(QStringLiteral("%n"));
             EXPECT_EQ(show(given), show(numbered)) << where << " form " << i;
         }

@@ -165,34 +165,62 @@ protected:
     void expectNoEnglishUnder(const QString &language, const QLocale &locale)
     {
         const EnglishSources english = englishOf(language);
-        if (english.unfinished > 0 && translationsInProgress())
-            GTEST_SKIP() << language.toStdString() << " has " << english.unfinished
-                         << " messages not translated yet (HORIZEL_TRANSLATIONS_IN_PROGRESS=1)";
+        if (english.unfinished > 0 && translationsInProgress()) {
+            m_unfinished << QStringLiteral("%1 (%2 messages)").arg(language).arg(english.unfinished);
+            return;
+        }
         EXPECT_EQ(english.unfinished, 0) << language.toStdString() << " is not finished";
 
         TForm1 &f = startWithEverythingUp();
         ASSERT_EQ(f.File1->title(), QStringLiteral("&File"));
         // The check sees the English window's texts for what they are.
-        EXPECT_FALSE(englishLeftIn(everyText(f), english).isEmpty());
+        const QStringList before = everyText(f);
+        EXPECT_FALSE(englishLeftIn(before, english).isEmpty());
 
         useLanguage(locale);
-        EXPECT_NE(f.File1->title(), QStringLiteral("&File"));
+        EXPECT_NE(everyText(f), before);
         const QStringList left = englishLeftIn(everyText(f), english);
         EXPECT_TRUE(left.isEmpty()) << "English under " << language.toStdString() << ": \""
                                     << left.join(QStringLiteral("\", \"")).toStdString() << '"';
+        // The help window's buttons, placed by hand, have room for their words.
+        for (QPushButton *button : {Form2->Button1, Form2->Button2}) {
+            const QString word = button->text().remove(u'&');
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(word), button->width()) << word.toStdString();
+        }
     }
 
     QLocale m_locale;
+    QStringList m_unfinished; // languages passed over while translators are at work
 };
 
-TEST_F(WindowLanguages, GermanWhileRunningLeavesNoEnglish)
+// German and Arabic above all (the longest words, and right to left), and every
+// other language the program has.
+TEST_F(WindowLanguages, EachLanguageWhileRunningLeavesNoEnglish)
 {
-    expectNoEnglishUnder(QStringLiteral("de"), QLocale(QLocale::German, QLocale::Germany));
-}
-
-TEST_F(WindowLanguages, ArabicWhileRunningLeavesNoEnglish)
-{
-    expectNoEnglishUnder(QStringLiteral("ar"), QLocale(QLocale::Arabic, QLocale::Egypt));
+    const struct {
+        const char *file;
+        QLocale locale;
+    } cases[] = {
+        {"de", QLocale(QLocale::German, QLocale::Germany)},
+        {"ar", QLocale(QLocale::Arabic, QLocale::Egypt)},
+        {"fr", QLocale(QLocale::French, QLocale::France)},
+        {"es", QLocale(QLocale::Spanish, QLocale::Spain)},
+        {"it", QLocale(QLocale::Italian, QLocale::Italy)},
+        {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil)},
+        {"ru", QLocale(QLocale::Russian, QLocale::Russia)},
+        {"ja", QLocale(QLocale::Japanese, QLocale::Japan)},
+        {"zh_CN", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
+        {"ko", QLocale(QLocale::Korean, QLocale::SouthKorea)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        expectNoEnglishUnder(QString::fromLatin1(c.file), c.locale);
+        form.reset();
+        useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    if (!m_unfinished.isEmpty())
+        GTEST_SKIP() << "not translated yet (HORIZEL_TRANSLATIONS_IN_PROGRESS=1): "
+                     << m_unfinished.join(QStringLiteral(", ")).toStdString();
 }
 
 // Read right to left, the window is mirrored as Qt mirrors a layout: every panel and
