@@ -64,6 +64,11 @@ target_compile_definitions(test_windows_finder PRIVATE HORIZEL_PLACE_NAMES_FROM_
 target_link_libraries(test_windows_finder PRIVATE horizel_finder gtest gtest_main)
 target_include_directories(test_windows_finder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(test_windows_finder place_names)
+# The tz zones read from the zone files beside the test program, as beside horizel.exe.
+add_custom_target(zone_files_for_tests
+  COMMAND ${CMAKE_COMMAND} -DSRC=${HORIZEL_ZONEINFO_SOURCE} -DDST=${CMAKE_CURRENT_BINARY_DIR}/zoneinfo
+          -P ${PROJECT_SOURCE_DIR}/resources/windows/copy-zone-files.cmake VERBATIM)
+add_dependencies(test_windows_finder zone_files_for_tests)
 add_test(NAME test_windows_finder COMMAND test_windows_finder --gtest_brief=1)
 set_tests_properties(test_windows_finder PROPERTIES TIMEOUT 900)
 
@@ -90,9 +95,10 @@ horizel_windows_qt_test(test_windows_window ${window_on_windows})
 #   HelpWindow.DoubleClickOnBlankSpaceDoesNothing, HelpText.HugeFile...);
 # - expectations written for Linux paths and program names (ColorDialog.FileNames...,
 #   StartupFailure.ReportNames...);
-# - Qt for Windows keeps the colour picker's custom colours in the user's registry
-#   (ColorDialog.ThePickersCustomColoursAreWrittenNowhere), which wants a fix in the
-#   program, not in the test.
+# - the picker's settings, which on Windows are the user's registry: Qt for Windows
+#   is patched never to read or write them, and scripts/test-windows requires the
+#   user's registry to come out of the tests as it went in
+#   (ColorDialog.ThePickersCustomColoursAreWrittenNowhere).
 set(windows_qt_test_filter_toolkit
   "-TLabel.TextWiderThanItsRoomEndsInAnEllipsisAndTheTipShowsItWhole:TLabel.ScaledItsPlaceAndOwnFontGrowAndItStaysInsideItsParent:RealDialogs.FontPicker*:StartupFailure.ReportNamesClassModuleAndMessage")
 set(windows_qt_test_filter_appearance

@@ -61,7 +61,7 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !insertmacro MUI_LANGUAGE "English"
 
 ; Every file the installer puts into $INSTDIR besides uninstall.exe and the locale
-; folder. The uninstaller removes these and nothing else, so that what the program
+; and zoneinfo folders. The uninstaller removes these and nothing else, so that what the program
 ; writes beside itself (settings.hzl, color1.# to color3.#, font.#) outlives it.
 ; scripts/package reads this list too, one name a line, to know what to ship.
 !macro HorizelFiles _action
@@ -123,6 +123,7 @@ Section "Horizel" SecHorizel
   SetOutPath "$INSTDIR"
   !insertmacro HorizelFiles InstallFile
   File /r "${STAGE}\locale"
+  File /r "${STAGE}\zoneinfo"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortcut "$SMPROGRAMS\Horizel.lnk" "$INSTDIR\horizel.exe" "" "$INSTDIR\horizel.exe" 0 \
@@ -158,6 +159,8 @@ Section "Uninstall"
   ${Loop}
   FindClose $0
   RMDir "$INSTDIR\locale"
+  ; The tz database the program carries: nothing of the user's is ever in it.
+  RMDir /r "$INSTDIR\zoneinfo"
   Delete "$INSTDIR\uninstall.exe"
   ; Not /r: the folder goes only when nothing of the user's is left in it.
   RMDir "$INSTDIR"

@@ -3,7 +3,8 @@
 // offsets a tz zone keeps over a window of time, and the offsets an entry's clock
 // shows over the same window. Where the entries' clocks follow the tz database
 // (POSIX) both come from its zone files; on Windows the clocks follow Windows' own
-// zone data, and the tz zone's offsets come from ICU, which carries the database.
+// zone data, and the tz zone's offsets come from the zone files that travel with
+// the program, or from ICU's copy of the database where a file is missing.
 
 #include "finder/zone_finder.h"
 
@@ -25,9 +26,17 @@ struct TzZoneReading {
     std::vector<std::string> abbreviations;
 };
 
+// The zone over [fromSeconds, toSeconds) from its zone file in zoneInfoDir(); empty
+// when there is no readable file under this id.
+std::optional<TzZoneReading> readTzZoneFile(const std::string &zoneId, std::int64_t fromSeconds,
+                                            std::int64_t toSeconds);
 // The zone over [fromSeconds, toSeconds); empty when the zone cannot be read under this id.
 std::optional<TzZoneReading> readTzZone(const std::string &zoneId, std::int64_t fromSeconds,
                                         std::int64_t toSeconds);
+// The zone's offsets from ICU's copy of the tz database, which is older than any
+// zone file; what Windows falls back on for a zone without a file.
+std::optional<OffsetTimeline> icuZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
+                                              std::int64_t toSeconds);
 // Its offsets alone.
 std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
                                              std::int64_t toSeconds);

@@ -2,58 +2,9 @@
 
 #include "finder/zone_timelines.h"
 
-#include "finder/zone_table.h"
-#include "platform/tzif.h"
-#include "platform/zone_builder.h"
-#include "platform/zone_history.h"
-
-#include <algorithm>
-
-namespace {
-
-void addAbbreviation(std::vector<std::string> &abbreviations, const std::string &name)
-{
-    if (!name.empty() && std::find(abbreviations.begin(), abbreviations.end(), name) == abbreviations.end())
-        abbreviations.push_back(name);
-}
-
-} // namespace
-
 std::optional<TzZoneReading> readTzZone(const std::string &zoneId, std::int64_t fromSeconds, std::int64_t toSeconds)
 {
-    // The id becomes a path: only a plain zone name may.
-    if (!isPlausibleZoneId(zoneId))
-        return std::nullopt;
-    const auto bytes = readZoneFile(zoneInfoDir() + zoneId);
-    const auto zone = bytes ? ParseTzif(*bytes) : std::nullopt;
-    const auto timeline = zone ? ZoneTimeline::build(*zone, fromSeconds, toSeconds) : std::nullopt;
-    if (!timeline)
-        return std::nullopt;
-    TzZoneReading reading;
-    const std::vector<OffsetSpan> &spans = timeline->spans();
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        appendOffset(reading.offsets, std::max(spans[i].fromSeconds, fromSeconds), spans[i].offsetSeconds);
-        addAbbreviation(reading.abbreviations, timeline->abbreviation(*zone, i));
-    }
-    // A span keeps the first name of a stretch whose offset does not change; the
-    // rule that runs past the file's end, when it rules within the window, names
-    // both of its halves.
-    const auto &footer = timeline->footer();
-    if (footer && (zone->transitionTimes.empty() || zone->transitionTimes.back() < toSeconds)) {
-        addAbbreviation(reading.abbreviations, footer->standardName);
-        if (footer->hasDst)
-            addAbbreviation(reading.abbreviations, footer->daylightName);
-    }
-    return reading;
-}
-
-std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
-                                             std::int64_t toSeconds)
-{
-    auto reading = readTzZone(zoneId, fromSeconds, toSeconds);
-    if (!reading)
-        return std::nullopt;
-    return std::move(reading->offsets);
+    return readTzZoneFile(zoneId, fromSeconds, toSeconds);
 }
 
 std::optional<std::string> entryClockZoneId(const FinderEntry &entry)

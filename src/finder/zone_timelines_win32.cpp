@@ -1,5 +1,6 @@
-// A tz zone's offsets from ICU's copy of the tz database, since Windows has none on
-// disk; an entry's from the records its clock follows, read from Windows' zone data.
+// A tz zone's offsets from the zone files beside the program, since Windows keeps
+// none, else from ICU's copy of the tz database; an entry's from the records its
+// clock follows, read from Windows' zone data.
 
 #include "finder/zone_timelines.h"
 
@@ -14,8 +15,12 @@
 
 std::optional<TzZoneReading> readTzZone(const std::string &zoneId, std::int64_t fromSeconds, std::int64_t toSeconds)
 {
-    // ICU keeps no abbreviations of the tz database: its own names stand in.
-    auto offsets = tzZoneTimeline(zoneId, fromSeconds, toSeconds);
+    // The zone files beside the program are the build machine's tzdata, newer than
+    // ICU's copy; ICU answers for a zone they lack, without abbreviations (its own
+    // names stand in).
+    if (auto read = readTzZoneFile(zoneId, fromSeconds, toSeconds))
+        return read;
+    auto offsets = icuZoneTimeline(zoneId, fromSeconds, toSeconds);
     if (!offsets)
         return std::nullopt;
     return TzZoneReading{std::move(*offsets), {}};
@@ -26,8 +31,8 @@ std::optional<std::string> entryClockZoneId(const FinderEntry &)
     return std::nullopt;
 }
 
-std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
-                                             std::int64_t toSeconds)
+std::optional<OffsetTimeline> icuZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
+                                              std::int64_t toSeconds)
 {
     const auto spans = icu_zones::offsetsBetween(zoneId, fromSeconds, toSeconds);
     if (!spans)

@@ -1,6 +1,8 @@
 // The user's folders on a POSIX system: the XDG base directories.
 #include "platform/user_dirs.h"
 
+#include "platform/zone_builder.h"
+
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -68,3 +70,12 @@ std::string placeNamesFolder(const std::string &)
 }
 
 } // namespace userdirs
+
+std::string zoneInfoDir()
+{
+    const char *dir = std::getenv("TZDIR");
+    std::string d = dir && *dir ? dir : "/usr/share/zoneinfo";
+    if (d.back() != '/')
+        d += '/';
+    return d;
+}

@@ -1,7 +1,9 @@
 // The user's folders on Windows: the roaming application data folder.
 #include "platform/user_dirs.h"
 
+#include "platform/files.h"
 #include "platform/win32_api.h"
+#include "platform/zone_builder.h"
 
 #include <shlobj.h>
 
@@ -36,3 +38,9 @@ std::string placeNamesFolder(const std::string &programDir)
 }
 
 } // namespace userdirs
+
+// TZDIR is left alone here: under Wine it would hold the Linux side's path.
+std::string zoneInfoDir()
+{
+    return files::programDir() + "zoneinfo/";
+}

@@ -8,7 +8,6 @@
 #include "platform/zone_history.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -341,15 +340,6 @@ std::optional<BuiltZone> buildFromParsed(const TzifZone &zone, int year, std::op
 }
 
 } // namespace
-
-std::string zoneInfoDir()
-{
-    const char *dir = std::getenv("TZDIR");
-    std::string d = dir && *dir ? dir : "/usr/share/zoneinfo";
-    if (d.back() != '/')
-        d += '/';
-    return d;
-}
 
 std::optional<BuiltZone> BuildZoneRecordFromZone(const TzifZone &zone, int year,
                                                  std::optional<int> preferredStandardMinutes,

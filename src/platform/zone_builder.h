@@ -13,7 +13,9 @@ struct BuiltZone {
     int standardOffsetMinutes = 0; // east of UTC, the offset chosen as standard time
 };
 
-// Directory of the TZif files (TZDIR, else /usr/share/zoneinfo), ending in "/".
+// Directory of the TZif files, ending in "/": TZDIR, else /usr/share/zoneinfo; on
+// Windows, which keeps no zone files, "zoneinfo" beside the program (the build
+// machine's, copied there by the build). One file per system, in user_dirs_*.cpp.
 std::string zoneInfoDir();
 
 // The record of IANA zone `ianaId` for `year`, exact for that year.

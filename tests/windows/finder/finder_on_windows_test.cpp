@@ -1,5 +1,5 @@
 // The finder on Windows: the entries' clocks read from Windows' own zone data, the
-// tz zones' offsets from ICU's copy of the tz database, the cities packed into the
+// tz zones' offsets from the zone files beside the program, the cities packed into the
 // program and their names beside it, checked against what Windows itself says.
 #include "../windows_zones.h"
 
@@ -10,6 +10,8 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +115,22 @@ TEST_F(FinderOnWindows, CitiesAreOfferedUnderTheEntryThatKeepsTheirTime)
         EXPECT_EQ(entryClockTimeline(*entry, from, to), tzZoneTimeline(c.zoneId, from, to));
     }
     EXPECT_GT(finders["en"]->placeCount(), 20'000u) << "the packed cities are all there";
+}
+
+// The tz zones come from the zone files beside the program, the build machine's
+// tzdata, with their abbreviations: Mexico City has kept standard time all year
+// since the end of 2022, which ICU's own copy of the database does not know.
+TEST_F(FinderOnWindows, TzZonesAreReadFromTheZoneFilesBesideTheProgram)
+{
+    constexpr std::int64_t from = 1'672'531'200, to = 1'704'067'200; // 2023 in UTC
+    const auto mexico = readTzZone("America/Mexico_City", from, to);
+    ASSERT_TRUE(mexico);
+    EXPECT_EQ(mexico->offsets, (OffsetTimeline{{from, -6 * 3600}}));
+    EXPECT_NE(std::find(mexico->abbreviations.begin(), mexico->abbreviations.end(), "CST"),
+              mexico->abbreviations.end());
+    // A zone the files lack is still read, from ICU.
+    EXPECT_FALSE(readTzZoneFile("Etc/NoSuchZone", from, to));
+    EXPECT_TRUE(icuZoneTimeline("Asia/Tokyo", from, to));
 }
 
 // Nothing matches, nothing is bound: the finder still answers with no row.
