@@ -60,8 +60,8 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-; Every file the installer puts into $INSTDIR besides uninstall.exe and the locale
-; and zoneinfo folders. The uninstaller removes these and nothing else, so that what the program
+; Every file the installer puts into $INSTDIR besides uninstall.exe and the folders
+; below. The uninstaller removes these and nothing else, so that what the program
 ; writes beside itself (settings.hzl, color1.# to color3.#, font.#) outlives it.
 ; scripts/package reads this list too, one name a line, to know what to ship.
 !macro HorizelFiles _action
@@ -78,6 +78,29 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
   !insertmacro ${_action} help7.hzl
   !insertmacro ${_action} COPYING
   !insertmacro ${_action} README.txt
+!macroend
+; The folders the program carries and nothing else writes into: the tz database,
+; the translations, and the help texts of each language. The uninstaller removes
+; them whole. scripts/package reads this list too.
+!macro HorizelFolders _action
+  !insertmacro ${_action} zoneinfo
+  !insertmacro ${_action} translations
+  !insertmacro ${_action} ar
+  !insertmacro ${_action} de
+  !insertmacro ${_action} es
+  !insertmacro ${_action} fr
+  !insertmacro ${_action} it
+  !insertmacro ${_action} ja
+  !insertmacro ${_action} ko
+  !insertmacro ${_action} pt_BR
+  !insertmacro ${_action} ru
+  !insertmacro ${_action} zh_CN
+!macroend
+!macro InstallFolder _name
+  File /r "${STAGE}\${_name}"
+!macroend
+!macro RemoveFolder _name
+  RMDir /r "$INSTDIR\${_name}"
 !macroend
 !macro InstallFile _name
   File "${STAGE}\${_name}"
@@ -123,7 +146,7 @@ Section "Horizel" SecHorizel
   SetOutPath "$INSTDIR"
   !insertmacro HorizelFiles InstallFile
   File /r "${STAGE}\locale"
-  File /r "${STAGE}\zoneinfo"
+  !insertmacro HorizelFolders InstallFolder
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortcut "$SMPROGRAMS\Horizel.lnk" "$INSTDIR\horizel.exe" "" "$INSTDIR\horizel.exe" 0 \
@@ -159,8 +182,7 @@ Section "Uninstall"
   ${Loop}
   FindClose $0
   RMDir "$INSTDIR\locale"
-  ; The tz database the program carries: nothing of the user's is ever in it.
-  RMDir /r "$INSTDIR\zoneinfo"
+  !insertmacro HorizelFolders RemoveFolder
   Delete "$INSTDIR\uninstall.exe"
   ; Not /r: the folder goes only when nothing of the user's is left in it.
   RMDir "$INSTDIR"
