@@ -61,16 +61,14 @@ const QRect kCancelRect(192, 184, 57, 25);
 const QRect kBackRect(136, 184, 49, 25);
 const QRect kMemoRect(16, 8, 297, 153);
 
-// The width a button needs for its word whole: the text, its margins and frame (not
-// the style's wider minimum, which the design's buttons are narrower than).
-int textRoom(const QPushButton *button)
+// How much wider a button's word is than the English one its design width was made
+// for, in the button's own font: nothing under English, whatever the style's margins.
+int widthBeyondEnglish(const QPushButton *button, const char *english)
 {
-    const QStyle *style = button->style();
     QString text = button->text();
     text.remove(u'&');
-    return button->fontMetrics().horizontalAdvance(text) +
-           2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    const QFontMetrics metrics = button->fontMetrics();
+    return std::max(0, metrics.horizontalAdvance(text) - metrics.horizontalAdvance(QLatin1String(english)));
 }
 
 } // namespace
@@ -196,9 +194,9 @@ void TForm2::scaleControls()
     // to the left, Cancel keeping its right edge and Back its gap to Cancel.
     QRect cancel = scaledRect(kCancelRect, m_scale), back = scaledRect(kBackRect, m_scale);
     const int gap = cancel.left() - back.right();
-    cancel.setLeft(std::min(cancel.left(), cancel.right() + 1 - textRoom(Button1)));
+    cancel.setLeft(cancel.left() - widthBeyondEnglish(Button1, "Cancel"));
     back.moveRight(cancel.left() - gap);
-    back.setLeft(std::min(back.left(), back.right() + 1 - textRoom(Button2)));
+    back.setLeft(back.left() - widthBeyondEnglish(Button2, "Back"));
     place(Button1, cancel);
     place(Button2, back);
     const int itemHeight = static_cast<int>(std::lround(kItemHeight * m_scale));
