@@ -234,9 +234,24 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
         return TypedMoment{std::nullopt, i18n::arg(i18n::arg(i18n::translate("MomentInput", "%1 %2"), why), help)};
     };
     // Words are parted by spaces and commas; "2027-03-28T01:30" is a date and a time.
+    // A date written with a dot and a space after each part, as Korean writes it
+    // ("27. 3. 28."), is one word: a number that ends in a dot, after one that did.
+    const auto datePartFollows = [text](std::size_t from) {
+        std::size_t i = from;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        const std::size_t digits = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        return i > digits && i < text.size() && text[i] == '.';
+    };
     std::vector<std::string> tokens;
     std::string current;
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == ' ' && current.size() >= 2 && current.back() == '.' &&
+            std::isdigit(static_cast<unsigned char>(current[current.size() - 2])) && datePartFollows(at))
+            continue;
         if (c == ' ' || c == ',' || c == '\t') {
             if (!current.empty())
                 tokens.push_back(textlines::asciiLowered(current));

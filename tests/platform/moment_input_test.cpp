@@ -28,6 +28,15 @@ FormatSettings german()
     return fs;
 }
 
+// Korean writes a date as "27. 3. 28.": year first, a dot and a space after each part.
+FormatSettings korean()
+{
+    FormatSettings fs;
+    fs.shortDateFormat = "yy/m/d";
+    fs.dateSeparator = ".";
+    return fs;
+}
+
 std::string text(const TypedMoment &m)
 {
     if (!m.local)
@@ -42,7 +51,7 @@ TEST(ReadTypedMoment, TimesAndDatesAsPeopleTypeThem)
 {
     // Wednesday 16 December 2026.
     const CalendarFields today = day(2026, 12, 16);
-    const FormatSettings english, deutsch = german();
+    const FormatSettings english, deutsch = german(), hangul = korean();
     const struct {
         const char *typed;
         const FormatSettings *fs;
@@ -78,6 +87,9 @@ TEST(ReadTypedMoment, TimesAndDatesAsPeopleTypeThem)
         {"28. März 9:00", &deutsch, "2026-03-28 09:00:00"},
         {"28 März 9:00", &deutsch, "2026-03-28 09:00:00"},
         {"tomorrow 9:00", &deutsch, "2026-12-17 09:00:00"},
+        {"28. 3. 9:00", &deutsch, "2026-03-28 09:00:00"},
+        {"27. 3. 28. 1:30", &hangul, "2027-03-28 01:30:00"},
+        {"27.3.28. 1:30", &hangul, "2027-03-28 01:30:00"},
         // What is no moment.
         {"", &english, "error"},
         {"tomorrow", &english, "error"},
