@@ -20,11 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 // Readable failures.
@@ -351,7 +351,15 @@ TEST_F(HelpWindow, DoubleClickOnBlankSpaceDoesNothing)
         }
         const QString memoBefore = memo();
         const Seen before = seen();
+        // Below the last topic. Topics wider than the list (as on a platform without
+        // fonts, which draws each letter as a box) bring a horizontal scroll bar that
+        // takes that space: the list is then made taller to have some.
+        const int topicsEnd = list->visualItemRect(list->item(list->count() - 1)).bottom() + 1;
+        constexpr int kBlank = 8;
+        if (list->viewport()->height() < topicsEnd + kBlank)
+            list->resize(list->width(), list->height() + topicsEnd + kBlank - list->viewport()->height());
         const QPoint blank(10, list->viewport()->height() - 2);
+        ASSERT_GE(blank.y(), topicsEnd);
         ASSERT_FALSE(list->indexAt(blank).isValid());
         doubleClickAt(blank);
 
@@ -493,7 +501,10 @@ TEST(HelpText, HugeFileIsRefusedAfterReadingOnePastTheCapacity)
     QTemporaryDir dir;
     const std::string p = dir.path().toStdString() + "/help0.hzl";
     { std::ofstream create(p); }
-    ASSERT_EQ(::truncate(p.c_str(), off_t(1) << 32), 0);
+    // Through the library's own 64-bit size: Windows' truncate takes a 32-bit one.
+    constexpr std::uintmax_t kFourGigabytes = std::uintmax_t{1} << 32;
+    std::filesystem::resize_file(p, kFourGigabytes);
+    ASSERT_EQ(std::filesystem::file_size(p), kFourGigabytes);
     EXPECT_THROW(helptext::readMemoFile(p, 1000), EInvalidOperation);
 }
 
