@@ -26,7 +26,9 @@ void PersistedDialog::BuildFileName()
     if (blank)
         m_filename = m_defaultName;
     if (files::folderExists(m_path) || (m_keepsPath && !m_path.empty())) {
-        if (m_path.back() != '/')
+        // A path that ends in the system's separator keeps it: on Windows a
+        // backslash too, which must not be followed by a second separator.
+        if (files::folderOf(m_path).size() != m_path.size())
             m_path += '/';
     } else {
         m_path = files::programDir();

@@ -56,6 +56,9 @@ TEST_F(ColorDialog, FileNamesFollowTheNamingRules)
         {"empty path", "color", "", "color", files::programDir()},
         {"missing folder", "color", dir + "nowhere", "color", files::programDir()},
         {"a file, not a folder", "color", dir + "plain", "color", files::programDir()},
+#ifdef _WIN32
+        {"folder ending in a backslash", "color", bare + "\\", "color", bare + "\\"},
+#endif
     };
     writeFile(file("plain"), "x");
     for (const Case &c : cases) {
@@ -68,7 +71,7 @@ TEST_F(ColorDialog, FileNamesFollowTheNamingRules)
         EXPECT_EQ(dlg.FullFileName(), c.wantPath + c.wantFilename + ".#");
     }
     EXPECT_FALSE(files::programDir().empty());
-    EXPECT_EQ(files::programDir().back(), '/');
+    EXPECT_EQ(files::folderOf(files::programDir()), files::programDir()) << "ends in its separator";
 }
 
 TEST_F(ColorDialog, ConfirmedColourIsWrittenAsFourLittleEndianBytes)
