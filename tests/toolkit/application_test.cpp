@@ -41,6 +41,12 @@ TEST(RunHandler, AFailureBecomesOneErrorBoxAndTheProgramCarriesOn)
 
 TEST(StartupFailure, ReportNamesClassModuleAndMessage)
 {
+    // The module is the program's file name as the system has it.
+#ifdef _WIN32
+    const std::string module = "test_toolkit.exe";
+#else
+    const std::string module = "test_toolkit";
+#endif
     ScriptedDialogs dialogs;
     ScriptedDialogs::Scope scope(dialogs);
     EXPECT_EQ(reportStartupFailure(EListError("List index out of bounds")), 1);
@@ -48,10 +54,14 @@ TEST(StartupFailure, ReportNamesClassModuleAndMessage)
     const auto errors = dialogs.callsOf(ScriptedDialogs::Call::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].caption, "Application Error");
-    EXPECT_EQ(errors[0].text, "Exception EListError in module test_toolkit at 00000000.\n"
+    EXPECT_EQ(errors[0].text, "Exception EListError in module " + module + " at 00000000.\n"
                               "List index out of bounds.");
-    EXPECT_EQ(errors[1].text, "Exception Exception in module test_toolkit at 00000000.\n"
+    EXPECT_EQ(errors[1].text, "Exception Exception in module " + module + " at 00000000.\n"
                               "Already stated.");
     EXPECT_EQ(startupFailureText(EFOpenError("Cannot open file a"), "/p/horizel"),
               "Exception EFOpenError in module horizel at 00000000.\nCannot open file a.");
+#ifdef _WIN32
+    EXPECT_EQ(startupFailureText(EFOpenError("Cannot open file a"), "C:\\p\\horizel.exe"),
+              "Exception EFOpenError in module horizel.exe at 00000000.\nCannot open file a.");
+#endif
 }

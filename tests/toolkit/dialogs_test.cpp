@@ -51,6 +51,13 @@ protected:
     void SetUp() override { setDialogService(nullptr); }
 };
 
+// Qt 6.4's offscreen platform on Windows has no font database: its picker lists
+// no face, no style and no size, so what it returns is Qt's default font whatever
+// it was opened on, and only its colour can be tested there.
+namespace {
+bool platformHasFonts() { return !QFontDatabase::families().isEmpty(); }
+} // namespace
+
 TEST_F(RealDialogs, ErrorBoxHasStopIconOneOkAndTheCaption)
 {
     QMessageBox::Icon icon{};
@@ -104,6 +111,8 @@ TEST_F(RealDialogs, ColourPickerOpensOnResolvedColourAndKeepsCustomColours)
 
 TEST_F(RealDialogs, FontPickerKeepsFaceNameAndColourWhenOnlyStylesChange)
 {
+    if (!platformHasFonts())
+        GTEST_SKIP() << "this platform offers the font picker no fonts";
     TFont font;
     font.SetHeight(-16);
     font.SetColor(clRed);
@@ -127,6 +136,8 @@ TEST_F(RealDialogs, FontPickerKeepsFaceNameAndColourWhenOnlyStylesChange)
 
 TEST_F(RealDialogs, FontPickerConfirmedUnchangedGivesTheSameFont)
 {
+    if (!platformHasFonts())
+        GTEST_SKIP() << "this platform offers the font picker no fonts";
     // Faces whose regular style is not called "Regular" must not come back slanted.
     for (TFontStyles style : {TFontStyles(0), fsBold, fsItalic, TFontStyles(fsBold | fsItalic)}) {
         TFont font;

@@ -170,28 +170,34 @@ TEST(TLabel, TextWiderThanItsRoomEndsInAnEllipsisAndTheTipShowsItWhole)
 {
     Window w;
     const QString name = "(UTC+01:00) Belgrade, Bratislava, Budapest, Ljubljana, Prague";
+    const QString shortName = "(UTC-10:00) Hawaii";
     TFont nameFont;
     nameFont.SetSize(10);
     w.label->SetFont(nameFont);
-    w.label->setMaxWidth(225);
+    // The room is what the short name takes in the label's own font, whichever face
+    // the system draws it in: that one fits exactly, the long one does not.
+    w.label->setCaption(shortName);
+    const int room = w.label->sizeHint().width();
+    w.label->setMaxWidth(room);
     w.label->setCaption(name);
-    EXPECT_EQ(w.label->width(), 225);
+    ASSERT_GT(w.label->sizeHint().width(), room);
+    EXPECT_EQ(w.label->width(), room);
     EXPECT_TRUE(w.label->isElided());
     EXPECT_TRUE(w.label->shownText().endsWith(u'\u2026')) << w.label->shownText().toStdString();
     EXPECT_TRUE(name.startsWith(w.label->shownText().chopped(1)));
     EXPECT_EQ(w.label->text(), name) << "the text itself stays whole";
     EXPECT_EQ(w.label->toolTip(), name);
 
-    w.label->setCaption("(UTC-10:00) Hawaii");
+    w.label->setCaption(shortName);
     EXPECT_FALSE(w.label->isElided());
-    EXPECT_EQ(w.label->shownText(), "(UTC-10:00) Hawaii");
+    EXPECT_EQ(w.label->shownText(), shortName);
     EXPECT_EQ(w.label->size(), w.label->sizeHint());
     EXPECT_TRUE(w.label->toolTip().isEmpty());
 
     // At twice the size the room doubles with the font.
     w.label->setCaption(name);
     w.label->setScale(2.0);
-    EXPECT_EQ(w.label->width(), 450);
+    EXPECT_EQ(w.label->width(), 2 * room);
     EXPECT_TRUE(w.label->isElided());
 }
 
@@ -209,10 +215,12 @@ TEST(TLabel, ScaledItsPlaceAndOwnFontGrowAndItStaysInsideItsParent)
     EXPECT_EQ(w.label->Font(), f) << "the font the program keeps is not scaled";
 
     // Too tall for its place: moved up so that its bottom edge stays in the panel.
-    f.SetSize(24);
+    // 40 pixels are more than the 33 below the label's place in every face.
+    f.SetSize(30);
     w.panel->setScale(1.0);
     w.label->SetFont(f);
-    EXPECT_EQ(w.label->font().pixelSize(), 32);
+    EXPECT_EQ(w.label->font().pixelSize(), 40);
+    ASSERT_GT(w.label->height(), w.panel->height() - 40);
     EXPECT_LT(w.label->y(), 40);
     EXPECT_EQ(w.label->geometry().bottom(), w.panel->height() - 1);
 }
