@@ -355,7 +355,7 @@ TEST_F(HelpWindow, DoubleClickOnBlankSpaceDoesNothing)
         // fonts, which draws each letter as a box) bring a horizontal scroll bar that
         // takes that space: the list is then made taller to have some.
         const int topicsEnd = list->visualItemRect(list->item(list->count() - 1)).bottom() + 1;
-        constexpr int kBlank = 8;
+        constexpr int kBlank = 4;
         if (list->viewport()->height() < topicsEnd + kBlank)
             list->resize(list->width(), list->height() + topicsEnd + kBlank - list->viewport()->height());
         const QPoint blank(10, list->viewport()->height() - 2);
