@@ -89,28 +89,21 @@ function(horizel_windows_qt_test name)
 endfunction()
 file(GLOB window_on_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/window/*.cpp)
 horizel_windows_qt_test(test_windows_window ${window_on_windows})
-# Left out under Wine, each for a reason of its own, still to be dealt with:
-# - the labels' and the font picker's sizes and the help list's rows, measured with
-#   the Linux test fonts (TLabel.TextWider..., TLabel.Scaled..., RealDialogs.FontPicker*,
-#   HelpWindow.DoubleClickOnBlankSpaceDoesNothing, HelpText.HugeFile...);
-# - expectations written for Linux paths and program names (ColorDialog.FileNames...,
-#   StartupFailure.ReportNames...);
-# - the picker's settings, which on Windows are the user's registry: Qt for Windows
-#   is patched never to read or write them, and scripts/test-windows requires the
-#   user's registry to come out of the tests as it went in
-#   (ColorDialog.ThePickersCustomColoursAreWrittenNowhere).
-set(windows_qt_test_filter_toolkit
-  "-TLabel.TextWiderThanItsRoomEndsInAnEllipsisAndTheTipShowsItWhole:TLabel.ScaledItsPlaceAndOwnFontGrowAndItStaysInsideItsParent:RealDialogs.FontPicker*:StartupFailure.ReportNamesClassModuleAndMessage")
-set(windows_qt_test_filter_appearance
-  "-ColorDialog.FileNamesFollowTheNamingRules:ColorDialog.ThePickersCustomColoursAreWrittenNowhere")
-set(windows_qt_test_filter_help
-  "-HelpWindow.DoubleClickOnBlankSpaceDoesNothing:HelpText.HugeFileIsRefusedAfterReadingOnePastTheCapacity")
+# Left out under Wine: the picker's settings, which on Windows are the user's
+# registry. Qt for Windows is patched never to read or write them, and
+# scripts/test-windows requires the user's registry to come out of the tests as it
+# went in (ColorDialog.ThePickersCustomColoursAreWrittenNowhere). The font picker's
+# faces and styles are not tested here either: Qt's offscreen platform on Windows
+# has no fonts to offer (RealDialogs skips those tests and says so).
+set(windows_qt_test_filter_appearance "-ColorDialog.ThePickersCustomColoursAreWrittenNowhere")
 foreach(folder toolkit appearance help)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   horizel_windows_qt_test(test_${folder} ${srcs})
   target_compile_definitions(test_${folder} PRIVATE
     HORIZEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/fixtures"
     HORIZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  set_tests_properties(test_${folder} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=${windows_qt_test_filter_${folder}}")
+  if(DEFINED windows_qt_test_filter_${folder})
+    set_tests_properties(test_${folder} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=${windows_qt_test_filter_${folder}}")
+  endif()
 endforeach()
