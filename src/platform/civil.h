@@ -1,7 +1,8 @@
 #pragma once
 // The program's one calendar: proleptic Gregorian leap years, month lengths,
-// weekdays, day numbers and an instant's calendar fields. No allocation and no
-// library time calls, so that the clock tick can afford it.
+// weekdays, the n-th weekday of a month, day numbers and an instant's calendar
+// fields. No allocation and no library time calls, so that the clock tick can
+// afford it.
 //
 // Day numbers count from 30 December 1899 (day 0, a Saturday), the day the clock's
 // date values start from. The time zone files count from 1 January 1970; the
@@ -113,6 +114,22 @@ constexpr int daysInMonth(std::int64_t year, int month)
     return monthLength(month, isLeapYear(year));
 }
 
+// The day of the month (1..31) of the `week`-th `weekday` (0 = Sunday .. 6) in a
+// month of `monthDays` days whose 1st is a `firstWeekday`; week 1..5, where 5 is
+// the last such weekday, be it the month's fourth or fifth.
+constexpr int nthWeekdayOfMonth(int firstWeekday, int monthDays, int weekday, int week)
+{
+    const int day = 1 + (weekday - firstWeekday + 7) % 7 + (week - 1) * 7;
+    return day > monthDays ? day - 7 : day; // a fifth occurrence that the month lacks
+}
+
+// Its inverse: which occurrence of its weekday `day` is in its month (1..4), 5
+// when it is the last one, so that the same rule finds it in other years too.
+constexpr int weekOfMonth(int day, int monthDays)
+{
+    return day + 7 > monthDays ? 5 : (day - 1) / 7 + 1;
+}
+
 // Day number of 1 January of `year`.
 constexpr std::int64_t yearStartDay(std::int64_t year)
 {
@@ -197,6 +214,13 @@ static_assert(daysBeforeMonth(3, true) == 60 && daysBeforeMonth(3, false) == 59 
 static_assert(fieldsFromMilliseconds(-1).year == 1899 && fieldsFromMilliseconds(-1).day == 29 &&
               fieldsFromMilliseconds(-1).hour == 23 && fieldsFromMilliseconds(-1).millisecond == 999 &&
               fieldsFromMilliseconds(-1).dayOfWeek == 6);
+// March and February 2026 both start on a Sunday: March has five, February four.
+static_assert(nthWeekdayOfMonth(0, 31, 0, 5) == 29 && nthWeekdayOfMonth(0, 28, 0, 5) == 22 &&
+              nthWeekdayOfMonth(0, 31, 0, 1) == 1 && nthWeekdayOfMonth(1, 30, 0, 1) == 7 &&
+              nthWeekdayOfMonth(6, 31, 5, 5) == 28 && nthWeekdayOfMonth(6, 31, 5, 4) == 28);
+static_assert(weekOfMonth(29, 31) == 5 && weekOfMonth(22, 28) == 5 && weekOfMonth(22, 31) == 4 &&
+              weekOfMonth(7, 30) == 1 && weekOfMonth(24, 31) == 4 && weekOfMonth(25, 31) == 5 &&
+              weekOfMonth(8, 28) == 2);
 // 1 January 1970 was a Thursday.
 static_assert(unixDaysFromDate(1970, 1, 1) == 0 && weekdayOfUnixDays(0) == 4 &&
               dateFromUnixDays(-1).year == 1969 && dateFromUnixDays(-1).day == 31);

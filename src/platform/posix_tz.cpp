@@ -190,10 +190,8 @@ std::int64_t PosixRuleLocalSeconds(const PosixDateRule &rule, std::int64_t year)
         break;
     case PosixDateRule::Kind::MonthWeekDay: {
         const std::int64_t first = civil::unixDaysFromDate(year, rule.month, 1);
-        int day = 1 + (rule.weekday - civil::weekdayOfUnixDays(first) + 7) % 7 + (rule.week - 1) * 7;
-        while (day > civil::daysInMonth(year, rule.month))
-            day -= 7; // week 5 means the last such weekday
-        days = first + day - 1;
+        const int monthDays = civil::daysInMonth(year, rule.month);
+        days = first + civil::nthWeekdayOfMonth(civil::weekdayOfUnixDays(first), monthDays, rule.weekday, rule.week) - 1;
         break;
     }
     }

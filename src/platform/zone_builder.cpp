@@ -238,8 +238,7 @@ win::SYSTEMTIME ruleAsItFalls(const Change &c)
     win::SYSTEMTIME st;
     st.wMonth = static_cast<win::WORD>(d.month);
     st.wDayOfWeek = static_cast<win::WORD>(civil::weekdayOfUnixDays(days));
-    st.wDay =
-        static_cast<win::WORD>(d.day + 7 > civil::daysInMonth(d.year, d.month) ? 5 : (d.day - 1) / 7 + 1);
+    st.wDay = static_cast<win::WORD>(civil::weekOfMonth(d.day, civil::daysInMonth(d.year, d.month)));
     st.wHour = static_cast<win::WORD>(secondOfDay / 3600);
     st.wMinute = static_cast<win::WORD>(secondOfDay / 60 % 60);
     st.wSecond = static_cast<win::WORD>(secondOfDay % 60);

@@ -93,13 +93,7 @@ std::int64_t ruleLocalMs(const win::SYSTEMTIME &rule, const YearFrame &year)
     } else {
         const int week = rule.wDay < 1 ? 1 : (rule.wDay > 5 ? 5 : rule.wDay);
         const int wanted = rule.wDayOfWeek < 7 ? rule.wDayOfWeek : rule.wDayOfWeek % 7;
-        const int firstWeekday = civil::weekdayOfDays(first);
-        int ahead = wanted - firstWeekday; // days from the 1st to the first such weekday
-        if (ahead < 0)
-            ahead += 7;
-        day = first + ahead + 7 * (week - 1);
-        if (day >= first + monthDays) // a fifth occurrence that the month lacks
-            day -= 7;
+        day = first + civil::nthWeekdayOfMonth(civil::weekdayOfDays(first), monthDays, wanted, week) - 1;
     }
     std::int64_t timeMs = static_cast<std::int64_t>(rule.wHour) * 3'600'000 +
                           static_cast<std::int64_t>(rule.wMinute) * kMsPerMinute +
