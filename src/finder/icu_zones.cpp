@@ -51,14 +51,6 @@ std::vector<std::string> equivalentIds(const std::string &zoneId)
     return ids;
 }
 
-std::string windowsKey(const std::string &zoneId)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString key;
-    icu::TimeZone::getWindowsID(unicode(zoneId), key, status);
-    return U_SUCCESS(status) ? utf8(key) : std::string();
-}
-
 std::string region(const std::string &zoneId)
 {
     UErrorCode status = U_ZERO_ERROR;

@@ -14,8 +14,6 @@ namespace icu_zones {
 std::string canonicalId(const std::string &zoneId);
 // Every id ICU holds for the same zone, the zone's own included.
 std::vector<std::string> equivalentIds(const std::string &zoneId);
-// The Windows key name the zone is mapped to ("India Standard Time"), or empty.
-std::string windowsKey(const std::string &zoneId);
 // The two-letter country or territory of a zone, or empty.
 std::string region(const std::string &zoneId);
 // Every id ICU knows, old ones and links included.

@@ -4,8 +4,21 @@
 
 #include "finder/icu_zones.h"
 #include "finder/zone_timelines.h"
+#include "platform/tz_database.h"
 
 #include <algorithm>
+
+namespace {
+
+// The generated table names zones by CLDR's ids, which ICU's canonical ids are, so
+// that an old name and its new one ("Asia/Kolkata", "Asia/Calcutta") find one key.
+std::string windowsKeyOf(const std::string &zoneId)
+{
+    const char *key = windowsKeyOfZone(icu_zones::canonicalId(zoneId));
+    return key ? key : std::string();
+}
+
+} // namespace
 
 void appendOffset(OffsetTimeline &timeline, std::int64_t fromSeconds, std::int32_t offsetSeconds)
 {
@@ -23,7 +36,7 @@ ZoneAgreement::ZoneAgreement(const std::vector<FinderEntry> &entries, std::int64
         const std::optional<std::string> zoneId = entryClockZoneId(entry);
         m_entryTimeline.push_back(zoneId ? (zoneId->empty() ? -1 : readingOfId(*zoneId).timeline)
                                          : numbered(entryClockTimeline(entry, m_from, m_to)));
-        const std::string key = entry.keyName.empty() ? icu_zones::windowsKey(entry.ianaId) : entry.keyName;
+        const std::string key = entry.keyName.empty() ? windowsKeyOf(entry.ianaId) : entry.keyName;
         if (!key.empty())
             m_entryByKey.emplace(key, static_cast<int>(i));
     }
@@ -77,7 +90,7 @@ int ZoneAgreement::entryFor(const std::string &zoneId)
         return it->second;
     int entry = -1;
     if (const Reading *reading = readingOfZone(zoneId)) {
-        const auto preferred = m_entryByKey.find(icu_zones::windowsKey(zoneId));
+        const auto preferred = m_entryByKey.find(windowsKeyOf(zoneId));
         if (preferred != m_entryByKey.end() && m_entryTimeline[preferred->second] == reading->timeline) {
             entry = preferred->second;
         } else {

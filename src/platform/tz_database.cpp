@@ -1,7 +1,9 @@
-// The generated table of Windows-style zones, and the offset their names state.
+// The generated zone-name and zone-key tables, and the offset a display name states.
 
 #include "platform/tz_database.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 const std::vector<ZoneNameEntry> &zoneNameTable()
@@ -25,8 +27,29 @@ const ZoneNameEntry *zoneNameEntry(std::string_view keyName)
 }
 
 namespace {
+
+struct ZoneKey {
+    std::string_view zoneId;
+    const char *keyName;
+};
+
+// Sorted by zoneId, as the generator writes it.
+constexpr ZoneKey kZoneKeys[] = {
+#include "resources/zone_keys.inc"
+};
+static_assert(std::is_sorted(std::begin(kZoneKeys), std::end(kZoneKeys),
+                             [](const ZoneKey &a, const ZoneKey &b) { return a.zoneId < b.zoneId; }));
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 } // namespace
+
+const char *windowsKeyOfZone(std::string_view zoneId)
+{
+    const auto it = std::lower_bound(std::begin(kZoneKeys), std::end(kZoneKeys), zoneId,
+                                     [](const ZoneKey &row, std::string_view id) { return row.zoneId < id; });
+    return it != std::end(kZoneKeys) && it->zoneId == zoneId ? it->keyName : nullptr;
+}
 
 // head = "(UTC" [ ("+" | "-") hh ":" mm ] ")"
 std::optional<int> DisplayNameOffsetMinutes(std::string_view display, std::size_t &headLength)

@@ -1,6 +1,7 @@
 #pragma once
-// The names of the Windows-style zones and the IANA zones behind them; the
-// database itself is filled from them by catalog/tz_database_fill.h.
+// The names of the Windows-style zones and the IANA zones behind them, and the
+// Windows key of each tz zone; the database itself is filled from them by
+// catalog/tz_database_fill.h.
 
 #include <cstddef>
 #include <optional>
@@ -18,6 +19,11 @@ struct ZoneNameEntry {
 const std::vector<ZoneNameEntry> &zoneNameTable();
 // The table's row for a key name (spelt exactly), or null.
 const ZoneNameEntry *zoneNameEntry(std::string_view keyName);
+
+// The Windows key name CLDR maps a tz zone to ("India Standard Time"), or null. The
+// zone is named by CLDR's id, which is ICU's canonical one ("Asia/Calcutta", not
+// "Asia/Kolkata").
+const char *windowsKeyOfZone(std::string_view zoneId);
 
 // The offset east of UTC, in minutes, that a display name's head "(UTC±hh:mm)"
 // states ("(UTC)" is zero), and the head's length; empty when it has no such head.

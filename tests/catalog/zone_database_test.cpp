@@ -53,6 +53,28 @@ TEST(ZoneNameTable, FollowsTheCldrFile)
     EXPECT_STREQ(berlin->ianaId, "Europe/Berlin");
 }
 
+TEST(ZoneNameTable, NamesTheWindowsKeyOfEveryTerritorysZones)
+{
+    const struct {
+        const char *zoneId;
+        const char *keyName; // null: none
+    } cases[] = {
+        {"Europe/Berlin", "W. Europe Standard Time"},  // a territory-001 zone
+        {"Europe/Paris", "Romance Standard Time"},     // another territory's
+        {"Asia/Bishkek", "Central Asia Standard Time"},
+        {"Asia/Calcutta", "India Standard Time"},      // CLDR's spelling ...
+        {"Asia/Kolkata", nullptr},                     // ... is the only one
+        {"Africa/Abidjan", "Greenwich Standard Time"}, // the table's first and last rows
+        {"Pacific/Wallis", "UTC+12"},
+        {"", nullptr},
+        {"Europe/Nowhere", nullptr},
+    };
+    for (const auto &c : cases) {
+        const char *key = windowsKeyOfZone(c.zoneId);
+        EXPECT_EQ(key ? std::string(key) : "(none)", c.keyName ? std::string(c.keyName) : "(none)") << c.zoneId;
+    }
+}
+
 class SystemDatabase : public StoreTest {};
 
 TEST_F(SystemDatabase, FilledKeyIsReadOnlyAndNamesMatchTheRecords)
