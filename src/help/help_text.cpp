@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "platform/text_lines.h"
 #include "platform/translation.h"
 
 #include <optional>
@@ -57,34 +58,13 @@ QString fromWindows1252(std::string_view bytes)
 
 QString memoText(std::string_view bytes)
 {
-    // Text ends at a NUL byte, as a list of lines read from a file does.
-    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
-        bytes = bytes.substr(0, nul);
-    QString text;
-    if (textcodec::isValidUtf8(bytes)) {
+    const std::string_view text = textlines::beforeNul(bytes);
+    if (textcodec::isValidUtf8(text)) {
         // A byte-order mark is not part of the text.
-        if (bytes.starts_with("\xEF\xBB\xBF"))
-            bytes.remove_prefix(3);
-        text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    } else {
-        text = fromWindows1252(bytes);
+        const std::string lines = textlines::uniformLineEnds(textlines::withoutUtf8Mark(text));
+        return QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
     }
-
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r') {
-            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            out.append(u'\n');
-        } else {
-            out.append(c);
-        }
-    }
-    if (out.endsWith(u'\n'))
-        out.chop(1);
-    return out;
+    return fromWindows1252(textlines::uniformLineEnds(text));
 }
 
 } // namespace helptext

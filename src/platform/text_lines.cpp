@@ -1,4 +1,4 @@
-// The settings list: lines of text and the integers they hold.
+// Lines of the text files read, the settings list and the integers it holds.
 #include "platform/text_lines.h"
 
 #include "platform/errors.h"
@@ -9,10 +9,29 @@
 
 namespace textlines {
 
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+} // namespace
+
+std::string_view beforeNul(std::string_view bytes)
+{
+    return bytes.substr(0, bytes.find('\0'));
+}
+
+std::string_view withoutUtf8Mark(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf8Mark))
+        bytes.remove_prefix(kUtf8Mark.size());
+    return bytes;
+}
+
 std::vector<std::string> splitLines(std::string_view bytes)
 {
-    if (auto nul = bytes.find('\0'); nul != std::string_view::npos)
-        bytes = bytes.substr(0, nul);
+    bytes = beforeNul(bytes);
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -29,11 +48,20 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
-namespace {
+std::string uniformLineEnds(std::string_view bytes)
+{
+    const std::vector<std::string> lines = splitLines(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += '\n';
+        out += lines[i];
+    }
+    return out;
+}
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+namespace {
 
 // utf16 = { unit } [ odd byte ], unit = 2 bytes in the mark's order.
 std::string utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
@@ -58,7 +86,7 @@ std::string settingsText(std::string_view bytes)
     std::string decoded;
     for (;;) {
         if (bytes.starts_with(kUtf8Mark)) {
-            bytes.remove_prefix(kUtf8Mark.size());
+            bytes = withoutUtf8Mark(bytes);
         } else if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) {
             // What this gives is UTF-8, which never holds the bytes FE or FF: no
             // second UTF-16 mark can follow.

@@ -1,6 +1,7 @@
 #pragma once
 // The settings list: lines of text as the settings file holds them, and the
-// integer grammar its values are read with.
+// integer grammar its values are read with; the NUL cut, the UTF-8 mark and the
+// line ends of every text file the program reads.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +15,18 @@ namespace textlines {
 // larger than this is no settings file, and is refused without being read.
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
+// A text read from a file ends at its first NUL byte, if it has one.
+std::string_view beforeNul(std::string_view bytes);
+// `bytes` without the UTF-8 byte-order mark that opens it, if one does.
+std::string_view withoutUtf8Mark(std::string_view bytes);
+
 // Lines end at CR LF, a lone CR or a lone LF; a NUL byte ends the text; a last
 // line without an end still counts; a line end at the very end adds no empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
+// splitLines's lines joined again by one LF each, none after the last. Line ends
+// are ASCII in UTF-8 and in the 8-bit code pages alike, so this may come before
+// the text is decoded.
+std::string uniformLineEnds(std::string_view bytes);
 // The settings file's bytes as 8-bit text: a UTF-8 byte-order mark at the start is
 // skipped, and a file that opens with a UTF-16 mark (little- or big-endian) is the
 // same text in UTF-16, decoded to UTF-8 (an unpaired surrogate or a last odd byte

@@ -32,6 +32,21 @@ TEST(TextLines, SplitsTheWaysASettingsFileEndsItsLines)
         EXPECT_EQ(textlines::splitLines(c.bytes), c.lines) << c.what;
 }
 
+// The help texts' form: the same lines, each end one LF, none after the last.
+TEST(TextLines, UniformLineEndsKeepEveryLineAndEmptyOnes)
+{
+    const struct {
+        std::string bytes, text;
+    } cases[] = {
+        {"a\r\nb\rc\nd", "a\nb\nc\nd"},
+        {"a\r\n\r\n", "a\n"},
+        {"\r\n", ""},
+        {"a\n\rb\0c"s, "a\n\nb"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textlines::uniformLineEnds(c.bytes), c.text);
+}
+
 // Files saved by other editors: a UTF-8 mark, or UTF-16 text with its mark, read
 // as the plain file would.
 TEST(TextLines, SettingsFilesFromOtherEditors)
