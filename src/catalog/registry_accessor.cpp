@@ -363,7 +363,7 @@ void SetWin32Platform(int platformId) { g_platformId = platformId; }
 std::string TimeZonesKeyPath(int platformId)
 {
     if (platformId == kWin32PlatformNt)
-        return "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
+        return std::string("\\") + kNtTimeZonesKey;
     return "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Time Zones";
 }
 

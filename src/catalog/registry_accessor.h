@@ -92,6 +92,9 @@ constexpr int kWin32PlatformNt = 2;
 int Win32Platform();
 void SetWin32Platform(int platformId);
 
+// The time-zone database's key below HKEY_LOCAL_MACHINE on NT-style systems, the
+// only ones that still run.
+constexpr const char *kNtTimeZonesKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
 // The absolute key path of the time-zone database for the platform in use.
 std::string TimeZonesKeyPath();
 std::string TimeZonesKeyPath(int platformId);

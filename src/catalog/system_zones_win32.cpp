@@ -23,15 +23,15 @@ public:
     {
         m_changed = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
         // Asked for notification only: a right to read, never to change.
-        const std::wstring path = win32::wide(TimeZonesKeyPath().substr(1));
+        const std::string path = TimeZonesKeyPath().substr(1);
         if (m_changed &&
-            ::RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_NOTIFY, &m_zonesKey) == ERROR_SUCCESS)
+            reg::OpenKeyEx(reg::kLocalMachine, path.c_str(), 0, reg::kNotify, &m_zonesKey) == reg::kSuccess)
             watch();
     }
     ~RegistryZoneRecords() override
     {
         if (m_zonesKey)
-            ::RegCloseKey(m_zonesKey);
+            reg::CloseKey(m_zonesKey);
         if (m_changed)
             ::CloseHandle(m_changed);
     }
@@ -93,8 +93,9 @@ private:
         // Thread-agnostic: the watch outlives the thread that set it.
         constexpr DWORD kChanges =
             REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET | REG_NOTIFY_THREAD_AGNOSTIC;
-        if (::RegNotifyChangeKeyValue(m_zonesKey, TRUE, kChanges, m_changed, TRUE) != ERROR_SUCCESS) {
-            ::RegCloseKey(m_zonesKey);
+        if (::RegNotifyChangeKeyValue(win32::systemKey(m_zonesKey), TRUE, kChanges, m_changed, TRUE) !=
+            ERROR_SUCCESS) {
+            reg::CloseKey(m_zonesKey);
             m_zonesKey = nullptr;
         }
     }
@@ -124,7 +125,7 @@ private:
     }
 
     std::map<std::pair<std::string, int>, win::TIME_ZONE_INFORMATION> m_years;
-    HKEY m_zonesKey = nullptr;
+    reg::HKEY m_zonesKey = nullptr;
     HANDLE m_changed = nullptr;
     std::uint64_t m_generation = 1;
 };

@@ -3,6 +3,7 @@
 // because the "TZI" value is packed by the zone record's own packer.
 
 #include "platform/registry_store.h"
+#include "catalog/registry_accessor.h"
 #include "catalog/tz_database_fill.h"
 #include "platform/tz_database.h"
 #include "platform/zone_builder.h"
@@ -14,8 +15,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr const char *kDatabasePath = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
 
 // The display name with its head written from the offset the record really uses,
 // so that a zone's name never contradicts its clock. A zero offset keeps "(UTC)"
@@ -55,10 +54,10 @@ bool setString(reg::HKEY key, const char *name, const std::string &value)
 void FillTimeZoneDatabase(int year)
 {
     // A second fill (a new year, a test) starts from an empty key.
-    registry::deleteKeyTree(reg::kLocalMachine, kDatabasePath);
+    registry::deleteKeyTree(reg::kLocalMachine, kNtTimeZonesKey);
 
     reg::HKEY database = nullptr;
-    if (reg::CreateKeyEx(reg::kLocalMachine, kDatabasePath, 0, nullptr, reg::kOptionNonVolatile,
+    if (reg::CreateKeyEx(reg::kLocalMachine, kNtTimeZonesKey, 0, nullptr, reg::kOptionNonVolatile,
                        reg::kAllAccess, nullptr, &database, nullptr) != reg::kSuccess)
         return;
 
@@ -90,9 +89,9 @@ void FillTimeZoneDatabase(int year)
             reg::DeleteKey(database, entry.keyName);
             continue;
         }
-        registry::setKeyWritable(reg::kLocalMachine, std::string(kDatabasePath) + '\\' + keyName,
+        registry::setKeyWritable(reg::kLocalMachine, std::string(kNtTimeZonesKey) + '\\' + keyName,
                                  false);
     }
     reg::CloseKey(database);
-    registry::setKeyWritable(reg::kLocalMachine, kDatabasePath, false);
+    registry::setKeyWritable(reg::kLocalMachine, kNtTimeZonesKey, false);
 }

@@ -23,7 +23,7 @@ namespace {
 // MAXIMUM_ALLOWED and GENERIC_ALL are too, is refused.
 constexpr REGSAM kReadingRights = KEY_READ | KEY_WOW64_64KEY | KEY_WOW64_32KEY;
 
-::HKEY sys(reg::HKEY key) { return reinterpret_cast<::HKEY>(key); }
+::HKEY sys(reg::HKEY key) { return win32::systemKey(key); }
 
 // A UTF-16 name below the longest the registry allows (255 for a key, 16383 for a
 // value), with room for its NUL.
@@ -64,6 +64,9 @@ win::LONG readValue(::HKEY key, const std::wstring &name, DWORD &type, std::vect
 }
 
 } // namespace
+
+// A reg:: handle is the system's own, cast: nothing stands between them.
+::HKEY win32::systemKey(reg::HKEY key) { return reinterpret_cast<::HKEY>(key); }
 
 win::LONG reg::OpenKeyEx(reg::HKEY key, const char *subKey, win::DWORD options, reg::REGSAM samDesired,
                          reg::HKEY *result)

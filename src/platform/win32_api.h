@@ -11,6 +11,7 @@
 #endif
 #include <windows.h>
 
+#include "platform/registry.h"
 #include "platform/wintypes.h"
 
 #include <cstddef>
@@ -29,6 +30,10 @@ std::string utf8(std::wstring_view wide);
 win::TIME_ZONE_INFORMATION fromSystem(const ::TIME_ZONE_INFORMATION &info);
 ::TIME_ZONE_INFORMATION toSystem(const win::TIME_ZONE_INFORMATION &info);
 win::SYSTEMTIME fromSystem(const ::SYSTEMTIME &st);
+
+// The system's handle behind a key opened through reg::, for the few calls the
+// registry layer has no use for of its own (a change notification).
+::HKEY systemKey(reg::HKEY key);
 
 static_assert(sizeof(::SYSTEMTIME) == sizeof(win::SYSTEMTIME));
 static_assert(sizeof(::TIME_ZONE_INFORMATION) == sizeof(win::TIME_ZONE_INFORMATION));
