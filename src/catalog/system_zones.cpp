@@ -2,6 +2,7 @@
 #include "catalog/system_zones.h"
 
 #include "platform/tz_database.h"
+#include "zoneclock/clock.h"
 
 std::optional<int> SystemZoneRecords::statedOffsetMinutes(const std::string &keyName) const
 {
@@ -18,4 +19,9 @@ std::optional<std::string> SystemZoneRecords::ianaIdOf(const std::string &keyNam
     if (!entry)
         return std::nullopt;
     return std::string(entry->ianaId);
+}
+
+void PrepareZoneDatabaseForThisYear()
+{
+    PrepareZoneDatabase(DecodeDateTime(clockSource().localNow()).year);
 }

@@ -41,3 +41,6 @@ SystemZoneRecords &systemZoneRecords();
 // `year`: fills the registry store where the system has no registry; on Windows
 // the machine's registry is read as it stands and never written.
 void PrepareZoneDatabase(int year);
+// The same with the records of the year the local clock shows, as the program
+// starts: read through the clock source, like every "now".
+void PrepareZoneDatabaseForThisYear();

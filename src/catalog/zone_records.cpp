@@ -7,8 +7,7 @@
 #include "platform/tzif.h"
 #include "platform/zone_builder.h"
 #include "platform/zone_history.h"
-
-#include <ctime>
+#include "zoneclock/clock.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
         if (zone.parsed) {
             // A file that parses but whose rules contradict themselves is no better
             // than none; looked at around the present, where a clock needs it.
-            const std::int64_t now = std::time(nullptr);
+            const std::int64_t now = unixSecondsFromClockMs(ToMilliseconds(NowUtc()));
             if (!ZoneOffsetsBetween(*zone.parsed, now - kSecondsPerYear, now + kSecondsPerYear)) {
                 zone.parsed.reset();
                 zone.damaged = true;

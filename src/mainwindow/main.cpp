@@ -10,7 +10,6 @@
 #include "toolkit/translations.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QTimer>
 
 #include <cstdio>
@@ -71,7 +70,7 @@ int main(int argc, char **argv)
     // reads them again when the system's settings change.
 
     try {
-        PrepareZoneDatabase(QDate::currentDate().year());
+        PrepareZoneDatabaseForThisYear();
         CreateZoneCatalog();
     } catch (const std::exception &e) {
         return reportStartupFailure(e);

@@ -48,7 +48,7 @@ bool TForm1::ReadZoneNames()
     } else {
         SystemZoneRecords &records = systemZoneRecords();
         // Metazones as at the clocks' instant (seconds since 1970).
-        const auto now = static_cast<std::int64_t>(std::floor((NowUtc() - 25569.0) * 86400.0));
+        const auto now = static_cast<std::int64_t>(std::floor(ToUnixSeconds(NowUtc())));
         const ZoneNamesInLanguage inLanguage(language, now);
         for (const FinderEntry &entry : entries) {
             if (auto own = records.systemDisplayName(entry.keyName))

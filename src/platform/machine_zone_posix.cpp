@@ -4,6 +4,7 @@
 #include "platform/civil.h"
 #include "platform/files.h"
 #include "platform/posix_tz.h"
+#include "platform/system_clock.h"
 #include "platform/tzif.h"
 #include "platform/zone_builder.h"
 
@@ -19,6 +20,9 @@ constexpr const char *kLocaltimePath = "/etc/localtime";
 // this often, so that a warm call makes no system call at all.
 constexpr std::int64_t kFileCheckIntervalNs = 1'000'000'000;
 
+// Only paces the looks at /etc/localtime: it measures the time since the last look,
+// never tells what time it is, so it stays on the monotonic clock, which a jump of
+// the wall clock does not move.
 std::int64_t monotonicNs()
 {
     timespec t{};
@@ -145,15 +149,17 @@ bool cacheHolds(MachineZoneCache &c, const char *tz, std::int64_t now)
 
 } // namespace
 
-void win::GetTimeZoneInformation(TIME_ZONE_INFORMATION *info)
+win::TIME_ZONE_INFORMATION machineZoneAt(std::int64_t unixSeconds)
 {
-    timespec t{};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
-    const std::int64_t now = t.tv_sec;
     MachineZoneCache &c = cache();
     const std::lock_guard<std::mutex> guard(c.lock);
     const char *tz = std::getenv("TZ");
-    if (!cacheHolds(c, tz, now))
-        rebuild(c, tz, now);
-    *info = c.info;
+    if (!cacheHolds(c, tz, unixSeconds))
+        rebuild(c, tz, unixSeconds);
+    return c.info;
+}
+
+void win::GetTimeZoneInformation(TIME_ZONE_INFORMATION *info)
+{
+    *info = machineZoneAt(civil::floorDiv(utcMillisecondsSinceEpoch(), 1000));
 }

@@ -3,6 +3,13 @@
 
 #include "platform/win32_api.h"
 
+win::TIME_ZONE_INFORMATION machineZoneAt(std::int64_t)
+{
+    win::TIME_ZONE_INFORMATION info;
+    win::GetTimeZoneInformation(&info);
+    return info;
+}
+
 void win::GetTimeZoneInformation(win::TIME_ZONE_INFORMATION *info)
 {
     ::TIME_ZONE_INFORMATION system{};

@@ -5,6 +5,7 @@
 #include "platform/machine_zone.h"
 #include "platform/civil.h"
 #include "platform/date_format.h"
+#include "zoneclock/record_span.h"
 
 #include <cstdint>
 #include <limits>
@@ -32,13 +33,6 @@ public:
         win::GetLocalTime(&st);
         return EncodeDateTime(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond,
                               st.wMilliseconds);
-    }
-
-    win::TIME_ZONE_INFORMATION machineZone() override
-    {
-        win::TIME_ZONE_INFORMATION info;
-        win::GetTimeZoneInformation(&info);
-        return info;
     }
 
     std::string weekdayName(int dayOfWeek) override
@@ -122,6 +116,11 @@ struct LatestChange {
 };
 
 } // namespace
+
+win::TIME_ZONE_INFORMATION ClockSource::machineZone()
+{
+    return machineZoneAt(unixSecondsFromClockMs(ToMilliseconds(utcNow())));
+}
 
 ClockSource &clockSource()
 {

@@ -23,7 +23,9 @@ public:
     virtual ~ClockSource() = default;
     virtual TDateTime utcNow() = 0;                        // the system's UTC clock
     virtual TDateTime localNow() = 0;                      // win::GetLocalTime
-    virtual win::TIME_ZONE_INFORMATION machineZone() = 0;       // GetTimeZoneInformation
+    // GetTimeZoneInformation: by default the machine's own zone as it stands at
+    // utcNow(), so that a source that fakes only the clocks still sees that year's.
+    virtual win::TIME_ZONE_INFORMATION machineZone();
     virtual std::string weekdayName(int dayOfWeek) = 0;    // 1 = Sunday .. 7 = Saturday
 };
 

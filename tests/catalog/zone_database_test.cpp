@@ -1,6 +1,7 @@
 // The catalogue built from the system's tz database, checked against the C
 // library's own reading of the same files.
 
+#include "catalog/system_zones.h"
 #include "catalog/time_zones.h"
 #include "catalog/tz_database_fill.h"
 #include "platform/tz_database.h"
@@ -113,6 +114,46 @@ TEST_F(SystemDatabase, FilledKeyIsReadOnlyAndNamesMatchTheRecords)
         const std::string tableName = tableEntry(key)->displayName;
         EXPECT_EQ(display.substr(display.find(')')), tableName.substr(tableName.find(')')));
     }
+}
+
+// At start the store holds the year the local clock shows, as the clock source
+// gives it: Mazatlan's last summer time was in 2022.
+TEST_F(SystemDatabase, StartUpFillsTheYearOfTheLocalClock)
+{
+    const PinnedZones pinned;
+    struct Clock : ClockSource {
+        TDateTime utc = 0, local = 0;
+        TDateTime utcNow() override { return utc; }
+        TDateTime localNow() override { return local; }
+        win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
+        std::string weekdayName(int) override { return {}; }
+    } clock;
+    setClockSource(&clock);
+    const struct {
+        TDateTime utc, local;
+        win::WORD daylightMonth; // of Mazatlan's stored record
+    } cases[] = {
+        // New Year has come in UTC, not yet on the machine six hours west.
+        {EncodeDateTime(2023, 1, 1, 5), EncodeDateTime(2022, 12, 31, 23), 4},
+        {EncodeDateTime(2031, 6, 1), EncodeDateTime(2031, 6, 1), 0},
+    };
+    for (const auto &c : cases) {
+        clock.utc = c.utc;
+        clock.local = c.local;
+        PrepareZoneDatabaseForThisYear();
+        CreateZoneCatalog();
+        std::optional<win::TIME_ZONE_INFORMATION> mazatlan;
+        for (int i = 0; i < GetZoneCount() && !mazatlan; ++i) {
+            std::string key, display;
+            win::TIME_ZONE_INFORMATION info;
+            if (GetZoneAt(i, key, display, info) && key == "Mountain Standard Time (Mexico)")
+                mazatlan = info;
+        }
+        ASSERT_TRUE(mazatlan);
+        EXPECT_EQ(mazatlan->DaylightDate.wMonth, c.daylightMonth) << DecodeDateTime(c.local).year;
+        DestroyZoneCatalog();
+    }
+    setClockSource(nullptr);
 }
 
 // The catalogue as a list of (key, display name, bias), index by index.

@@ -4,6 +4,7 @@
 #include "main_window_support.h"
 
 #include "help/help_window.h"
+#include "support/pinned_tz.h"
 #include "toolkit/widgets.h"
 
 #include <QAccessible>
@@ -321,6 +322,39 @@ TEST_F(Keyboard, EachPanelTellsWhereItsZoneStandsInItsTooltipAndDescription)
     machine.now = EncodeDateTime(2024, 3, 5, 0, 30, 0);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Panel1)->text(QAccessible::Description),
               "3 hours behind you, today, no summer time");
+    form.reset();
+    setClockSource(&clock);
+}
+
+// The machine's own zone, as the system gives it for the year the clock shows.
+class MachineOnItsOwnZone : public FixedClock {
+public:
+    win::TIME_ZONE_INFORMATION machineZone() override { return ClockSource::machineZone(); }
+};
+
+TEST_F(Keyboard, APanelStandsAgainstTheMachinesZoneOfTheYearTheClockShows)
+{
+    // Almaty kept 6 hours east until March 2024 and keeps 5 since.
+    const test_support::PinnedZones pinned;
+    const test_support::ScopedEnvVar tz("TZ", "Asia/Almaty");
+    MachineOnItsOwnZone machine;
+    setClockSource(&machine);
+    writeFile(settingsPath(), "6\r\n0\r\n0\r\n0\r\n"); // Zone 6: 6 hours east, all year
+    TForm1 &f = start();
+    const struct {
+        TDateTime now;
+        const char *relation;
+    } cases[] = {
+        {EncodeDateTime(2021, 6, 1, 12), "Same time as you, today, no summer time"},
+        {EncodeDateTime(2031, 6, 1, 12), "1 hour ahead of you, today, no summer time"},
+        {EncodeDateTime(2021, 1, 4, 12), "Same time as you, today, no summer time"}, // and back
+    };
+    for (const auto &c : cases) {
+        machine.now = c.now;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Panel1)->text(QAccessible::Description).toStdString(),
+                  c.relation)
+            << DecodeDateTime(c.now).year;
+    }
     form.reset();
     setClockSource(&clock);
 }
