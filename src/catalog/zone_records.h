@@ -19,6 +19,8 @@ public:
     using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
     // How often the zone files in use are looked at for an update.
     static constexpr std::chrono::seconds kDiskCheckInterval{10};
+    // An update on disk shows on the clocks within a minute.
+    static_assert(kDiskCheckInterval <= std::chrono::seconds(60));
 
     explicit TzDatabaseRecords(MonotonicClock clock = {});
     ~TzDatabaseRecords() override;

@@ -238,6 +238,12 @@ TEST_F(FontDialog, MissingFileAnswers)
     EXPECT_FALSE(dlg.LoadFont());
     ASSERT_EQ(script.calls().size(), 1u);
     EXPECT_EQ(script.calls()[0].text, missingText());
+    // Without a file, the font a new font has: 8-point "MS Sans Serif" in the window
+    // text's colour, no style.
+    EXPECT_EQ(dlg.LoadedFont().Name(), "MS Sans Serif");
+    EXPECT_EQ(dlg.LoadedFont().Height(), -11);
+    EXPECT_EQ(dlg.LoadedFont().Style(), 0);
+    EXPECT_EQ(dlg.LoadedFont().Color(), clWindowText);
 
     script.answerMessage(mrYes);
     script.answerFont(std::nullopt);

@@ -1,7 +1,7 @@
 // Every zone of the catalogue against the system tz database, as a running clock
 // follows it: at both sides of every change from 1970 through 2099, and at a spread
-// of instants between; and the catalogue's own record of each zone for this year
-// and last, at both sides of every change of its year.
+// of instants between; and the catalogue's own record of each zone for last year,
+// this year and next, at both sides of every change of its year and every half hour.
 
 #include "../platform/system_tz.h"
 #include "catalog/tz_database_fill.h"
@@ -84,15 +84,26 @@ TEST(Accuracy, EveryZoneAtBothSidesOfEveryChangeFrom1970Through2099)
 
 class StoredRecords : public teststore::StoreTest {};
 
-// The year a record states is the one UTC reads and the one the zone's own clock
-// reads (standard or daylight time, whichever is in force at the turn of the
-// year), which starts before or after it: the record holds over both, from the
-// first instant to the last. A year that ends in daylight time west of UTC ends on
-// that clock, before its standard clock would end it. One record states one standard offset and at most
-// one daylight period; a zone whose year has more is listed, not compared.
-TEST_F(StoredRecords, EveryZoneAgreesAtBothSidesOfEveryChangeOfThisYearAndLast)
+// A local time as the panels write it: "2027-03-28 02:00:00".
+std::string localText(int year, int month, int day, int hour, int minute, int second)
 {
-    for (const int year : {thisYear() - 1, thisYear()}) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+    return text;
+}
+
+// The catalogue's own record of each zone, for last year, this year and next: the
+// local time it gives against the system's, at both sides of every change of the
+// year and at every half hour between. The year a record states is the one UTC
+// reads and the one the zone's own clock reads (standard or daylight time, whichever
+// is in force at the turn of the year), which starts before or after it: the record
+// holds over both, from the first instant to the last. A year that ends in daylight
+// time west of UTC ends on that clock, before its standard clock would end it. One
+// record states one standard offset and at most one daylight period; a zone whose
+// year has more is listed, not compared.
+TEST_F(StoredRecords, EveryZoneAgreesAtEveryChangeAndEveryHalfHourOfLastYearThisYearAndNext)
+{
+    for (const int year : {thisYear() - 1, thisYear(), thisYear() + 1}) {
         SCOPED_TRACE(year);
         FillTimeZoneDatabase(year);
         CreateZoneCatalog();
@@ -113,7 +124,7 @@ TEST_F(StoredRecords, EveryZoneAgreesAtBothSidesOfEveryChangeOfThisYearAndLast)
             const std::int64_t to = yearEnd + std::max<std::int64_t>(0, -systemtz::offsetAt(yearEnd - 1));
             const std::vector<std::int64_t> changes = systemtz::offsetChanges(from, to);
             std::set<long> offsets{systemtz::offsetAt(from)};
-            std::vector<std::int64_t> instants{from, to - 1};
+            std::vector<std::int64_t> instants{to - 1};
             for (const std::int64_t c : changes) {
                 offsets.insert(systemtz::offsetAt(c));
                 instants.push_back(c - 1);
@@ -123,19 +134,31 @@ TEST_F(StoredRecords, EveryZoneAgreesAtBothSidesOfEveryChangeOfThisYearAndLast)
                 unstatable += ' ' + std::string(entry->ianaId);
                 continue;
             }
+            // Between the changes too: a record whose daylight period the system
+            // does not have shows only there.
+            for (std::int64_t t = from; t < to; t += 1800)
+                instants.push_back(t);
             int reported = 0;
             for (const std::int64_t t : instants) {
-                const long want = systemtz::offsetAt(t);
-                if (want % 60 != 0)
+                const std::time_t tt = static_cast<std::time_t>(t);
+                std::tm system{};
+                ::localtime_r(&tt, &system);
+                if (system.tm_gmtoff % 60 != 0)
                     continue; // a record counts whole minutes
-                const TDateTime utc = FromMilliseconds(clockMsFromUnixSeconds(t));
-                const long got = -60L * ZoneBiasAt(info, utc);
+                const DecodedDateTime ours =
+                    DecodeDateTime(ZoneLocalTime(info, FromMilliseconds(clockMsFromUnixSeconds(t))));
                 ++checked;
-                if (got != want) {
+                if (ours.year != system.tm_year + 1900 || ours.month != system.tm_mon + 1 ||
+                    ours.day != system.tm_mday || ours.hour != system.tm_hour || ours.minute != system.tm_min ||
+                    ours.second != system.tm_sec) {
                     ++wrong;
                     if (++reported <= 3)
-                        ADD_FAILURE()
-                            << key << " at " << t << ": offset " << got << ", the system says " << want;
+                        ADD_FAILURE() << key << " at " << t << ": "
+                                      << localText(ours.year, ours.month, ours.day, ours.hour, ours.minute,
+                                                   ours.second)
+                                      << ", the system says "
+                                      << localText(system.tm_year + 1900, system.tm_mon + 1, system.tm_mday,
+                                                   system.tm_hour, system.tm_min, system.tm_sec);
                 }
             }
         }

@@ -1,5 +1,6 @@
-// The catalogue built from the system's tz database, checked against the C
-// library's own reading of the same files.
+// The catalogue built from the system's tz database: its keys, names and indexes,
+// the year it is filled for and a zone without its file. How its records agree with
+// the C library's reading of the same files is the accuracy test's.
 
 #include "catalog/system_zones.h"
 #include "catalog/time_zones.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -222,83 +222,6 @@ TEST(ZoneNameTable, NamesCanonicalZonesOnly)
     }
     for (const ZoneNameEntry &e : zoneNameTable())
         EXPECT_EQ(links.count(e.ianaId), 0u) << e.keyName << ": " << e.ianaId << " is a link";
-}
-
-// Every zone at every half hour of a year: the catalogue's clock against the C
-// library's reading of the zone's TZif file. A record is built for one year as the
-// zone's own clock reads it, so the instants compared are those whose local time
-// lies in that year. A record holds two changes a year; a zone whose year has
-// more (Africa/Casablanca in 2026: Ramadan and a new standard offset) cannot be
-// written as one and is listed instead of compared.
-void checkYearAgainstSystem(int year)
-{
-    SCOPED_TRACE(year);
-    FillTimeZoneDatabase(year);
-    CreateZoneCatalog();
-    ASSERT_GT(GetZoneCount(), 0);
-
-    constexpr std::time_t kStep = 1800;
-    // A day of margin on each side covers every zone's offset from UTC.
-    const std::time_t start = std::time_t(ToUnixSeconds(EncodeDateTime(year - 1, 12, 31)));
-    const std::time_t end = std::time_t(ToUnixSeconds(EncodeDateTime(year + 1, 1, 2)));
-    int mismatches = 0;
-    std::string unrepresentable;
-    for (int i = 0; i < GetZoneCount(); ++i) {
-        std::string key, display;
-        win::TIME_ZONE_INFORMATION info;
-        ASSERT_TRUE(GetZoneAt(i, key, display, info));
-        const ZoneNameEntry *entry = tableEntry(key);
-        ASSERT_NE(entry, nullptr) << key;
-        ScopedEnv tz("TZ", std::string(":") + entry->ianaId);
-
-        struct Miss {
-            std::time_t t;
-            std::string want, got;
-        };
-        std::vector<Miss> misses;
-        std::set<long> offsets;
-        int changes = 0;
-        std::optional<long> lastOffset;
-        for (std::time_t t = start; t < end; t += kStep) {
-            const TDateTime utc = FromUnixSeconds(double(t));
-            std::tm expected{};
-            ::localtime_r(&t, &expected);
-            if (expected.tm_year + 1900 != year)
-                continue;
-            offsets.insert(expected.tm_gmtoff);
-            if (lastOffset && *lastOffset != expected.tm_gmtoff)
-                ++changes;
-            lastOffset = expected.tm_gmtoff;
-            const DecodedDateTime got = DecodeDateTime(ZoneLocalTime(info, utc));
-            if (got.year != expected.tm_year + 1900 || got.month != expected.tm_mon + 1 ||
-                got.day != expected.tm_mday || got.hour != expected.tm_hour ||
-                got.minute != expected.tm_min || got.second != expected.tm_sec) {
-                char want[32], have[32];
-                std::strftime(want, sizeof want, "%Y-%m-%d %H:%M:%S", &expected);
-                std::snprintf(have, sizeof have, "%04d-%02d-%02d %02d:%02d:%02d", got.year,
-                              got.month, got.day, got.hour, got.minute, got.second);
-                misses.push_back({t, want, have});
-            }
-        }
-        if (changes > 2 || offsets.size() > 2) {
-            unrepresentable += ' ' + std::string(entry->ianaId);
-            continue;
-        }
-        mismatches += int(misses.size());
-        for (std::size_t m = 0; m < misses.size() && m < 3; ++m)
-            ADD_FAILURE() << key << " (" << entry->ianaId << ") at unix " << misses[m].t
-                          << ": expected " << misses[m].want << ", got " << misses[m].got;
-    }
-    EXPECT_EQ(mismatches, 0);
-    if (!unrepresentable.empty())
-        std::printf("[ note     ] %d: more than two changes, not compared:%s\n", year,
-                    unrepresentable.c_str());
-}
-
-TEST_F(SystemDatabase, EveryZoneAgreesWithTheSystemAtEveryHalfHourOfThisYearAndNext)
-{
-    checkYearAgainstSystem(thisYear());
-    checkYearAgainstSystem(thisYear() + 1);
 }
 
 } // namespace

@@ -116,7 +116,6 @@ TEST_F(ZoneRecordsTest, ZoneFileReplacedOnDiskIsFollowedWithinTheCheckInterval)
     EXPECT_EQ(offsetOf(slot, t), 3600); // not looked at yet
     monotonic.now += TzDatabaseRecords::kDiskCheckInterval;
     EXPECT_EQ(offsetOf(slot, t), 19800);
-    EXPECT_LE(TzDatabaseRecords::kDiskCheckInterval, std::chrono::seconds(60));
 
     // Removed: the offset its display name states, and the zone is marked.
     fs::remove(dir / "Africa/Casablanca");

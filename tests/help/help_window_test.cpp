@@ -37,6 +37,17 @@ void writeFile(const std::string &path, const std::string &bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+const std::string kShippedHelp = HORIZEL_SOURCE_DIR "/resources/help/";
+
+// The topics the program ships texts for: help0.hzl, help1.hzl, ... without a gap.
+int shippedTopicCount()
+{
+    int n = 0;
+    while (std::filesystem::exists(kShippedHelp + "help" + std::to_string(n) + ".hzl"))
+        ++n;
+    return n;
+}
+
 // What the user sees: each window and each of the help window's three controls
 // that take turns, shown or hidden (a control counts as shown when it would show
 // with its window).
@@ -131,9 +142,10 @@ protected:
 
 // The first size's places are what the larger sizes are scaled from
 // (GrowsInProportionWithItsText), so a control moved here moves at every size. The
-// topics are what the user reads to pick a text: each must name the text it opens,
-// whose title the shipped files carry (HelpText.ShippedTextsOpenWithTheirTopicsTitle),
-// and a reworded topic must be a change made on purpose, with its text.
+// topics are what the user reads to pick a text: one for each text shipped, and each
+// must name the text it opens, whose title the shipped files carry
+// (HelpText.ShippedTextsOpenWithTheirTopicsTitle), so that a reworded topic must be a
+// change made on purpose, with its text.
 TEST_F(HelpWindow, StartsHiddenWithItsLayoutTopicsAndIcon)
 {
     ASSERT_NE(Form2, nullptr);
@@ -155,19 +167,10 @@ TEST_F(HelpWindow, StartsHiddenWithItsLayoutTopicsAndIcon)
     EXPECT_EQ(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(Form2->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
-    const QStringList topics = {
-        " Introduction to Horizel.",
-        " How to change the time zone.",
-        " Changing colors and fonts.",
-        " How does HZL work ?",
-        " How accurate is HZL ?",
-        " Can HZL corrupt my system time settings ?",
-        " What if I have problems with HZL ?",
-        " About daylight saving.",
-    };
-    ASSERT_EQ(Form2->ListBox1->count(), topics.size());
-    for (int i = 0; i < topics.size(); ++i) {
-        EXPECT_EQ(Form2->ListBox1->item(i)->text(), topics[i]);
+    ASSERT_EQ(Form2->ListBox1->count(), shippedTopicCount());
+    for (int i = 0; i < Form2->ListBox1->count(); ++i) {
+        const QString text = Form2->ListBox1->item(i)->text();
+        EXPECT_TRUE(text.size() > 1 && text.front() == u' ' && text[1] != u' ') << text.toStdString();
         EXPECT_EQ(Form2->ListBox1->visualItemRect(Form2->ListBox1->item(i)).height(), 13);
     }
 }
@@ -475,15 +478,16 @@ TEST_F(HelpWindow, FileOfExactlyTheCapacityIsShown)
 
 TEST(HelpText, ShippedTextsOpenWithTheirTopicsTitleAndKeepShortLines)
 {
-    const std::string folder = HORIZEL_SOURCE_DIR "/resources/help/";
     QWidget main;
-    TForm2 form(&main, folder);
-    for (int i = 0; i < 9; ++i) {
-        const std::string file = i < 8 ? form.topicFile(i) : form.aboutFile();
+    TForm2 form(&main, kShippedHelp);
+    const int topics = form.ListBox1->count();
+    ASSERT_GT(topics, 0);
+    for (int i = 0; i <= topics; ++i) {
+        const std::string file = i < topics ? form.topicFile(i) : form.aboutFile();
         const QString text = helptext::memoText(helptext::readMemoFile(file));
         ASSERT_FALSE(text.isEmpty()) << file;
         const QStringList lines = text.split(u'\n');
-        if (i < 8) {
+        if (i < topics) {
             // " How does HZL work ?" opens its text as "HOW DOES HZL WORK ?".
             QString title = form.ListBox1->item(i)->text().trimmed();
             if (title.endsWith(u'.'))

@@ -6,16 +6,6 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-TEST(TFont, NewFontIsEightPointSansSerif)
-{
-    TFont f;
-    EXPECT_EQ(f.Name(), "MS Sans Serif");
-    EXPECT_EQ(f.Height(), -11);
-    EXPECT_EQ(f.Size(), 8);
-    EXPECT_EQ(f.Style(), 0);
-    EXPECT_EQ(f.Color(), clWindowText);
-}
-
 TEST(TFont, SizeAndHeightConvertAt96PixelsPerInch)
 {
     const std::pair<int, int> heightToSize[] = {
