@@ -37,16 +37,19 @@ void setClockSource(ClockSource *source);
 // start-up from the locale. Empty entries fall back to the English names.
 void setWeekdayNames(const std::array<std::string, 7> &names);
 
-// Present-moment forms, as the clock tick uses them.
-bool ZoneInDaylight(const win::TIME_ZONE_INFORMATION &zone);
-int CurrentLocalBias();
-int CurrentZoneBias(const win::TIME_ZONE_INFORMATION &zone);
+// The present moment: the clock source's UTC instant, and what is asked of a zone
+// at it, each reading the clock once. The clock tick reads NowUtc once and asks
+// everything else of that one instant (below), so that no two of its texts come
+// from different seconds; it uses none of the other three.
 TDateTime NowUtc();
+bool ZoneInDaylight(const win::TIME_ZONE_INFORMATION &zone);
+int CurrentZoneBias(const win::TIME_ZONE_INFORMATION &zone);
+int CurrentLocalBias(); // of the machine's zone
+
+// Instant-taking forms, as the clock tick uses the first two.
 // utc shifted by the zone's effective bias in force at that instant.
 TDateTime ZoneLocalTime(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
 std::string WeekdayName(TDateTime t);
-
-// Instant-taking forms.
 bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
 int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
 
