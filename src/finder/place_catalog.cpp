@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -109,6 +110,261 @@ void addName(Place &place, PlaceName name)
     place.names.push_back(std::move(name));
 }
 
+// The countries' names in English and in the user's language, by ISO code.
+struct CountryNames {
+    std::map<std::string, std::string> english, local;
+    std::set<std::string> folded; // the English ones, folded for search
+
+    // cc's name in `names`, or `fallback` where it has none.
+    static std::string in(const std::map<std::string, std::string> &names, const std::string &cc,
+                          const std::string &fallback)
+    {
+        const auto it = names.find(cc);
+        return it != names.end() && !it->second.empty() ? it->second : fallback;
+    }
+};
+
+// Gathers the places in the order gatherPlaces gives them, one job per step: the
+// countries, the zones' cities matched with libgeonames' (and those it lacks as
+// places of their own), then libgeonames' cities with their regions.
+class PlaceGatherer {
+public:
+    PlaceGatherer(std::string_view language, const std::string &localeDir);
+    std::vector<Place> gather() &&;
+
+private:
+    void nameCountries();
+    void matchZonesWithCities();
+    void addCountries();
+    void addZoneCity(const ZonePlace &zone);
+    int regionOf(std::size_t city);
+    void addCities();
+    int countryOf(const std::string &cc) const
+    {
+        const auto it = m_countryPlace.find(cc);
+        return it != m_countryPlace.end() ? it->second : -1;
+    }
+    const MessageCatalog *translations() const { return m_catalog ? &*m_catalog : nullptr; }
+
+    std::string m_language; // as FinderOptions takes it
+    std::string m_localeDir;
+    std::string m_userLanguage; // a second set of names only for another language than English
+    std::optional<MessageCatalog> m_catalog;
+    CountryNames m_countries;
+
+    std::vector<City> m_cities;
+    std::vector<std::string> m_foldedName, m_foldedRegion; // of each city
+    std::vector<ZonePlace> m_zones;
+    std::vector<const ZonePlace *> m_zoneOfCity;           // the zone a city names, if any
+    std::vector<std::vector<std::string>> m_formerNamesOf; // of each zone, kept as its names
+    std::vector<const ZonePlace *> m_zonesWithoutCity;     // in the zones' order
+
+    std::vector<Place> m_places;
+    std::map<std::string, int> m_countryPlace;          // cc -> place
+    std::unordered_map<std::string, int> m_regionPlace; // "DE\tbavaria" -> place
+    std::set<std::string> m_regionsNamedAsCities;       // "DE\tberlin\tberlin"
+};
+
+PlaceGatherer::PlaceGatherer(std::string_view language, const std::string &localeDir)
+    : m_language(language), m_localeDir(localeDir)
+{
+    const std::vector<std::string> languages = catalogLanguages(language);
+    // English names are always there; a second set only for another language.
+    if (!languages.empty() && languages.back() != "en")
+        m_userLanguage = languages.front();
+    if (!m_userLanguage.empty())
+        m_catalog = loadMessageCatalog(m_localeDir, "geonames", m_language);
+}
+
+std::vector<Place> PlaceGatherer::gather() &&
+{
+    nameCountries();
+    m_cities = readCities();
+    m_zones = zonePlaces(m_userLanguage, m_countries.folded);
+    m_foldedName.resize(m_cities.size());
+    m_foldedRegion.resize(m_cities.size());
+    for (std::size_t i = 0; i < m_cities.size(); ++i) {
+        m_foldedName[i] = foldForSearch(m_cities[i].name);
+        m_foldedRegion[i] = foldForSearch(m_cities[i].region);
+    }
+    m_places.reserve(m_cities.size() + m_zones.size() + 2 * m_countries.folded.size());
+
+    matchZonesWithCities();
+    // The countries first, so that the cities can point at them.
+    addCountries();
+    for (const ZonePlace *zone : m_zonesWithoutCity)
+        addZoneCity(*zone);
+    addCities();
+    return std::move(m_places);
+}
+
+void PlaceGatherer::nameCountries()
+{
+    for (const std::string &cc : icu_zones::countryCodes()) {
+        m_countries.english[cc] = icu_zones::countryName(cc, "en");
+        m_countries.folded.insert(foldForSearch(m_countries.english[cc]));
+        if (!m_userLanguage.empty())
+            m_countries.local[cc] = lookup(translations(), cc, icu_zones::countryName(cc, m_userLanguage));
+    }
+}
+
+// A city that names a tz zone follows that zone, whatever libgeonames says (it puts
+// Ciudad Juárez on America/Ojinaga, an hour off): the biggest city of the zone's
+// country that bears the zone's name, or one of its former names. A zone whose city
+// libgeonames lacks is left for a place of its own.
+void PlaceGatherer::matchZonesWithCities()
+{
+    std::unordered_map<std::string, std::size_t> biggest; // country TAB folded name -> city
+    for (std::size_t i = 0; i < m_cities.size(); ++i) {
+        const std::string key = m_cities[i].countryCode + '\t' + m_foldedName[i];
+        const auto [it, added] = biggest.emplace(key, i);
+        if (!added && m_cities[i].population > m_cities[it->second].population)
+            it->second = i;
+    }
+    // Old ids that name a region ("Australia/Queensland"): the region is a place of its own.
+    std::set<std::string> regionNames; // "AU\tqueensland"
+    for (std::size_t i = 0; i < m_cities.size(); ++i)
+        regionNames.insert(m_cities[i].countryCode + '\t' + m_foldedRegion[i]);
+
+    m_zoneOfCity.assign(m_cities.size(), nullptr);
+    m_formerNamesOf.assign(m_zones.size(), {});
+    for (const ZonePlace &zone : m_zones) {
+        std::optional<std::size_t> city;
+        std::vector<std::string> names = zone.formerNames;
+        names.insert(names.begin(), zone.english);
+        for (const std::string &name : names) {
+            const auto it = biggest.find(zone.countryCode + '\t' + foldForSearch(name));
+            if (it != biggest.end() && m_zoneOfCity[it->second] == nullptr) {
+                city = it->second;
+                break;
+            }
+        }
+        // An older id may name another city of the zone (Asia/Tel_Aviv for Asia/Jerusalem,
+        // Asia/Harbin for Asia/Shanghai): that city is a place of its own, not a former name.
+        const auto isOtherCity = [&](const std::string &former) {
+            const auto it = biggest.find(zone.countryCode + '\t' + foldForSearch(former));
+            return it != biggest.end() && (!city || it->second != *city);
+        };
+        for (const std::string &former : zone.formerNames)
+            if (!isOtherCity(former) && regionNames.count(zone.countryCode + '\t' + foldForSearch(former)) == 0)
+                m_formerNamesOf[&zone - m_zones.data()].push_back(former);
+        if (city)
+            m_zoneOfCity[*city] = &zone;
+        else
+            m_zonesWithoutCity.push_back(&zone);
+    }
+}
+
+void PlaceGatherer::addCountries()
+{
+    std::map<std::string, std::vector<std::string>> zonesOfCountry;
+    for (const ZonePlace &zone : m_zones)
+        zonesOfCountry[zone.countryCode].push_back(zone.zoneId);
+    for (auto &[cc, zoneIds] : zonesOfCountry) {
+        Place place;
+        place.kind = PlaceKind::Country;
+        place.zoneIds = std::move(zoneIds);
+        const std::string local = m_userLanguage.empty() ? "" : CountryNames::in(m_countries.local, cc, "");
+        addName(place, {local, "", ""});
+        addName(place, {CountryNames::in(m_countries.english, cc, ""), "", ""});
+        if (place.names.empty())
+            continue;
+        // Its three-letter code, as people write it ("USA"), shown by its name.
+        if (const std::string code = icu_zones::countryCode3(cc); !code.empty())
+            place.names.push_back({place.names.front().name, "", "", code});
+        m_countryPlace[cc] = static_cast<int>(m_places.size());
+        m_places.push_back(std::move(place));
+    }
+}
+
+// A zone's city too small for libgeonames (Kiritimati): a place of its own.
+void PlaceGatherer::addZoneCity(const ZonePlace &zone)
+{
+    Place place;
+    place.zoneIds = {zone.zoneId};
+    place.country = countryOf(zone.countryCode);
+    if (!m_userLanguage.empty())
+        addName(place, {zone.local, "", CountryNames::in(m_countries.local, zone.countryCode, "")});
+    const std::string country = CountryNames::in(m_countries.english, zone.countryCode, "");
+    addName(place, {zone.english, "", country});
+    for (const std::string &former : m_formerNamesOf[&zone - m_zones.data()])
+        addName(place, {former, "", country});
+    m_places.push_back(std::move(place));
+}
+
+// The place of a city's region, made when its first city comes; -1 for none. A
+// region is named once for all its cities; one that bears the name of a city of its
+// own (Berlin, New York) would only repeat that city's row. libgeonames gives some
+// regions under two codes: one place by its English name.
+int PlaceGatherer::regionOf(std::size_t i)
+{
+    const City &city = m_cities[i];
+    if (city.admin1.empty() || city.region.empty())
+        return -1;
+    const std::string &folded = m_foldedRegion[i];
+    const std::string key = city.countryCode + '.' + city.admin1;
+    const auto [it, added] = m_regionPlace.emplace(city.countryCode + '\t' + folded, -1);
+    if (!added)
+        return it->second;
+    // Nor one named as its own country (the State of Mexico); Georgia the state stays.
+    if (m_regionsNamedAsCities.count(city.countryCode + '\t' + folded + '\t' + folded) == 0 &&
+        folded != foldForSearch(CountryNames::in(m_countries.english, city.countryCode, city.country))) {
+        Place place;
+        place.kind = PlaceKind::Region;
+        place.country = countryOf(city.countryCode);
+        if (!m_userLanguage.empty())
+            addName(place, {lookup(translations(), key, city.region), "",
+                            lookup(translations(), city.countryCode,
+                                   CountryNames::in(m_countries.local, city.countryCode, city.country))});
+        addName(place, {city.region, "", CountryNames::in(m_countries.english, city.countryCode, city.country)});
+        it->second = static_cast<int>(m_places.size());
+        m_places.push_back(std::move(place));
+    }
+    return it->second;
+}
+
+// libgeonames' cities in its order, each after its region when that is new.
+void PlaceGatherer::addCities()
+{
+    for (std::size_t i = 0; i < m_cities.size(); ++i)
+        m_regionsNamedAsCities.insert(m_cities[i].countryCode + '\t' + m_foldedRegion[i] + '\t' + m_foldedName[i]);
+    // As its own people write it ("München" under English), after the user's and
+    // English names: by city, in the order of its country's languages.
+    const std::vector<NativeName> natives = nativeNames(m_cities, m_localeDir);
+    auto native = natives.begin();
+    for (std::size_t i = 0; i < m_cities.size(); ++i) {
+        const City &city = m_cities[i];
+        Place place;
+        place.population = city.population;
+        place.country = countryOf(city.countryCode);
+        place.region = regionOf(i);
+        const ZonePlace *zone = m_zoneOfCity[i];
+        place.zoneIds = {zone ? zone->zoneId : city.zoneId};
+        if (zone && zone->zoneId != city.zoneId)
+            place.standInZoneId = city.zoneId;
+        if (!m_userLanguage.empty()) {
+            const std::string region = lookup(translations(), city.countryCode + '.' + city.admin1, city.region);
+            const std::string country = lookup(translations(), city.countryCode,
+                                               CountryNames::in(m_countries.local, city.countryCode, city.country));
+            addName(place, named(lookup(translations(), city.geonamesId, city.name), region, country));
+            if (zone && !zone->local.empty())
+                addName(place, named(zone->local, region, country));
+        }
+        // ICU's English country names, as the countries themselves are listed.
+        const std::string country = CountryNames::in(m_countries.english, city.countryCode, city.country);
+        addName(place, named(city.name, city.region, country));
+        if (zone) {
+            addName(place, named(zone->english, city.region, country));
+            for (const std::string &former : m_formerNamesOf[zone - m_zones.data()])
+                addName(place, named(former, city.region, country));
+        }
+        for (; native != natives.end() && native->city <= i; ++native)
+            if (native->city == i)
+                addName(place, named(native->name, native->region, native->country));
+        m_places.push_back(std::move(place));
+    }
+}
+
 } // namespace
 
 std::string placeLabel(const PlaceName &name)
@@ -122,188 +378,5 @@ std::string placeLabel(const PlaceName &name)
 
 std::vector<Place> gatherPlaces(std::string_view language, const std::string &localeDir)
 {
-    const std::vector<std::string> languages = catalogLanguages(language);
-    // English names are always there; a second set only for another language.
-    const std::string userLanguage =
-        !languages.empty() && languages.back() != "en" ? languages.front() : std::string();
-    std::optional<MessageCatalog> catalog;
-    if (!userLanguage.empty())
-        catalog = loadMessageCatalog(localeDir, "geonames", language);
-    const MessageCatalog *translations = catalog ? &*catalog : nullptr;
-
-    std::map<std::string, std::string> englishCountry, localCountry;
-    std::set<std::string> foldedCountries;
-    for (const std::string &cc : icu_zones::countryCodes()) {
-        englishCountry[cc] = icu_zones::countryName(cc, "en");
-        foldedCountries.insert(foldForSearch(englishCountry[cc]));
-        if (!userLanguage.empty())
-            localCountry[cc] = lookup(translations, cc, icu_zones::countryName(cc, userLanguage));
-    }
-    const auto countryIn = [](const std::map<std::string, std::string> &names, const std::string &cc,
-                              const std::string &fallback) {
-        const auto it = names.find(cc);
-        return it != names.end() && !it->second.empty() ? it->second : fallback;
-    };
-
-    std::vector<City> cities = readCities();
-    std::vector<ZonePlace> zones = zonePlaces(userLanguage, foldedCountries);
-
-    // A city that names a tz zone follows that zone, whatever libgeonames says
-    // (it puts Ciudad Juárez on America/Ojinaga, an hour off): the biggest city of
-    // the zone's country that bears the zone's name, or one of its former names.
-    std::vector<std::string> foldedName(cities.size()), foldedRegion(cities.size());
-    for (std::size_t i = 0; i < cities.size(); ++i) {
-        foldedName[i] = foldForSearch(cities[i].name);
-        foldedRegion[i] = foldForSearch(cities[i].region);
-    }
-    std::unordered_map<std::string, std::size_t> biggest; // country TAB folded name -> city
-    for (std::size_t i = 0; i < cities.size(); ++i) {
-        const std::string key = cities[i].countryCode + '\t' + foldedName[i];
-        const auto [it, added] = biggest.emplace(key, i);
-        if (!added && cities[i].population > cities[it->second].population)
-            it->second = i;
-    }
-    std::vector<const ZonePlace *> zoneOfCity(cities.size(), nullptr);
-    std::vector<Place> places;
-    places.reserve(cities.size() + zones.size() + 2 * foldedCountries.size());
-
-    // The countries first, so that the cities can point at them.
-    std::map<std::string, int> countryPlace;
-    {
-        std::map<std::string, std::vector<std::string>> zonesOfCountry;
-        for (const ZonePlace &zone : zones)
-            zonesOfCountry[zone.countryCode].push_back(zone.zoneId);
-        for (auto &[cc, zoneIds] : zonesOfCountry) {
-            Place place;
-            place.kind = PlaceKind::Country;
-            place.zoneIds = std::move(zoneIds);
-            const std::string local = userLanguage.empty() ? "" : countryIn(localCountry, cc, "");
-            addName(place, {local, "", ""});
-            const std::string english = countryIn(englishCountry, cc, "");
-            addName(place, {english, "", ""});
-            if (place.names.empty())
-                continue;
-            // Its three-letter code, as people write it ("USA"), shown by its name.
-            if (const std::string code = icu_zones::countryCode3(cc); !code.empty())
-                place.names.push_back({place.names.front().name, "", "", code});
-            countryPlace[cc] = static_cast<int>(places.size());
-            places.push_back(std::move(place));
-        }
-    }
-    const auto countryOf = [&](const std::string &cc) {
-        const auto it = countryPlace.find(cc);
-        return it != countryPlace.end() ? it->second : -1;
-    };
-
-    // Old ids that name a region ("Australia/Queensland"): the region is a place of its own.
-    std::set<std::string> regionNames; // "AU\tqueensland"
-    for (std::size_t i = 0; i < cities.size(); ++i)
-        regionNames.insert(cities[i].countryCode + '\t' + foldedRegion[i]);
-    std::vector<std::vector<std::string>> formerNamesOf(zones.size());
-    for (const ZonePlace &zone : zones) {
-        std::optional<std::size_t> city;
-        std::vector<std::string> names = zone.formerNames;
-        names.insert(names.begin(), zone.english);
-        for (const std::string &name : names) {
-            const auto it = biggest.find(zone.countryCode + '\t' + foldForSearch(name));
-            if (it != biggest.end() && zoneOfCity[it->second] == nullptr) {
-                city = it->second;
-                break;
-            }
-        }
-        // An older id may name another city of the zone (Asia/Tel_Aviv for Asia/Jerusalem,
-        // Asia/Harbin for Asia/Shanghai): that city is a place of its own, not a former name.
-        const auto isOtherCity = [&](const std::string &former) {
-            const auto it = biggest.find(zone.countryCode + '\t' + foldForSearch(former));
-            return it != biggest.end() && (!city || it->second != *city);
-        };
-        for (const std::string &former : zone.formerNames)
-            if (!isOtherCity(former) && regionNames.count(zone.countryCode + '\t' + foldForSearch(former)) == 0)
-                formerNamesOf[&zone - zones.data()].push_back(former);
-        if (city) {
-            zoneOfCity[*city] = &zone;
-            continue;
-        }
-        // A zone's city too small for libgeonames (Kiritimati): a place of its own.
-        Place place;
-        place.zoneIds = {zone.zoneId};
-        place.country = countryOf(zone.countryCode);
-        if (!userLanguage.empty())
-            addName(place, {zone.local, "", countryIn(localCountry, zone.countryCode, "")});
-        const std::string country = countryIn(englishCountry, zone.countryCode, "");
-        addName(place, {zone.english, "", country});
-        for (const std::string &former : formerNamesOf[&zone - zones.data()])
-            addName(place, {former, "", country});
-        places.push_back(std::move(place));
-    }
-
-    // A region is named once for all its cities; one that bears the name of a city
-    // of its own (Berlin, New York) would only repeat that city's row.
-    // libgeonames gives some regions under two codes: one place by its English name.
-    std::unordered_map<std::string, int> regionPlace; // "DE\tbavaria" -> place
-    std::set<std::string> regionsNamedAsCities;       // "DE\tberlin\tberlin"
-    for (std::size_t i = 0; i < cities.size(); ++i)
-        regionsNamedAsCities.insert(cities[i].countryCode + '\t' + foldedRegion[i] + '\t' + foldedName[i]);
-    const auto regionOf = [&](std::size_t i) {
-        const City &city = cities[i];
-        if (city.admin1.empty() || city.region.empty())
-            return -1;
-        const std::string &folded = foldedRegion[i];
-        const std::string key = city.countryCode + '.' + city.admin1;
-        const auto [it, added] = regionPlace.emplace(city.countryCode + '\t' + folded, -1);
-        if (!added)
-            return it->second;
-        // Nor one named as its own country (the State of Mexico); Georgia the state stays.
-        if (regionsNamedAsCities.count(city.countryCode + '\t' + folded + '\t' + folded) == 0 &&
-            folded != foldForSearch(countryIn(englishCountry, city.countryCode, city.country))) {
-            Place place;
-            place.kind = PlaceKind::Region;
-            place.country = countryOf(city.countryCode);
-            if (!userLanguage.empty())
-                addName(place, {lookup(translations, key, city.region), "",
-                                lookup(translations, city.countryCode,
-                                       countryIn(localCountry, city.countryCode, city.country))});
-            addName(place, {city.region, "", countryIn(englishCountry, city.countryCode, city.country)});
-            it->second = static_cast<int>(places.size());
-            places.push_back(std::move(place));
-        }
-        return it->second;
-    };
-
-    // As its own people write it ("München" under English), after the user's and
-    // English names: by city, in the order of its country's languages.
-    const std::vector<NativeName> natives = nativeNames(cities, localeDir);
-    auto native = natives.begin();
-    for (std::size_t i = 0; i < cities.size(); ++i) {
-        const City &city = cities[i];
-        Place place;
-        place.population = city.population;
-        place.country = countryOf(city.countryCode);
-        place.region = regionOf(i);
-        const ZonePlace *zone = zoneOfCity[i];
-        place.zoneIds = {zone ? zone->zoneId : city.zoneId};
-        if (zone && zone->zoneId != city.zoneId)
-            place.standInZoneId = city.zoneId;
-        if (!userLanguage.empty()) {
-            const std::string region = lookup(translations, city.countryCode + '.' + city.admin1, city.region);
-            const std::string country =
-                lookup(translations, city.countryCode, countryIn(localCountry, city.countryCode, city.country));
-            addName(place, named(lookup(translations, city.geonamesId, city.name), region, country));
-            if (zone && !zone->local.empty())
-                addName(place, named(zone->local, region, country));
-        }
-        // ICU's English country names, as the countries themselves are listed.
-        const std::string country = countryIn(englishCountry, city.countryCode, city.country);
-        addName(place, named(city.name, city.region, country));
-        if (zone) {
-            addName(place, named(zone->english, city.region, country));
-            for (const std::string &former : formerNamesOf[zone - zones.data()])
-                addName(place, named(former, city.region, country));
-        }
-        for (; native != natives.end() && native->city <= i; ++native)
-            if (native->city == i)
-                addName(place, named(native->name, native->region, native->country));
-        places.push_back(std::move(place));
-    }
-    return places;
+    return PlaceGatherer(language, localeDir).gather();
 }
