@@ -23,6 +23,8 @@ trap 'kill $(jobs -p) $bus_pid 2>/dev/null || true; sleep 0.3; kill -9 $(jobs -p
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C TZ=UTC
+# The desktop's languages would choose the window's translation over LC_ALL.
+unset LANGUAGE
 unset QT_QPA_PLATFORM
 
 # settings_for_keys ZONES_PROGRAM KEY...: $work/settings.hzl with panels 1 to 4 on

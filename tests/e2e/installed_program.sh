@@ -49,6 +49,7 @@ exe="$prefix/bin/horizel"
 config="$HOME/.config/horizel"
 export XDG_RUNTIME_DIR="$work/runtime"
 export LC_ALL=C TZ=UTC
+unset LANGUAGE
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 eval "$(dbus-launch --sh-syntax)"
