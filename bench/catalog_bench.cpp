@@ -4,7 +4,7 @@
 #include "catalog/zone_catalog.h"
 #include "platform/registry_store.h"
 #include "catalog/tz_database_fill.h"
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Building a zone's record from its TZif file, and the machine's record that the
 // clock tick asks for on every tick.
-#include "platform/machine_zone.h"
+#include "tz/machine_zone.h"
 
-#include "platform/tzif.h"
-#include "platform/zone_builder.h"
+#include "tz/tzif.h"
+#include "tz/zone_builder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // city's English name is its zone.
 
 #include "finder/zone_finder.h"
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 
 #include <benchmark/benchmark.h>
 

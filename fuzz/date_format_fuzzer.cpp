@@ -1,6 +1,6 @@
 // The date and time pattern engine, on patterns as a locale may give them: the
 // pattern applied, the short and long date patterns it may nest, and separators.
-#include "platform/date_format.h"
+#include "zoneclock/date_format.h"
 
 #include "fuzz_input.h"
 

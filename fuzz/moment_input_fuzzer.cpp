@@ -1,6 +1,6 @@
 // A typed moment, in English and in a locale's own forms, and the instant it is in a
 // zone whose summer time starts and ends: what the user types reaches both.
-#include "platform/moment_input.h"
+#include "zoneclock/moment_input.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
 

@@ -1,6 +1,6 @@
 // A POSIX TZ rule, as a zone file's footer or the TZ variable gives it: parsed, and
 // its changes found for the years the clock can meet.
-#include "platform/posix_tz.h"
+#include "tz/posix_tz.h"
 
 #include "fuzz_input.h"
 

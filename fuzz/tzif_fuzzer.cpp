@@ -1,7 +1,7 @@
 // A zone file, as the zone database and the machine's zone read it: parsed, then
 // a record built from it for a year.
-#include "platform/tzif.h"
-#include "platform/zone_builder.h"
+#include "tz/tzif.h"
+#include "tz/zone_builder.h"
 
 #include "fuzz_input.h"
 

@@ -6,17 +6,19 @@
 #   toolkit finder
 #   catalog
 #   zoneclock
+#   tz
 #   platform
 # resources/ holds data that any folder may include.
 # Run as: cmake -DSRC=<the src folder> -P layering.cmake
 set(rank_platform 0)
-set(rank_zoneclock 1)
-set(rank_catalog 2)
-set(rank_toolkit 3)
-set(rank_finder 3)
-set(rank_appearance 4)
-set(rank_help 4)
-set(rank_mainwindow 5)
+set(rank_tz 1)
+set(rank_zoneclock 2)
+set(rank_catalog 3)
+set(rank_toolkit 4)
+set(rank_finder 4)
+set(rank_appearance 5)
+set(rank_help 5)
+set(rank_mainwindow 6)
 
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${SRC}")

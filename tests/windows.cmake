@@ -14,9 +14,8 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${HORIZEL_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL)
 
 set(portable
-  platform/date_format_test.cpp platform/posix_tz_test.cpp platform/text_codec_test.cpp
-  platform/text_lines_test.cpp platform/moment_input_test.cpp
-  zoneclock/clock_test.cpp zoneclock/datetime_test.cpp zoneclock/relation_test.cpp
+  platform/text_codec_test.cpp platform/text_lines_test.cpp tz/posix_tz_test.cpp
+  zoneclock/date_format_test.cpp zoneclock/moment_input_test.cpp zoneclock/clock_test.cpp zoneclock/datetime_test.cpp zoneclock/relation_test.cpp
   zoneclock/zone_record_test.cpp zoneclock/zone_slot_test.cpp)
 list(TRANSFORM portable PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 add_executable(test_engine ${portable})
@@ -32,7 +31,7 @@ foreach(program test_engine test_windows)
   target_link_libraries(${program} PRIVATE horizel_core gtest gtest_main)
   target_include_directories(${program} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${program} PRIVATE
-    HORIZEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/platform/fixtures"
+    HORIZEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tz/fixtures"
     HORIZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endforeach()
 # One run of each program: Wine starts once, not once a test.

@@ -156,7 +156,7 @@
 <context>
     <name>MomentInput</name>
     <message>
-        <location filename="../src/platform/moment_input.cpp" line="+77"/>
+        <location filename="../src/zoneclock/moment_input.cpp" line="+77"/>
         <source>there is no such date.</source>
         <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
         <translation>그런 날짜는 없습니다.</translation>

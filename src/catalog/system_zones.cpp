@@ -1,7 +1,7 @@
 // What every system's zone records tell of a zone from the zone-name table.
 #include "catalog/system_zones.h"
 
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 #include "zoneclock/clock.h"
 
 std::optional<int> SystemZoneRecords::statedOffsetMinutes(const std::string &keyName) const

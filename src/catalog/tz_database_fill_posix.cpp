@@ -1,12 +1,12 @@
 // Fills the registry store's time-zone database from the zone-name table and the
-// system's TZif files. It lives beside the catalogue rather than in platform/
+// system's TZif files. It lives beside the catalogue rather than in tz/
 // because the "TZI" value is packed by the zone record's own packer.
 
 #include "platform/registry_store.h"
 #include "catalog/registry_accessor.h"
 #include "catalog/tz_database_fill.h"
-#include "platform/tz_database.h"
-#include "platform/zone_builder.h"
+#include "tz/tz_database.h"
+#include "tz/zone_builder.h"
 #include "zoneclock/zone_record.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "catalog/zone_catalog.h"
 #include "catalog/system_zones.h"
 #include "platform/text_lines.h"
-#include "platform/zone_builder.h"
+#include "tz/zone_builder.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
 

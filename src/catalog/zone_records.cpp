@@ -3,10 +3,10 @@
 #include "catalog/zone_records.h"
 
 #include "platform/files.h"
-#include "platform/tz_database.h"
-#include "platform/tzif.h"
-#include "platform/zone_builder.h"
-#include "platform/zone_history.h"
+#include "tz/tz_database.h"
+#include "tz/tzif.h"
+#include "tz/zone_builder.h"
+#include "tz/zone_history.h"
 #include "zoneclock/clock.h"
 
 namespace {

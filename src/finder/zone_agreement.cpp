@@ -4,7 +4,7 @@
 
 #include "finder/icu_zones.h"
 #include "finder/zone_timelines.h"
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 
 #include <algorithm>
 

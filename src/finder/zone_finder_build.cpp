@@ -16,7 +16,7 @@
 #include "finder/slip_match.h"
 #include "finder/zone_agreement.h"
 #include "finder/zone_table.h"
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,7 +4,7 @@
 
 #include "finder/icu_zones.h"
 #include "finder/search_fold.h"
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 
 #include <set>
 #include <unordered_map>

@@ -3,7 +3,7 @@
 #include "finder/zone_table.h"
 
 #include "platform/files.h"
-#include "platform/zone_builder.h"
+#include "tz/zone_builder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The tz database's own list of its zones and the country each is in (zone.tab),
 // for the zones newer than the ICU on the machine knows.
 
-#include "platform/zone_builder.h" // isPlausibleZoneId
+#include "tz/zone_builder.h" // isPlausibleZoneId
 
 #include <optional>
 #include <string>

@@ -5,9 +5,9 @@
 #include "finder/zone_timelines.h"
 
 #include "finder/zone_table.h"
-#include "platform/tzif.h"
-#include "platform/zone_builder.h"
-#include "platform/zone_history.h"
+#include "tz/tzif.h"
+#include "tz/zone_builder.h"
+#include "tz/zone_history.h"
 
 #include <algorithm>
 

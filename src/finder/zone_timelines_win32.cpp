@@ -5,7 +5,7 @@
 #include "finder/zone_timelines.h"
 
 #include "finder/icu_zones.h"
-#include "platform/civil.h"
+#include "tz/civil.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 #include "zoneclock/record_span.h"

@@ -4,7 +4,7 @@
 
 #include "finder/day_part.h"
 #include "mainwindow/main_window.h"
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 #include "toolkit/application.h"
 #include "toolkit/widgets.h"
 

@@ -2,7 +2,7 @@
 // The date and time formats of the system's locale, in the program's own pattern
 // language, and the clock texts made with them.
 
-#include "platform/date_format.h"
+#include "zoneclock/date_format.h"
 #include "zoneclock/datetime.h"
 
 #include <QLocale>

@@ -3,7 +3,7 @@
 // slot to a zone, and the settings file that keeps the four choices.
 
 #include "mainwindow/zone_list.h"
-#include "platform/date_format.h"
+#include "zoneclock/date_format.h"
 #include "platform/wintypes.h"
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"

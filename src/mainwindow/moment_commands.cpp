@@ -4,7 +4,7 @@
 
 #include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
-#include "platform/moment_input.h"
+#include "zoneclock/moment_input.h"
 #include "platform/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"

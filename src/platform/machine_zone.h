@@ -1,21 +1,39 @@
 #pragma once
-// The zone record of the machine the program runs on.
+// The machine's zone as the system names it: what the zone code reads to build the
+// machine's record.
 
+#include "platform/files.h"
 #include "platform/wintypes.h"
 
 #include <cstdint>
+#include <string>
 
-// The machine's zone record as it stands at `unixSeconds`, the present moment by
-// whoever holds the program's clock: that instant alone chooses the year's record,
-// so that a clock set to another year sees that year's rules. Elsewhere than on
-// Windows: built from TZ, else /etc/localtime, else UTC, and named after the zone's
-// standard and daylight abbreviations. Windows keeps the record of its own present,
-// and there the instant is not used.
-win::TIME_ZONE_INFORMATION machineZoneAt(std::int64_t unixSeconds);
+// Elsewhere than on Windows: TZ when it is set, else the link /etc/localtime.
+struct MachineZoneName {
+    bool tzSet = false;
+    std::string tz; // TZ as set, so that a change of it shows
+    // The zone file the name points at: absolute, or under the zone folder; empty
+    // when the name is UTC (an empty TZ, or a bare ":").
+    std::string file;
+    bool fileUnderZoneFolder = false;
+    // TZ without a leading ':' may be a rule written out ("EST5EDT,M3.2.0,M11.1.0"),
+    // read as one when no zone file has that name.
+    bool mayBeRule = false;
+};
+MachineZoneName machineZoneName();
 
-namespace win {
-// The same at the present the system's UTC clock gives, as Windows'
-// GetTimeZoneInformation has it. Its return value is never consulted, so there is
-// none.
-void GetTimeZoneInformation(TIME_ZONE_INFORMATION *info);
-} // namespace win
+// Whether /etc/localtime points elsewhere, or was replaced, since the last time this
+// returned true or since the watch began. Looks at the file at most once a second,
+// so that a warm call makes no system call at all.
+class LocaltimeWatch {
+public:
+    void restart();
+    bool changed();
+
+private:
+    files::FileIdentity m_identity;
+    std::int64_t m_lastLookNs = 0;
+};
+
+// On Windows: the machine's zone record as the system keeps it for its own present.
+win::TIME_ZONE_INFORMATION systemZoneRecord();

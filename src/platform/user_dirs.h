@@ -37,3 +37,8 @@ std::string helpFolder(const std::string &programDir);
 std::string placeNamesFolder(const std::string &programDir);
 
 } // namespace userdirs
+
+// Directory of the TZif files, ending in "/": TZDIR, else /usr/share/zoneinfo; on
+// Windows, which keeps no zone files, "zoneinfo" beside the program (the build
+// machine's, copied there by the build).
+std::string zoneInfoDir();

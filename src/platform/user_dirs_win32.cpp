@@ -3,7 +3,6 @@
 
 #include "platform/files.h"
 #include "platform/win32_api.h"
-#include "platform/zone_builder.h"
 
 #include <shlobj.h>
 

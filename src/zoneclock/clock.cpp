@@ -2,9 +2,9 @@
 #include "zoneclock/clock.h"
 
 #include "platform/system_clock.h"
-#include "platform/machine_zone.h"
-#include "platform/civil.h"
-#include "platform/date_format.h"
+#include "tz/machine_zone.h"
+#include "tz/civil.h"
+#include "zoneclock/date_format.h"
 #include "zoneclock/record_span.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // TDateTime: conversions to milliseconds, calendar fields and Unix time.
 #include "zoneclock/datetime.h"
 
-#include "platform/civil.h"
+#include "tz/civil.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // TDateTime: days since 30 December 1899 as a double, the fraction being the time of day.
 
-#include "platform/civil.h"
+#include "tz/civil.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "zoneclock/record_span.h"
 
-#include "platform/civil.h"
+#include "tz/civil.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 

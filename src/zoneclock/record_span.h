@@ -5,7 +5,7 @@
 // one change to the one after next, and build the next one when the clock leaves it.
 
 #include "platform/wintypes.h"
-#include "platform/zone_history.h"
+#include "tz/zone_history.h"
 
 #include <cstdint>
 #include <vector>

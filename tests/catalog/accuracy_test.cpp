@@ -3,14 +3,14 @@
 // of instants between; and the catalogue's own record of each zone for last year,
 // this year and next, at both sides of every change of its year and every half hour.
 
-#include "../platform/system_tz.h"
+#include "support/system_tz.h"
 #include "catalog/tz_database_fill.h"
 #include "catalog/zone_records.h"
 #include "test_store.h"
-#include "platform/civil.h"
-#include "platform/tz_database.h"
-#include "platform/zone_builder.h"
-#include "platform/zone_history.h"
+#include "tz/civil.h"
+#include "tz/tz_database.h"
+#include "tz/zone_builder.h"
+#include "tz/zone_history.h"
 #include "zoneclock/clock.h"
 #include "support/zone_table.h"
 

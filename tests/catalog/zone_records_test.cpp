@@ -1,9 +1,9 @@
 // The records the clocks follow, by key name, on the pinned zone files: New Year,
 // a jump of the clock, a zone file replaced on disk, a zone file missing.
 
-#include "../platform/system_tz.h"
+#include "support/system_tz.h"
 #include "catalog/zone_records.h"
-#include "platform/civil.h"
+#include "tz/civil.h"
 #include "support/pinned_tz.h"
 #include "zoneclock/clock.h"
 

@@ -2,7 +2,7 @@
 // keeps Asia/Bishkek's +06 until March 2024, then moves an hour.
 
 #include "finder/zone_finder.h"
-#include "platform/civil.h"
+#include "tz/civil.h"
 #include "support/pinned_tz.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // database and libgeonames: only facts that hold across tzdata releases.
 
 #include "finder/zone_finder.h"
-#include "platform/civil.h"
-#include "platform/tz_database.h"
+#include "tz/civil.h"
+#include "tz/tz_database.h"
 
 #include <gtest/gtest.h>
 

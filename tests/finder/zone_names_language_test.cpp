@@ -2,7 +2,7 @@
 // language must say, what must stay English, and the finder finding both names.
 #include "finder/zone_names_language.h"
 
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "finder/icu_zones.h"
 #include "finder/zone_timelines.h"
-#include "platform/civil.h"
+#include "tz/civil.h"
 #include "support/pinned_tz.h"
 
 #include <gtest/gtest.h>

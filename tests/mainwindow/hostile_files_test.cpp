@@ -401,7 +401,7 @@ TEST_F(HostileFiles, HelpText)
 // no good zone file is never built from it, and nothing waits on it.
 TEST_F(HostileFiles, ZoneFile)
 {
-    const std::string good = readFile(HORIZEL_SOURCE_DIR "/tests/platform/fixtures/valid_v2.tzif").value();
+    const std::string good = readFile(HORIZEL_SOURCE_DIR "/tests/tz/fixtures/valid_v2.tzif").value();
     const char *oldTzdir = std::getenv("TZDIR");
     const std::string keptTzdir = oldTzdir ? oldTzdir : "";
     for (Kind kind : {Kind::Pipe, Kind::Device, Kind::Folder, Kind::Huge, Kind::Sparse,

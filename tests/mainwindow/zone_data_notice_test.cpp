@@ -7,7 +7,7 @@
 #include "catalog/tz_database_fill.h"
 #include "catalog/zone_listing.h"
 #include "catalog/zone_records.h"
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 #include "support/pinned_tz.h"
 #include "support/temp_folder.h"
 #include "toolkit/widgets.h"

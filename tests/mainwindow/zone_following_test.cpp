@@ -3,9 +3,9 @@
 
 #include "pinned_catalogue.h"
 
-#include "../platform/system_tz.h"
+#include "support/system_tz.h"
 #include "catalog/tz_database_fill.h"
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 #include "support/pinned_tz.h"
 #include "toolkit/widgets.h"
 #include "support/zone_table.h"

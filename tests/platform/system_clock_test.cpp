@@ -1,6 +1,6 @@
-#include "platform/civil.h"
+#include "tz/civil.h"
 #include "platform/system_clock.h"
-#include "system_tz.h"
+#include "support/system_tz.h"
 
 #include <gtest/gtest.h>
 

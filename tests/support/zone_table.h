@@ -2,7 +2,7 @@
 // The zone-name table as the tests look zones up in it, and the year the machine's
 // clock is in.
 
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 
 #include <ctime>
 #include <string>

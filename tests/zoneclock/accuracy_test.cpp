@@ -1,9 +1,9 @@
 // Every zone the program lists, built for the current and the next year, against
 // the system tz database at every half hour of the zone's year.
 
-#include "../platform/system_tz.h"
+#include "support/system_tz.h"
 #include "platform/system_clock.h"
-#include "platform/zone_builder.h"
+#include "tz/zone_builder.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 

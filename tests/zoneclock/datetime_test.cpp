@@ -97,7 +97,7 @@ TEST(DateTime, EncodeCarriesFieldsOutsideTheirRange)
 
 } // namespace
 
-#include "platform/civil.h"
+#include "tz/civil.h"
 
 #include <chrono>
 

@@ -2,9 +2,9 @@
 // changes, half-hour ones, a skipped day) or twice (autumn changes).
 #include "zoneclock/local_moment.h"
 
-#include "platform/zone_builder.h"
-#include "platform/tzif.h"
-#include "platform/zone_history.h"
+#include "tz/zone_builder.h"
+#include "tz/tzif.h"
+#include "tz/zone_history.h"
 #include "support/pinned_tz.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Records built for an instant: exact over the whole span they claim, on the pinned
 // zone files, against the C library reading the same files.
 
-#include "../platform/system_tz.h"
-#include "platform/civil.h"
-#include "platform/zone_builder.h"
-#include "platform/zone_history.h"
+#include "support/system_tz.h"
+#include "tz/civil.h"
+#include "tz/zone_builder.h"
+#include "tz/zone_history.h"
 #include "support/pinned_tz.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/record_span.h"

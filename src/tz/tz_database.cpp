@@ -1,6 +1,6 @@
 // The generated zone-name and zone-key tables, and the offset a display name states.
 
-#include "platform/tz_database.h"
+#include "tz/tz_database.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,11 +1,11 @@
 // A zone's offsets between two instants, against the C library reading the same
 // pinned zone files.
 
-#include "platform/civil.h"
-#include "platform/zone_builder.h"
-#include "platform/zone_history.h"
+#include "tz/civil.h"
+#include "tz/zone_builder.h"
+#include "tz/zone_history.h"
 #include "support/pinned_tz.h"
-#include "system_tz.h"
+#include "support/system_tz.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A zone's timeline between two instants, from its TZif data and footer rule.
 
-#include "platform/zone_history.h"
+#include "tz/zone_history.h"
 
-#include "platform/civil.h"
+#include "tz/civil.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,5 @@
 // Moments as people type them, in English and in a locale's own forms.
-#include "platform/moment_input.h"
+#include "zoneclock/moment_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/tzif.h"
-#include "platform/zone_builder.h"
+#include "tz/tzif.h"
+#include "tz/zone_builder.h"
 
 #include <gtest/gtest.h>
 

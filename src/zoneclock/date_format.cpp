@@ -1,5 +1,5 @@
 // Date and time texts in the format language of the locale's patterns.
-#include "platform/date_format.h"
+#include "zoneclock/date_format.h"
 
 #include <cstdlib>
 #include <string_view>

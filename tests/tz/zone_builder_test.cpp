@@ -1,8 +1,8 @@
-#include "platform/posix_tz.h"
-#include "platform/tzif.h"
-#include "platform/machine_zone.h"
-#include "platform/zone_builder.h"
-#include "system_tz.h"
+#include "tz/posix_tz.h"
+#include "tz/tzif.h"
+#include "tz/machine_zone.h"
+#include "tz/zone_builder.h"
+#include "support/system_tz.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/posix_tz.h"
+#include "tz/posix_tz.h"
 
 #include <gtest/gtest.h>
 

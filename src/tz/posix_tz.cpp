@@ -1,7 +1,7 @@
 // POSIX TZ rules: the parser and the changes they make in a year.
-#include "platform/posix_tz.h"
+#include "tz/posix_tz.h"
 
-#include "platform/civil.h"
+#include "tz/civil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Reading a typed moment.
 
-#include "platform/moment_input.h"
+#include "zoneclock/moment_input.h"
 
 #include "platform/text_lines.h"
 #include "platform/translation.h"

@@ -6,8 +6,8 @@
 // Times are seconds since the Unix epoch and offsets seconds east of UTC, as the
 // zone file holds them.
 
-#include "platform/posix_tz.h"
-#include "platform/tzif.h"
+#include "tz/posix_tz.h"
+#include "tz/tzif.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,7 @@
 // A zone's record for one year, built from the system's tz database.
 
 #include "platform/files.h"
+#include "platform/user_dirs.h"
 #include "platform/wintypes.h"
 
 #include <optional>
@@ -12,11 +13,6 @@ struct BuiltZone {
     win::TIME_ZONE_INFORMATION info;  // names left empty; the caller names the record
     int standardOffsetMinutes = 0; // east of UTC, the offset chosen as standard time
 };
-
-// Directory of the TZif files, ending in "/": TZDIR, else /usr/share/zoneinfo; on
-// Windows, which keeps no zone files, "zoneinfo" beside the program (the build
-// machine's, copied there by the build). One file per system, in user_dirs_*.cpp.
-std::string zoneInfoDir();
 
 // The record of IANA zone `ianaId` for `year`, exact for that year.
 // preferredStandardMinutes: the offset east of UTC that the zone's display name

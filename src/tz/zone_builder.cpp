@@ -1,11 +1,11 @@
 // A zone's record for one year, built from its TZif file.
-#include "platform/zone_builder.h"
+#include "tz/zone_builder.h"
 
-#include "platform/civil.h"
+#include "tz/civil.h"
 #include "platform/files.h"
-#include "platform/posix_tz.h"
-#include "platform/tzif.h"
-#include "platform/zone_history.h"
+#include "tz/posix_tz.h"
+#include "tz/tzif.h"
+#include "tz/zone_history.h"
 
 #include <algorithm>
 #include <vector>

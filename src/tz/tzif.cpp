@@ -1,5 +1,5 @@
 // Reader of the system's compiled zone files (TZif).
-#include "platform/tzif.h"
+#include "tz/tzif.h"
 
 #include <cstring>
 

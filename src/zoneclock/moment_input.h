@@ -4,7 +4,7 @@
 // forms the user's locale uses (its date order and separators, its day and month
 // names and its morning and afternoon designators) and in English.
 
-#include "platform/date_format.h"
+#include "zoneclock/date_format.h"
 
 #include <optional>
 #include <string>

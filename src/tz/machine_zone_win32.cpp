@@ -1,0 +1,14 @@
+// The machine's zone record on Windows: the system's own.
+#include "tz/machine_zone.h"
+
+#include "platform/machine_zone.h"
+
+win::TIME_ZONE_INFORMATION machineZoneAt(std::int64_t)
+{
+    return systemZoneRecord();
+}
+
+void win::GetTimeZoneInformation(win::TIME_ZONE_INFORMATION *info)
+{
+    *info = systemZoneRecord();
+}
