@@ -6,6 +6,7 @@
 #include "tz/tz_database.h"
 #include "tz/tzif.h"
 #include "tz/zone_builder.h"
+#include "tz/zone_files.h"
 #include "tz/zone_history.h"
 #include "zoneclock/clock.h"
 
@@ -17,7 +18,7 @@ constexpr std::int64_t kSecondsPerYear = 366 * 86'400;
 
 struct TzDatabaseRecords::Zone {
     files::FileIdentity identity;
-    std::optional<TzifZone> parsed; // empty when the file is missing or malformed
+    std::shared_ptr<const TzifZone> parsed; // empty when the file is missing or malformed
     bool damaged = false;           // there, but unreadable, malformed or inconsistent
 };
 
@@ -43,10 +44,11 @@ TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
     auto it = m_zones.find(ianaId);
     if (it == m_zones.end()) {
         Zone zone;
-        const std::string path = dir + ianaId;
-        // That of the file read, so that one replaced meanwhile is read again.
-        if (const auto bytes = readZoneFile(path, &zone.identity))
-            zone.parsed = ParseTzif(*bytes);
+        // The identity is that of the file read, so that one replaced meanwhile is
+        // read again.
+        ZoneFile file = zoneFiles().read(dir + ianaId);
+        zone.identity = file.identity;
+        zone.parsed = std::move(file.zone);
         if (zone.parsed) {
             // A file that parses but whose rules contradict themselves is no better
             // than none; looked at around the present, where a clock needs it.

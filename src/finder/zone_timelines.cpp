@@ -7,6 +7,7 @@
 #include "finder/zone_table.h"
 #include "tz/tzif.h"
 #include "tz/zone_builder.h"
+#include "tz/zone_files.h"
 #include "tz/zone_history.h"
 
 #include <algorithm>
@@ -26,8 +27,7 @@ std::optional<TzZoneReading> readTzZoneFile(const std::string &zoneId, std::int6
     // The id becomes a path: only a plain zone name may.
     if (!isPlausibleZoneId(zoneId))
         return std::nullopt;
-    const auto bytes = readZoneFile(zoneInfoDir() + zoneId);
-    const auto zone = bytes ? ParseTzif(*bytes) : std::nullopt;
+    const std::shared_ptr<const TzifZone> zone = zoneFiles().read(zoneInfoDir() + zoneId).zone;
     const auto timeline = zone ? ZoneTimeline::build(*zone, fromSeconds, toSeconds) : std::nullopt;
     if (!timeline)
         return std::nullopt;

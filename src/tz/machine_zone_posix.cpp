@@ -7,6 +7,7 @@
 #include "tz/posix_tz.h"
 #include "tz/tzif.h"
 #include "tz/zone_builder.h"
+#include "tz/zone_files.h"
 
 #include <mutex>
 
@@ -25,23 +26,24 @@ void storeName(win::WCHAR (&field)[32], const std::string &text)
 }
 
 // The zone the machine names; empty when it names none usable.
-std::optional<TzifZone> loadMachineZone(const MachineZoneName &name)
+std::shared_ptr<const TzifZone> loadMachineZone(const MachineZoneName &name)
 {
     if (name.file.empty())
-        return std::nullopt;
+        return nullptr;
     const std::string path = name.fileUnderZoneFolder ? zoneInfoDir() + name.file : name.file;
-    if (const auto bytes = readZoneFile(path))
-        return ParseTzif(*bytes);
+    ZoneFile file = zoneFiles().read(path);
+    if (file.readable)
+        return std::move(file.zone);
     if (!name.mayBeRule)
-        return std::nullopt;
+        return nullptr;
     // Not a zone file: a rule written out, as in TZ="EST5EDT,M3.2.0,M11.1.0".
     const std::optional<PosixTz> rule = ParsePosixTz(name.file);
     if (!rule)
-        return std::nullopt;
-    TzifZone zone;
-    zone.version = 2;
-    zone.types.push_back(TzifType{rule->standardOffsetSeconds, false, rule->standardName});
-    zone.footer.assign(name.file);
+        return nullptr;
+    auto zone = std::make_shared<TzifZone>();
+    zone->version = 2;
+    zone->types.push_back(TzifType{rule->standardOffsetSeconds, false, rule->standardName});
+    zone->footer.assign(name.file);
     return zone;
 }
 
@@ -78,7 +80,7 @@ void rebuild(MachineZoneCache &c, const MachineZoneName &name, std::int64_t now)
         c.localtime.restart();
     c.info = utcRecord();
     std::int64_t year = civil::dateFromUnixDays(civil::floorDiv(now, 86'400)).year;
-    const std::optional<TzifZone> zone = loadMachineZone(name);
+    const std::shared_ptr<const TzifZone> zone = loadMachineZone(name);
     if (zone) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             ZoneAbbreviations names;

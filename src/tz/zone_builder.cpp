@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "tz/posix_tz.h"
 #include "tz/tzif.h"
+#include "tz/zone_files.h"
 #include "tz/zone_history.h"
 
 #include <algorithm>
@@ -400,8 +401,8 @@ std::optional<BuiltZone> BuildZoneRecord(const std::string &ianaId, int year,
 {
     if (ianaId.empty())
         return std::nullopt;
-    const std::optional<std::string> bytes = readZoneFile(zoneInfoDir() + ianaId);
-    if (!bytes)
+    const ZoneFile file = zoneFiles().read(zoneInfoDir() + ianaId);
+    if (!file.zone)
         return std::nullopt;
-    return BuildZoneRecordFromData(*bytes, year, preferredStandardMinutes);
+    return BuildZoneRecordFromZone(*file.zone, year, preferredStandardMinutes);
 }
