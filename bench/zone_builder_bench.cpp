@@ -1,6 +1,6 @@
 // Building a zone's record from its TZif file, and the machine's record that the
 // clock tick asks for on every tick.
-#include "tz/machine_zone.h"
+#include "zoneclock/machine_zone.h"
 
 #include "tz/tzif.h"
 #include "tz/zone_builder.h"

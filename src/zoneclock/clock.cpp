@@ -2,7 +2,7 @@
 #include "zoneclock/clock.h"
 
 #include "platform/system_clock.h"
-#include "tz/machine_zone.h"
+#include "zoneclock/machine_zone.h"
 #include "tz/civil.h"
 #include "zoneclock/date_format.h"
 #include "zoneclock/record_span.h"

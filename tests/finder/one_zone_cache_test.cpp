@@ -1,7 +1,7 @@
 // Every reader of a zone file, on whatever thread, shares one parsed copy of it.
 #include "catalog/zone_records.h"
 #include "finder/zone_timelines.h"
-#include "tz/machine_zone.h"
+#include "zoneclock/machine_zone.h"
 #include "tz/zone_builder.h"
 #include "tz/zone_files.h"
 #include "zoneclock/record_span.h"

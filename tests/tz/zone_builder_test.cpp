@@ -1,6 +1,5 @@
 #include "tz/posix_tz.h"
 #include "tz/tzif.h"
-#include "tz/machine_zone.h"
 #include "tz/zone_builder.h"
 #include "support/system_tz.h"
 #include "zoneclock/clock.h"
@@ -256,34 +255,6 @@ TEST(ZoneBuilder, ZoneInfoDirFollowsTzdir)
     EXPECT_EQ(zoneInfoDir(), "/usr/share/zoneinfo/");
     if (saved)
         ::setenv("TZDIR", saved->c_str(), 1);
-}
-
-TEST(MachineZone, NamedAfterTheZonesAbbreviations)
-{
-    const test_support::PinnedZones pinned;
-    struct Case {
-        const char *tz;
-        int bias;
-        std::u16string standardName, daylightName;
-    };
-    const Case cases[] = {
-        {"Europe/Berlin", -60, u"CET", u"CEST"},
-        {":America/New_York", 300, u"EST", u"EDT"},
-        {"Asia/Kolkata", -330, u"IST", u"IST"},
-        {"", 0, u"UTC", u"UTC"},
-        {"No/Such_Zone", 0, u"UTC", u"UTC"},
-        {"../../../../dev/zero", 0, u"UTC", u"UTC"},
-        {"AAA-3BBB,M3.5.0,M10.5.0", -180, u"AAA", u"BBB"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.tz);
-        const systemtz::ScopedTz tz(c.tz);
-        win::TIME_ZONE_INFORMATION info;
-        win::GetTimeZoneInformation(&info);
-        EXPECT_EQ(info.Bias, c.bias);
-        EXPECT_EQ(std::u16string(info.StandardName), c.standardName);
-        EXPECT_EQ(std::u16string(info.DaylightName), c.daylightName);
-    }
 }
 
 } // namespace

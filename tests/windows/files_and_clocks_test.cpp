@@ -3,7 +3,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
-#include "tz/machine_zone.h"
+#include "zoneclock/machine_zone.h"
 #include "platform/system_clock.h"
 #include "platform/user_dirs.h"
 #include "platform/win32_api.h"

@@ -1,5 +1,5 @@
 // The machine's zone record on Windows: the system's own.
-#include "tz/machine_zone.h"
+#include "zoneclock/machine_zone.h"
 
 #include "platform/machine_zone.h"
 
