@@ -52,7 +52,7 @@ TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
         if (zone.parsed) {
             // A file that parses but whose rules contradict themselves is no better
             // than none; looked at around the present, where a clock needs it.
-            const std::int64_t now = unixSecondsFromClockMs(ToMilliseconds(NowUtc()));
+            const std::int64_t now = NowUnixSeconds();
             if (!ZoneOffsetsBetween(*zone.parsed, now - kSecondsPerYear, now + kSecondsPerYear)) {
                 zone.parsed.reset();
                 zone.damaged = true;

@@ -231,11 +231,7 @@ std::vector<std::string> zoneNamesInLanguage(const std::vector<FinderEntry> &ent
 {
     std::vector<std::string> names;
     names.reserve(entries.size());
-    if (isEnglishLanguage(language)) {
-        for (const FinderEntry &entry : entries)
-            names.push_back(entry.displayName);
-        return names;
-    }
+    // Under English the names come back as they are, without asking ICU.
     const ZoneNamesInLanguage inLanguage(language, atSeconds);
     for (const FinderEntry &entry : entries)
         names.push_back(inLanguage.translate(entry.displayName, entry.ianaId));

@@ -376,7 +376,7 @@ void TForm1::StartPlaceFinder()
     options.language = QLocale().name().toStdString();
     // Seconds since 1970 of the clocks' own instant: a place is offered under a zone
     // only if the two keep the same time from now to a year on.
-    options.nowUtcSeconds = static_cast<std::int64_t>(std::floor(ToUnixSeconds(NowUtc())));
+    options.nowUtcSeconds = NowUnixSeconds();
     options.withPlaces = true;
     options.localeDir = userdirs::placeNamesFolder(files::programDir());
     m_placeFinder = PlaceFinderBuild{options.nowUtcSeconds, zoneDataGeneration()};
@@ -397,7 +397,7 @@ void TForm1::refreshPlaceFinder()
     if (!m_placeFinder)
         return;
     constexpr std::int64_t kDaySeconds = 86400;
-    const auto now = static_cast<std::int64_t>(std::floor(ToUnixSeconds(NowUtc())));
+    const std::int64_t now = NowUnixSeconds();
     if (zoneDataGeneration() != m_placeFinder->generation ||
         std::abs(now - m_placeFinder->fromUtcSeconds) >= kDaySeconds)
         StartPlaceFinder();

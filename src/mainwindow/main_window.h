@@ -187,6 +187,9 @@ private:
     bool GetSlotZone(int slot, int index);
     // The panels and the list in the names of the language just read.
     void ShowZoneNames();
+    // `displayName` becomes catalogue zone `index`'s name in the user's language,
+    // where one was read for it.
+    void nameInLanguage(std::string &displayName, int index) const;
     QString slotNameText(int slot) const;
     // Redraws the names when the zone database on disk has changed, so that a mark
     // comes and goes with the zone data it stands for.

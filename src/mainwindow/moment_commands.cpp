@@ -48,7 +48,6 @@ std::string clockText(TDateTime t, const FormatSettings &fs)
     return formatDateTime(pattern, calendarFields(t), fs);
 }
 
-
 // How far a key or a wheel notch moves the moment: 15 minutes, with Shift an hour,
 // with Ctrl a day.
 std::int64_t scrubStep(Qt::KeyboardModifiers modifiers)

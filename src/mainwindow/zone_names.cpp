@@ -9,7 +9,7 @@
 
 #include <QLocale>
 
-#include <cmath>
+#include <optional>
 
 std::vector<FinderEntry> TForm1::zoneEntries() const
 {
@@ -40,26 +40,25 @@ bool TForm1::ReadZoneNames()
     const std::vector<std::string> before = std::move(m_zoneNames);
     m_zoneNames.clear(); // the entries' own names, to be put in the language
     const std::vector<FinderEntry> entries = zoneEntries();
+    const bool english = isEnglishLanguage(language);
+    SystemZoneRecords &records = systemZoneRecords();
+    // Metazones as at the clocks' instant.
+    const ZoneNamesInLanguage inLanguage(language, NowUnixSeconds());
     std::vector<std::string> names;
     names.reserve(entries.size());
-    if (isEnglishLanguage(language)) {
-        for (const FinderEntry &entry : entries)
-            names.push_back(entry.displayName);
-    } else {
-        SystemZoneRecords &records = systemZoneRecords();
-        // Metazones as at the clocks' instant (seconds since 1970).
-        const auto now = static_cast<std::int64_t>(std::floor(ToUnixSeconds(NowUtc())));
-        const ZoneNamesInLanguage inLanguage(language, now);
-        for (const FinderEntry &entry : entries) {
-            if (auto own = records.systemDisplayName(entry.keyName))
-                names.push_back(std::move(*own));
-            else
-                names.push_back(inLanguage.translate(entry.displayName, entry.ianaId));
-        }
+    for (const FinderEntry &entry : entries) {
+        std::optional<std::string> own = english ? std::nullopt : records.systemDisplayName(entry.keyName);
+        names.push_back(own ? std::move(*own) : inLanguage.translate(entry.displayName, entry.ianaId));
     }
     m_zoneNames = std::move(names);
     m_zoneNamesLanguage = language;
     return m_zoneNames != before;
+}
+
+void TForm1::nameInLanguage(std::string &displayName, int index) const
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < m_zoneNames.size())
+        displayName = m_zoneNames[static_cast<std::size_t>(index)];
 }
 
 bool TForm1::GetSlotZone(int slot, int index)
@@ -67,18 +66,15 @@ bool TForm1::GetSlotZone(int slot, int index)
     TZoneSlot &s = Slots[static_cast<std::size_t>(slot)];
     if (!GetZoneAt(index, s.KeyName, s.DisplayName, s.ZoneInfo))
         return false;
-    if (static_cast<std::size_t>(index) < m_zoneNames.size())
-        s.DisplayName = m_zoneNames[static_cast<std::size_t>(index)];
+    nameInLanguage(s.DisplayName, index);
     return true;
 }
 
 void TForm1::ShowZoneNames()
 {
-    for (int n = 0; n < 4; ++n) {
-        const int index = slotCatalogIndex(n);
-        if (index >= 0 && slotHasZone(n) && static_cast<std::size_t>(index) < m_zoneNames.size())
-            Slots[static_cast<std::size_t>(n)].DisplayName = m_zoneNames[static_cast<std::size_t>(index)];
-    }
+    for (int n = 0; n < 4; ++n)
+        if (slotHasZone(n))
+            nameInLanguage(Slots[static_cast<std::size_t>(n)].DisplayName, slotCatalogIndex(n));
     ShowSlotNames();
     ListBox1->setEntries(zoneEntries());
 }

@@ -218,6 +218,11 @@ TDateTime NowUtc()
     return clockSource().utcNow();
 }
 
+std::int64_t NowUnixSeconds()
+{
+    return unixSecondsFromClockMs(ToMilliseconds(NowUtc()));
+}
+
 bool ZoneInDaylight(const win::TIME_ZONE_INFORMATION &zone)
 {
     return ZoneInDaylightAt(zone, NowUtc());

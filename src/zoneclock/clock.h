@@ -40,8 +40,10 @@ void setWeekdayNames(const std::array<std::string, 7> &names);
 // The present moment: the clock source's UTC instant, and what is asked of a zone
 // at it, each reading the clock once. The clock tick reads NowUtc once and asks
 // everything else of that one instant (below), so that no two of its texts come
-// from different seconds; it uses none of the other three.
+// from different seconds; it uses none of the others.
 TDateTime NowUtc();
+// NowUtc in whole seconds since 1970, as the zone files and the finder count time.
+std::int64_t NowUnixSeconds();
 bool ZoneInDaylight(const win::TIME_ZONE_INFORMATION &zone);
 int CurrentZoneBias(const win::TIME_ZONE_INFORMATION &zone);
 int CurrentLocalBias(); // of the machine's zone

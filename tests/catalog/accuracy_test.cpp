@@ -87,7 +87,7 @@ class StoredRecords : public teststore::StoreTest {};
 // A local time as the panels write it: "2027-03-28 02:00:00".
 std::string localText(int year, int month, int day, int hour, int minute, int second)
 {
-    char text[32];
+    char text[80]; // room for any int in each field
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
     return text;
 }
