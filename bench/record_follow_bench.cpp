@@ -11,16 +11,16 @@
 
 namespace {
 
-std::int64_t msAt(int year, int month, int day)
+Instant at(int year, int month, int day)
 {
-    return clockMsFromUnixSeconds(civil::unixDaysFromDate(year, month, day) * 86'400);
+    return instantOfUnixSeconds(civil::unixDaysFromDate(year, month, day) * 86'400);
 }
 
 // A rebuild as New Year or a clock jump causes it: the zone is cached.
 void BM_RebuildFromCachedZone(benchmark::State &state, const char *keyName)
 {
     TzDatabaseRecords records;
-    const std::int64_t t = msAt(2027, 2, 11);
+    const Instant t = at(2027, 2, 11);
     records.recordAround(keyName, t);
     for (auto _ : state) {
         auto span = records.recordAround(keyName, t);
@@ -34,7 +34,7 @@ BENCHMARK_CAPTURE(BM_RebuildFromCachedZone, India, "India Standard Time");
 // A rebuild after the zone files changed on disk: the file is read again.
 void BM_RebuildReadingTheFile(benchmark::State &state)
 {
-    const std::int64_t t = msAt(2027, 2, 11);
+    const Instant t = at(2027, 2, 11);
     for (auto _ : state) {
         TzDatabaseRecords records;
         auto span = records.recordAround("Morocco Standard Time", t);
@@ -50,8 +50,8 @@ void BM_SlotRecordStillValid(benchmark::State &state)
     setZoneRecordSource(&records);
     TZoneSlot slot;
     slot.KeyName = "Morocco Standard Time";
-    const TDateTime t = FromMilliseconds(msAt(2027, 6, 1));
-    SlotRecordAt(slot, t);
+    const TDateTime t = DateTimeOf(at(2027, 6, 1));
+    SlotRecordAt(slot, InstantOf(t));
     for (auto _ : state) {
         auto local = ZoneLocalTime(slot, t);
         benchmark::DoNotOptimize(local);

@@ -28,7 +28,7 @@ std::vector<FinderEntry> catalogueEntries()
 
 FinderOptions optionsFor(const char *language, bool withPlaces = true)
 {
-    return {language, static_cast<std::int64_t>(std::time(nullptr)), withPlaces};
+    return {language, std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()), withPlaces};
 }
 
 const ZoneFinder &englishFinder()

@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     europe.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
     europe.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
     ReadLocalTime(EncodeDateTime(f.year, f.month, f.day, f.hour, f.minute, f.second),
-                  [&](TDateTime utc) { return -ZoneBiasAt(europe, utc); });
+                  [&](Instant utc) { return -ZoneBiasAt(europe, utc); });
     return 0;
 }

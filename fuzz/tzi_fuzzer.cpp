@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const TDateTime utc : {EncodeDateTime(1601, 1, 1), EncodeDateTime(1970, 1, 1),
                                 EncodeDateTime(2024, 3, 31, 1, 0, 0), EncodeDateTime(2026, 10, 25, 0, 59, 59),
                                 EncodeDateTime(2026, 12, 31, 23, 59, 59), EncodeDateTime(9999, 12, 31, 12)}) {
-        ZoneInDaylightAt(*zone, utc);
-        ZoneBiasAt(*zone, utc);
+        ZoneInDaylightAt(*zone, InstantOf(utc));
+        ZoneBiasAt(*zone, InstantOf(utc));
         DecodeDateTime(ZoneLocalTime(*zone, utc));
     }
     // What the registry gives back must be what it was given.

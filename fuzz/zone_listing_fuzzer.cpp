@@ -23,8 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::vector<std::string> args = fuzz::splitAtNul(fuzz::bytesOf(data, size), 8);
     const std::optional<ZoneListingOptions> options = ParseZoneListingArgs(args);
-    if (!options || !options->at)
+    if (!options || !(options->at || options->localAt))
         return 0;
+    // A local time is read here as if it were the instant: the line's arithmetic is
+    // what is fuzzed.
+    const Instant at = options->at ? *options->at : InstantOf(*options->localAt);
     static const win::TIME_ZONE_INFORMATION zones[] = {
         zone(0, 0, {}, {}),
         zone(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 10, 0, 5, 3, 0, 0, 0}),   // Europe
@@ -33,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         zone(-840, 0, {}, {}),
     };
     for (const win::TIME_ZONE_INFORMATION &z : zones)
-        ZoneListingLine(0, "Zone Standard Time", "(UTC) Zone", z, *options->at);
+        ZoneListingLine(0, "Zone Standard Time", "(UTC) Zone", z, at);
     return 0;
 }

@@ -30,15 +30,17 @@ int main(int argc, char **argv)
         std::printf("%s\n", kZoneListingUsage);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
-    TDateTime utc = options->at ? *options->at : clockSource().utcNow();
+    Instant utc = options->at ? *options->at : NowInstant();
 
     std::string out;
     try {
         // The registry holds the records of the instant's year, as the clock's does;
         // each line's time comes from the record exact at the instant itself.
-        PrepareZoneDatabase(DecodeDateTime(utc).year);
+        // With --in, the year of the local time typed.
+        const int year = DecodeDateTime(options->localAt ? *options->localAt : DateTimeOf(utc)).year;
+        PrepareZoneDatabase(year);
         CreateZoneCatalog();
-        if (!options->in.empty()) {
+        if (options->localAt) {
             const int zone = FindListingZone(options->in, systemZoneRecords());
             if (zone < 0) {
                 std::fprintf(stderr, "horizel-zones: no zone of the catalogue is %s: give its index (0 to %d) "
@@ -46,12 +48,12 @@ int main(int argc, char **argv)
                              options->in.c_str(), GetZoneCount() - 1);
                 return 2;
             }
-            const ListingMoment moment = ReadListingLocalTime(zone, utc, systemZoneRecords());
+            const ListingMoment moment = ReadListingLocalTime(zone, *options->localAt, systemZoneRecords());
             std::fprintf(stderr, "horizel-zones: %s\n", moment.note.c_str());
             utc = moment.utc;
-            if (DecodeDateTime(utc).year != DecodeDateTime(*options->at).year) {
+            if (const int utcYear = DecodeDateTime(DateTimeOf(utc)).year; utcYear != year) {
                 DestroyZoneCatalog();
-                PrepareZoneDatabase(DecodeDateTime(utc).year);
+                PrepareZoneDatabase(utcYear);
                 CreateZoneCatalog();
             }
         }

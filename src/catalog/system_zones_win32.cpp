@@ -38,17 +38,17 @@ public:
 
     // The record for the instant's year, exact over that year: Windows' own way,
     // GetTimeZoneInformationForYear for the year of the UTC instant, then its rules.
-    std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, std::int64_t utcMs) override
+    std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, Instant utc) override
     {
-        const int year = DecodeDateTime(FromMilliseconds(utcMs)).year;
+        const int year = DecodeDateTime(DateTimeOf(utc)).year;
         const auto record = yearRecord(keyName, year);
         if (!record)
             return std::nullopt;
         ZoneRecordSpan span;
         span.info = *record;
-        span.validFromMs = ToMilliseconds(EncodeDateTime(year, 1, 1));
-        span.validUntilMs = year < 9999 ? ToMilliseconds(EncodeDateTime(year + 1, 1, 1))
-                                        : ToMilliseconds(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)) + 1;
+        span.validFrom = InstantOf(EncodeDateTime(year, 1, 1));
+        span.validUntil = year < 9999 ? InstantOf(EncodeDateTime(year + 1, 1, 1))
+                                      : InstantOf(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)) + std::chrono::milliseconds{1};
         return span;
     }
 

@@ -77,11 +77,12 @@ std::string clockChange(TDateTime before, TDateTime after)
 } // namespace
 
 // instant = yyyy "-" mm "-" dd "T" hh ":" mm ":" ss "Z"
-std::optional<TDateTime> ParseUtcInstant(std::string_view text)
+std::optional<Instant> ParseUtcInstant(std::string_view text)
 {
     if (text.size() != 20 || text.back() != 'Z')
         return std::nullopt;
-    return parseDateTime(text.substr(0, 19), "T", true);
+    const auto t = parseDateTime(text.substr(0, 19), "T", true);
+    return t ? std::optional<Instant>(InstantOf(*t)) : std::nullopt;
 }
 
 std::optional<TDateTime> ParseLocalTime(std::string_view text)
@@ -111,8 +112,11 @@ std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::st
     }
     if (!at || (in && in->empty()))
         return std::nullopt;
-    options.at = in ? ParseLocalTime(*at) : ParseUtcInstant(*at);
-    if (!options.at)
+    if (in)
+        options.localAt = ParseLocalTime(*at);
+    else
+        options.at = ParseUtcInstant(*at);
+    if (!options.at && !options.localAt)
         return std::nullopt;
     options.in = in.value_or("");
     return options;
@@ -152,12 +156,12 @@ ListingMoment ReadListingLocalTime(int index, TDateTime local, SystemZoneRecords
     win::TIME_ZONE_INFORMATION zoneInfo{};
     GetZoneAt(index, keyName, displayName, zoneInfo);
     // The offsets the listing itself shows: the record exact at each instant.
-    const LocalReading reading = ReadLocalTime(local, [&](TDateTime utc) {
-        const auto span = records.recordAround(keyName, ToMilliseconds(utc));
+    const LocalReading reading = ReadLocalTime(local, [&](Instant utc) {
+        const auto span = records.recordAround(keyName, utc);
         return -ZoneBiasAt(span ? span->info : zoneInfo, utc);
     });
     const std::string typed = wallClock(local), where = " in " + displayName;
-    const std::string utc = wallClock(reading.utc) + " UTC";
+    const std::string utc = wallClock(DateTimeOf(reading.utc)) + " UTC";
     switch (reading.kind) {
     case LocalReading::Kind::Exact:
         return {reading.utc, typed + where + " is " + utc};
@@ -165,20 +169,20 @@ ListingMoment ReadListingLocalTime(int index, TDateTime local, SystemZoneRecords
         return {reading.utc, typed + " does not occur" + where + ": clocks go from " +
                                  clockChange(reading.clockBefore, reading.clockAfter) +
                                  "; read with the offset before the change, as " +
-                                 wallClock(reading.utc + (reading.clockAfter - reading.changeUtc)) + " there, " +
+                                 wallClock(DateTimeOf(reading.utc) + (reading.clockAfter - DateTimeOf(reading.changeUtc))) + " there, " +
                                  utc};
     case LocalReading::Kind::Fold:
         return {reading.utc, typed + " occurs twice" + where + ": clocks go back from " +
                                  clockChange(reading.clockBefore, reading.clockAfter) + "; read as the first, " +
-                                 utc + " (the second is " + wallClock(*reading.later) + " UTC)"};
+                                 utc + " (the second is " + wallClock(DateTimeOf(*reading.later)) + " UTC)"};
     }
     return {reading.utc, {}};
 }
 
 std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,
-                            const win::TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc)
+                            const win::TIME_ZONE_INFORMATION &zoneInfo, Instant utc)
 {
-    const CalendarFields local = DecodeDateTime(ZoneLocalTime(zoneInfo, utc));
+    const CalendarFields local = DecodeDateTime(ZoneLocalTime(zoneInfo, DateTimeOf(utc)));
     char when[40];
     std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", local.year, local.month,
                   local.day, local.hour, local.minute, local.second);
@@ -200,7 +204,7 @@ std::string fixedOffsetNote(SystemZoneRecords::FileState state, const std::strin
     return {};
 }
 
-std::string ListZones(TDateTime utc, SystemZoneRecords &records)
+std::string ListZones(Instant utc, SystemZoneRecords &records)
 {
     std::string out;
     std::string keyName, displayName;
@@ -208,7 +212,7 @@ std::string ListZones(TDateTime utc, SystemZoneRecords &records)
     for (int i = 0; i < GetZoneCount(); ++i) {
         if (!GetZoneAt(i, keyName, displayName, zoneInfo))
             continue;
-        const auto span = records.recordAround(keyName, ToMilliseconds(utc));
+        const auto span = records.recordAround(keyName, utc);
         out += ZoneListingLine(i, keyName, displayName, span ? span->info : zoneInfo, utc);
         const std::string ianaId = records.ianaIdOf(keyName).value_or("");
         out += '\t' + fixedOffsetNote(records.zoneFileState(keyName), ianaId) + '\t' + ianaId + '\n';

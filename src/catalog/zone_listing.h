@@ -12,9 +12,10 @@
 #include <vector>
 
 struct ZoneListingOptions {
-    std::optional<TDateTime> at; // UTC instant, or with `in` a local time there; empty: now
-    std::string in;              // a catalogue index or a tz id; empty: `at` is UTC
-    bool help = false;           // print the usage and list nothing
+    std::optional<Instant> at;        // the instant to list; empty with `in`, or for now
+    std::optional<TDateTime> localAt; // with `in`: a local time there
+    std::string in;                   // a catalogue index or a tz id; empty: no local time
+    bool help = false;                // print the usage and list nothing
 };
 
 // args excludes the program name. Accepted: nothing; "--help"; "--at" followed by
@@ -23,7 +24,7 @@ struct ZoneListingOptions {
 // followed by the zone it is read in. Empty for anything else.
 std::optional<ZoneListingOptions> ParseZoneListingArgs(const std::vector<std::string> &args);
 // A strict YYYY-MM-DDTHH:MM:SSZ instant; empty when malformed or not a real date.
-std::optional<TDateTime> ParseUtcInstant(std::string_view text);
+std::optional<Instant> ParseUtcInstant(std::string_view text);
 // A strict local time, YYYY-MM-DD HH:MM or YYYY-MM-DD HH:MM:SS ("T" may stand for
 // the space); empty when malformed or not a real date.
 std::optional<TDateTime> ParseLocalTime(std::string_view text);
@@ -37,7 +38,7 @@ int FindListingZone(const std::string &in, SystemZoneRecords &records);
 // to read it, one line for standard error: whether the time occurs once, not at all
 // (read with the offset before the change) or twice (read as the first).
 struct ListingMoment {
-    TDateTime utc;
+    Instant utc;
     std::string note;
 };
 ListingMoment ReadListingLocalTime(int index, TDateTime local, SystemZoneRecords &records);
@@ -47,7 +48,7 @@ extern const char *const kZoneListingUsage;
 // index<TAB>key name<TAB>display name<TAB>YYYY-MM-DD HH:MM:SS<TAB>bias<TAB>D|S
 // for the zone's local time, effective bias (minutes) and daylight state at `utc`.
 std::string ZoneListingLine(int index, const std::string &keyName, const std::string &displayName,
-                            const win::TIME_ZONE_INFORMATION &zoneInfo, TDateTime utc);
+                            const win::TIME_ZONE_INFORMATION &zoneInfo, Instant utc);
 
 // The seventh field of a zone's line: empty when its tz file was read, else why it
 // runs on the fixed offset of its display name ("no tz file" or "damaged tz file",
@@ -57,4 +58,4 @@ std::string fixedOffsetNote(SystemZoneRecords::FileState state, const std::strin
 // The whole listing at `utc`: a line for each catalogue zone, its time from the
 // record exact at that instant, then two more fields: the fixed-offset note (empty
 // for a zone whose tz file was read) and the tz id the zone follows.
-std::string ListZones(TDateTime utc, SystemZoneRecords &records);
+std::string ListZones(Instant utc, SystemZoneRecords &records);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsPerYear = 366 * 86'400;
+constexpr std::chrono::seconds kYear{366 * 86'400};
 
 } // namespace
 
@@ -52,8 +52,8 @@ TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
         if (zone.parsed) {
             // A file that parses but whose rules contradict themselves is no better
             // than none; looked at around the present, where a clock needs it.
-            const std::int64_t now = NowUnixSeconds();
-            if (!ZoneOffsetsBetween(*zone.parsed, now - kSecondsPerYear, now + kSecondsPerYear)) {
+            const Instant now = std::chrono::floor<std::chrono::seconds>(NowInstant());
+            if (!ZoneOffsetsBetween(*zone.parsed, now - kYear, now + kYear)) {
                 zone.parsed.reset();
                 zone.damaged = true;
             }
@@ -65,17 +65,17 @@ TzDatabaseRecords::Zone *TzDatabaseRecords::zoneFor(const std::string &keyName)
     return &it->second;
 }
 
-std::optional<ZoneRecordSpan> TzDatabaseRecords::recordAround(const std::string &keyName, std::int64_t utcMs)
+std::optional<ZoneRecordSpan> TzDatabaseRecords::recordAround(const std::string &keyName, Instant utc)
 {
     Zone *zone = zoneFor(keyName);
     if (zone == nullptr)
         return std::nullopt;
     if (zone->parsed) {
-        const std::int64_t t = unixSecondsFromClockMs(utcMs);
-        const std::int64_t from = t - 2 * kSecondsPerYear;
-        const std::int64_t until = t + 2 * kSecondsPerYear;
-        if (const auto offsets = ZoneOffsetsBetween(*zone->parsed, from, until))
-            return RecordAround(*offsets, until, utcMs);
+        // The window starts on the second the instant falls in, as the zone files count.
+        const Instant second = std::chrono::floor<std::chrono::seconds>(utc);
+        const Instant until = second + 2 * kYear;
+        if (const auto offsets = ZoneOffsetsBetween(*zone->parsed, second - 2 * kYear, until))
+            return RecordAround(*offsets, until, utc);
     }
     return FixedOffsetRecord(statedOffsetMinutes(keyName).value_or(0));
 }

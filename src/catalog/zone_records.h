@@ -25,7 +25,7 @@ public:
     explicit TzDatabaseRecords(MonotonicClock clock = {});
     ~TzDatabaseRecords() override;
 
-    std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, std::int64_t utcMs) override;
+    std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, Instant utc) override;
     std::uint64_t generation() override;
 
     // Looks at the zone files in use now, whatever the time since the last look.

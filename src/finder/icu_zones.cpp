@@ -25,6 +25,12 @@ std::string utf8(const icu::UnicodeString &s)
     return out;
 }
 
+// ICU's dates are milliseconds since 1970, as an Instant counts.
+UDate udate(Instant t)
+{
+    return static_cast<UDate>(unixMillisecondsOf(t));
+}
+
 icu::UnicodeString unicode(const std::string &s)
 {
     return icu::UnicodeString::fromUTF8(s);
@@ -91,9 +97,8 @@ std::vector<std::string> canonicalLocationZones()
     return idsOfType(UCAL_ZONE_TYPE_CANONICAL_LOCATION);
 }
 
-std::optional<std::vector<std::pair<std::int64_t, std::int32_t>>> offsetsBetween(const std::string &zoneId,
-                                                                                 std::int64_t fromSeconds,
-                                                                                 std::int64_t toSeconds)
+std::optional<std::vector<std::pair<Instant, std::int32_t>>> offsetsBetween(const std::string &zoneId, Instant from,
+                                                                            Instant to)
 {
     // An unknown id gives ICU's "Etc/Unknown", which is UTC: told apart by its id.
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(unicode(zoneId)));
@@ -102,23 +107,22 @@ std::optional<std::vector<std::pair<std::int64_t, std::int32_t>>> offsetsBetween
     const auto *rules = dynamic_cast<const icu::BasicTimeZone *>(zone.get());
     if (rules == nullptr)
         return std::nullopt;
-    constexpr double kMsPerSecond = 1000.0;
-    std::vector<std::pair<std::int64_t, std::int32_t>> spans;
+    std::vector<std::pair<Instant, std::int32_t>> spans;
     UErrorCode status = U_ZERO_ERROR;
     std::int32_t raw = 0, dst = 0;
-    rules->getOffset(static_cast<UDate>(fromSeconds) * kMsPerSecond, false, raw, dst, status);
+    rules->getOffset(udate(from), false, raw, dst, status);
     if (U_FAILURE(status))
         return std::nullopt;
-    spans.emplace_back(fromSeconds, (raw + dst) / 1000);
+    spans.emplace_back(from, (raw + dst) / 1000);
     icu::TimeZoneTransition transition;
-    UDate at = static_cast<UDate>(fromSeconds) * kMsPerSecond;
-    while (rules->getNextTransition(at, false, transition) && transition.getTime() < toSeconds * kMsPerSecond) {
+    UDate at = udate(from);
+    while (rules->getNextTransition(at, false, transition) && transition.getTime() < udate(to)) {
         at = transition.getTime();
-        const icu::TimeZoneRule *to = transition.getTo();
-        if (to == nullptr)
+        const icu::TimeZoneRule *next = transition.getTo();
+        if (next == nullptr)
             break;
-        spans.emplace_back(static_cast<std::int64_t>(at / kMsPerSecond),
-                           (to->getRawOffset() + to->getDSTSavings()) / 1000);
+        spans.emplace_back(Instant{std::chrono::milliseconds{static_cast<std::int64_t>(at)}},
+                           (next->getRawOffset() + next->getDSTSavings()) / 1000);
     }
     return spans;
 }
@@ -139,7 +143,7 @@ std::string countryCode3(const std::string &countryCode)
 
 std::vector<std::pair<std::string, std::string>> shortZoneNames(const std::string &language,
                                                                 const std::vector<std::string> &zoneIds,
-                                                                std::int64_t atSeconds)
+                                                                Instant atInstant)
 {
     std::vector<std::pair<std::string, std::string>> names;
     UErrorCode status = U_ZERO_ERROR;
@@ -147,7 +151,7 @@ std::vector<std::pair<std::string, std::string>> shortZoneNames(const std::strin
         icu::TimeZoneNames::createInstance(icu::Locale(language.c_str()), status));
     if (U_FAILURE(status) || !zoneNames)
         return names;
-    const UDate at = static_cast<UDate>(atSeconds) * 1000.0;
+    const UDate at = udate(atInstant);
     for (const std::string &zoneId : zoneIds) {
         const icu::UnicodeString id = unicode(zoneId);
         for (const UTimeZoneNameType type : {UTZNM_SHORT_STANDARD, UTZNM_SHORT_DAYLIGHT}) {
@@ -232,12 +236,12 @@ std::string ExemplarCities::of(const std::string &zoneId) const
     return utf8(name);
 }
 
-std::string ExemplarCities::timeName(const std::string &zoneId, std::int64_t atSeconds) const
+std::string ExemplarCities::timeName(const std::string &zoneId, Instant atInstant) const
 {
     if (m_names == nullptr)
         return {};
     const auto *names = static_cast<const icu::TimeZoneNames *>(m_names);
-    const UDate at = static_cast<UDate>(atSeconds) * 1000.0;
+    const UDate at = udate(atInstant);
     icu::UnicodeString name;
     names->getDisplayName(unicode(zoneId), UTZNM_LONG_GENERIC, at, name);
     if (name.isEmpty())

@@ -1,6 +1,8 @@
 #pragma once
 // What ICU knows of tz zones and countries, in UTF-8 strings.
 
+#include "tz/instant.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,12 +22,11 @@ std::string region(const std::string &zoneId);
 std::vector<std::string> allIds();
 // The canonical zones of a place: ids like "America/Sao_Paulo" with their region.
 std::vector<std::string> canonicalLocationZones();
-// The zone's offsets over [fromSeconds, toSeconds) by ICU's own copy of the tz
-// database, as (from, seconds east of UTC) where each starts, the first at or before
-// fromSeconds; empty when ICU does not know the zone.
-std::optional<std::vector<std::pair<std::int64_t, std::int32_t>>> offsetsBetween(const std::string &zoneId,
-                                                                                 std::int64_t fromSeconds,
-                                                                                 std::int64_t toSeconds);
+// The zone's offsets over [from, to) by ICU's own copy of the tz database, as
+// (start, seconds east of UTC), the first starting at `from`; empty when ICU does
+// not know the zone.
+std::optional<std::vector<std::pair<Instant, std::int32_t>>> offsetsBetween(const std::string &zoneId, Instant from,
+                                                                            Instant to);
 // A country's name in a language ("de_DE"); empty when ICU has none but the code.
 std::string countryName(const std::string &countryCode, const std::string &language);
 // A country's three-letter code ("US" -> "USA"), or empty.
@@ -34,7 +35,7 @@ std::string countryCode3(const std::string &countryCode);
 // for America/Los_Angeles in English), as (name, zone id); a zone without one has none.
 std::vector<std::pair<std::string, std::string>> shortZoneNames(const std::string &language,
                                                                 const std::vector<std::string> &zoneIds,
-                                                                std::int64_t atSeconds);
+                                                                Instant at);
 // The two-letter codes of every country and territory ICU names.
 std::vector<std::string> countryCodes();
 // The codes of every territory, subcontinent and continent ICU knows ("DE", "013",
@@ -57,7 +58,7 @@ public:
     // The zone's time without summer or winter ("Eastern Time", from its metazone at
     // the instant), or its standard one where ICU has only that ("Coordinated
     // Universal Time" for Etc/UTC).
-    std::string timeName(const std::string &zoneId, std::int64_t atSeconds) const;
+    std::string timeName(const std::string &zoneId, Instant at) const;
 
 private:
     void *m_names; // icu::TimeZoneNames, kept out of this header

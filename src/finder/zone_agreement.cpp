@@ -20,15 +20,14 @@ std::string windowsKeyOf(const std::string &zoneId)
 
 } // namespace
 
-void appendOffset(OffsetTimeline &timeline, std::int64_t fromSeconds, std::int32_t offsetSeconds)
+void appendOffset(OffsetTimeline &timeline, Instant from, std::int32_t offsetSeconds)
 {
     if (timeline.empty() || timeline.back().second != offsetSeconds)
-        timeline.emplace_back(fromSeconds, offsetSeconds);
+        timeline.emplace_back(from, offsetSeconds);
 }
 
-ZoneAgreement::ZoneAgreement(const std::vector<FinderEntry> &entries, std::int64_t fromSeconds,
-                             std::int64_t toSeconds)
-    : m_from(fromSeconds), m_to(toSeconds)
+ZoneAgreement::ZoneAgreement(const std::vector<FinderEntry> &entries, Instant from, Instant to)
+    : m_from(from), m_to(to)
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const FinderEntry &entry = entries[i];

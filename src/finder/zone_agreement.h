@@ -15,7 +15,7 @@ class ZoneAgreement {
 public:
     // Reads what the entries' clocks show: an entry whose zone data is missing or
     // malformed agrees with nothing.
-    ZoneAgreement(const std::vector<FinderEntry> &entries, std::int64_t fromSeconds, std::int64_t toSeconds);
+    ZoneAgreement(const std::vector<FinderEntry> &entries, Instant from, Instant to);
 
     // The entry a place on tz zone `zoneId` is offered under: the entry its Windows
     // key names when that one agrees, else the first agreeing one in catalogue
@@ -44,7 +44,7 @@ private:
     // when none reads.
     const Reading *readingOfZone(const std::string &zoneId);
 
-    std::int64_t m_from, m_to;
+    Instant m_from, m_to;
     std::vector<OffsetTimeline> m_timelines;
     std::vector<int> m_entryTimeline; // by catalogue index
     std::unordered_map<std::string, int> m_entryByKey; // Windows key -> first entry

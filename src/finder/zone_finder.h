@@ -7,6 +7,8 @@
 
 #include "finder/search_fold.h"
 
+#include "tz/instant.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,7 +41,7 @@ struct FinderRow {
 
 struct FinderOptions {
     std::string language;        // the user's language, BCP 47 / POSIX ("de", "de_DE", "ja"); English always too
-    std::int64_t nowUtcSeconds;  // start of the agreement window, [now, now + 1 year)
+    Instant now;                 // start of the agreement window, [now, now + 1 year)
     bool withPlaces = true;      // false: only the entries' own names
     // Where the translated place names are looked for: <dir>/<lang>/LC_MESSAGES/geonames.mo.
     std::string localeDir = "/usr/share/locale";

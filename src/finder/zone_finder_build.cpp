@@ -29,7 +29,7 @@ using namespace zone_index;
 namespace {
 
 // The agreement window: a year from now, a leap year's day included.
-constexpr std::int64_t kWindowSeconds = 366 * 86'400;
+constexpr std::chrono::seconds kWindow{366 * 86'400};
 
 // The English of the places that name zones' times in their own way: ICU has
 // "AEST" for Australian English only, "CET" and "BST" for British, "IST" for Indian.
@@ -259,7 +259,7 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         return finder;
     }
 
-    ZoneAgreement agreement(entries, options.nowUtcSeconds, options.nowUtcSeconds + kWindowSeconds);
+    ZoneAgreement agreement(entries, options.now, options.now + kWindow);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (const auto offset = agreement.entryOffsetAtStart(static_cast<int>(i))) {
             finder->m_entries[i].offsetKnown = true;
@@ -383,7 +383,7 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
     if (!options.language.empty())
         languages.insert(languages.begin(), options.language);
     for (const std::string &language : languages)
-        for (const auto &[name, zoneId] : icu_zones::shortZoneNames(language, zoneIds, options.nowUtcSeconds))
+        for (const auto &[name, zoneId] : icu_zones::shortZoneNames(language, zoneIds, options.now))
             addAbbreviation(name, zoneId, true);
     for (auto &[folded, draft] : abbreviations) {
         std::stable_sort(draft.zones.begin(), draft.zones.end(), [](const ZoneShare &a, const ZoneShare &b) {

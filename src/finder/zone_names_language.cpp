@@ -90,8 +90,8 @@ bool isEnglishLanguage(const std::string &language)
     return language.substr(0, 2) == "en" && (language.size() == 2 || language[2] == '_' || language[2] == '-');
 }
 
-ZoneNamesInLanguage::ZoneNamesInLanguage(const std::string &language, std::int64_t atSeconds)
-    : m_language(language), m_atSeconds(atSeconds), m_english(isEnglishLanguage(language))
+ZoneNamesInLanguage::ZoneNamesInLanguage(const std::string &language, Instant at)
+    : m_language(language), m_at(at), m_english(isEnglishLanguage(language))
 {
     if (m_english)
         return;
@@ -178,10 +178,10 @@ std::string ZoneNamesInLanguage::timeNamePart(std::string_view text, const std::
     for (const std::string &id : {zone, std::string("Etc/UTC")}) {
         if (id.empty())
             continue;
-        const std::string english = m_englishNames->timeName(id, m_atSeconds);
+        const std::string english = m_englishNames->timeName(id, m_at);
         if (english.empty() || text.substr(0, english.size()) != english)
             continue;
-        const std::string local = withoutSoftHyphens(m_localNames->timeName(id, m_atSeconds));
+        const std::string local = withoutSoftHyphens(m_localNames->timeName(id, m_at));
         if (local.empty())
             return {};
         const std::string_view tail = text.substr(english.size());
@@ -227,12 +227,12 @@ std::string ZoneNamesInLanguage::regionList(std::string_view text) const
 }
 
 std::vector<std::string> zoneNamesInLanguage(const std::vector<FinderEntry> &entries, const std::string &language,
-                                             std::int64_t atSeconds)
+                                             Instant at)
 {
     std::vector<std::string> names;
     names.reserve(entries.size());
     // Under English the names come back as they are, without asking ICU.
-    const ZoneNamesInLanguage inLanguage(language, atSeconds);
+    const ZoneNamesInLanguage inLanguage(language, at);
     for (const FinderEntry &entry : entries)
         names.push_back(inLanguage.translate(entry.displayName, entry.ianaId));
     return names;

@@ -5,6 +5,8 @@
 
 #include "finder/zone_finder.h"
 
+#include "tz/instant.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,9 +23,9 @@ bool isEnglishLanguage(const std::string &language);
 
 class ZoneNamesInLanguage {
 public:
-    // language: "de_DE", "fr", "ja"; atSeconds: the instant whose metazones name the
-    // zones' times (seconds since 1970).
-    ZoneNamesInLanguage(const std::string &language, std::int64_t atSeconds);
+    // language: "de_DE", "fr", "ja"; at: the instant whose metazones name the zones'
+    // times.
+    ZoneNamesInLanguage(const std::string &language, Instant at);
     ~ZoneNamesInLanguage();
     ZoneNamesInLanguage(const ZoneNamesInLanguage &) = delete;
     ZoneNamesInLanguage &operator=(const ZoneNamesInLanguage &) = delete;
@@ -45,11 +47,11 @@ private:
     std::string regionList(std::string_view text) const;
 
     std::string m_language;
-    std::int64_t m_atSeconds;
+    Instant m_at;
     bool m_english;
     std::unique_ptr<icu_zones::ExemplarCities> m_englishNames, m_localNames;
 };
 
 // Each entry's name in the language, in the entries' order.
 std::vector<std::string> zoneNamesInLanguage(const std::vector<FinderEntry> &entries, const std::string &language,
-                                             std::int64_t atSeconds);
+                                             Instant at);

@@ -22,26 +22,26 @@ void addAbbreviation(std::vector<std::string> &abbreviations, const std::string 
 
 } // namespace
 
-std::optional<TzZoneReading> readTzZoneFile(const std::string &zoneId, std::int64_t fromSeconds, std::int64_t toSeconds)
+std::optional<TzZoneReading> readTzZoneFile(const std::string &zoneId, Instant from, Instant to)
 {
     // The id becomes a path: only a plain zone name may.
     if (!isPlausibleZoneId(zoneId))
         return std::nullopt;
     const std::shared_ptr<const TzifZone> zone = zoneFiles().read(zoneInfoDir() + zoneId).zone;
-    const auto timeline = zone ? ZoneTimeline::build(*zone, fromSeconds, toSeconds) : std::nullopt;
+    const auto timeline = zone ? ZoneTimeline::build(*zone, from, to) : std::nullopt;
     if (!timeline)
         return std::nullopt;
     TzZoneReading reading;
     const std::vector<OffsetSpan> &spans = timeline->spans();
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        appendOffset(reading.offsets, std::max(spans[i].fromSeconds, fromSeconds), spans[i].offsetSeconds);
+        appendOffset(reading.offsets, std::max(spans[i].from, from), spans[i].offsetSeconds);
         addAbbreviation(reading.abbreviations, timeline->abbreviation(*zone, i));
     }
     // A span keeps the first name of a stretch whose offset does not change; the
     // rule that runs past the file's end, when it rules within the window, names
     // both of its halves.
     const auto &footer = timeline->footer();
-    if (footer && (zone->transitionTimes.empty() || zone->transitionTimes.back() < toSeconds)) {
+    if (footer && (zone->transitionTimes.empty() || instantOfUnixSeconds(zone->transitionTimes.back()) < to)) {
         addAbbreviation(reading.abbreviations, footer->standardName);
         if (footer->hasDst)
             addAbbreviation(reading.abbreviations, footer->daylightName);
@@ -49,10 +49,9 @@ std::optional<TzZoneReading> readTzZoneFile(const std::string &zoneId, std::int6
     return reading;
 }
 
-std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
-                                             std::int64_t toSeconds)
+std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, Instant from, Instant to)
 {
-    auto reading = readTzZone(zoneId, fromSeconds, toSeconds);
+    auto reading = readTzZone(zoneId, from, to);
     if (!reading)
         return std::nullopt;
     return std::move(reading->offsets);

@@ -7,6 +7,7 @@
 // the program, or from ICU's copy of the database where a file is missing.
 
 #include "finder/zone_finder.h"
+#include "tz/instant.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@
 
 // (from, offset east of UTC in seconds), one pair where the offset changes; the
 // first pair starts at the window's start.
-using OffsetTimeline = std::vector<std::pair<std::int64_t, std::int32_t>>;
+using OffsetTimeline = std::vector<std::pair<Instant, std::int32_t>>;
 
 // What one reading of a tz zone gives over a window: its offsets, and the
 // abbreviations its clock shows meanwhile ("CET", "CEST"), where zone files hold
@@ -26,20 +27,16 @@ struct TzZoneReading {
     std::vector<std::string> abbreviations;
 };
 
-// The zone over [fromSeconds, toSeconds) from its zone file in zoneInfoDir(); empty
+// The zone over [from, to) from its zone file in zoneInfoDir(); empty
 // when there is no readable file under this id.
-std::optional<TzZoneReading> readTzZoneFile(const std::string &zoneId, std::int64_t fromSeconds,
-                                            std::int64_t toSeconds);
-// The zone over [fromSeconds, toSeconds); empty when the zone cannot be read under this id.
-std::optional<TzZoneReading> readTzZone(const std::string &zoneId, std::int64_t fromSeconds,
-                                        std::int64_t toSeconds);
+std::optional<TzZoneReading> readTzZoneFile(const std::string &zoneId, Instant from, Instant to);
+// The zone over [from, to); empty when the zone cannot be read under this id.
+std::optional<TzZoneReading> readTzZone(const std::string &zoneId, Instant from, Instant to);
 // The zone's offsets from ICU's copy of the tz database, which is older than any
 // zone file; what Windows falls back on for a zone without a file.
-std::optional<OffsetTimeline> icuZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
-                                              std::int64_t toSeconds);
+std::optional<OffsetTimeline> icuZoneTimeline(const std::string &zoneId, Instant from, Instant to);
 // Its offsets alone.
-std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
-                                             std::int64_t toSeconds);
+std::optional<OffsetTimeline> tzZoneTimeline(const std::string &zoneId, Instant from, Instant to);
 
 // The tz zone an entry's clock follows when it follows one as the zone files have it
 // (POSIX), so that its reading is shared with the places on that zone; empty where
@@ -48,8 +45,7 @@ std::optional<std::string> entryClockZoneId(const FinderEntry &entry);
 
 // What the entry's clock shows over the same window; empty when it shows no zone's
 // time (its zone data missing or damaged: a stated offset agrees with nothing).
-std::optional<OffsetTimeline> entryClockTimeline(const FinderEntry &entry, std::int64_t fromSeconds,
-                                                 std::int64_t toSeconds);
+std::optional<OffsetTimeline> entryClockTimeline(const FinderEntry &entry, Instant from, Instant to);
 
 // Appends a span, merging it into the last one when the offset does not change.
-void appendOffset(OffsetTimeline &timeline, std::int64_t fromSeconds, std::int32_t offsetSeconds);
+void appendOffset(OffsetTimeline &timeline, Instant from, std::int32_t offsetSeconds);

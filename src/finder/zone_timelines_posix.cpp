@@ -2,9 +2,9 @@
 
 #include "finder/zone_timelines.h"
 
-std::optional<TzZoneReading> readTzZone(const std::string &zoneId, std::int64_t fromSeconds, std::int64_t toSeconds)
+std::optional<TzZoneReading> readTzZone(const std::string &zoneId, Instant from, Instant to)
 {
-    return readTzZoneFile(zoneId, fromSeconds, toSeconds);
+    return readTzZoneFile(zoneId, from, to);
 }
 
 std::optional<std::string> entryClockZoneId(const FinderEntry &entry)
@@ -12,10 +12,9 @@ std::optional<std::string> entryClockZoneId(const FinderEntry &entry)
     return entry.ianaId;
 }
 
-std::optional<OffsetTimeline> entryClockTimeline(const FinderEntry &entry, std::int64_t fromSeconds,
-                                                 std::int64_t toSeconds)
+std::optional<OffsetTimeline> entryClockTimeline(const FinderEntry &entry, Instant from, Instant to)
 {
     if (entry.ianaId.empty())
         return std::nullopt;
-    return tzZoneTimeline(entry.ianaId, fromSeconds, toSeconds);
+    return tzZoneTimeline(entry.ianaId, from, to);
 }

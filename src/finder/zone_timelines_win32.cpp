@@ -5,7 +5,6 @@
 #include "finder/zone_timelines.h"
 
 #include "finder/icu_zones.h"
-#include "tz/civil.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 #include "zoneclock/record_span.h"
@@ -13,14 +12,14 @@
 
 #include <algorithm>
 
-std::optional<TzZoneReading> readTzZone(const std::string &zoneId, std::int64_t fromSeconds, std::int64_t toSeconds)
+std::optional<TzZoneReading> readTzZone(const std::string &zoneId, Instant from, Instant to)
 {
     // The zone files beside the program are the build machine's tzdata, newer than
     // ICU's copy; ICU answers for a zone they lack, without abbreviations (its own
     // names stand in).
-    if (auto read = readTzZoneFile(zoneId, fromSeconds, toSeconds))
+    if (auto read = readTzZoneFile(zoneId, from, to))
         return read;
-    auto offsets = icuZoneTimeline(zoneId, fromSeconds, toSeconds);
+    auto offsets = icuZoneTimeline(zoneId, from, to);
     if (!offsets)
         return std::nullopt;
     return TzZoneReading{std::move(*offsets), {}};
@@ -31,50 +30,46 @@ std::optional<std::string> entryClockZoneId(const FinderEntry &)
     return std::nullopt;
 }
 
-std::optional<OffsetTimeline> icuZoneTimeline(const std::string &zoneId, std::int64_t fromSeconds,
-                                              std::int64_t toSeconds)
+std::optional<OffsetTimeline> icuZoneTimeline(const std::string &zoneId, Instant from, Instant to)
 {
-    const auto spans = icu_zones::offsetsBetween(zoneId, fromSeconds, toSeconds);
+    const auto spans = icu_zones::offsetsBetween(zoneId, from, to);
     if (!spans)
         return std::nullopt;
     OffsetTimeline timeline;
-    for (const auto &[from, offset] : *spans)
-        appendOffset(timeline, std::max(from, fromSeconds), offset);
+    for (const auto &[start, offset] : *spans)
+        appendOffset(timeline, std::max(start, from), offset);
     return timeline;
 }
 
-std::optional<OffsetTimeline> entryClockTimeline(const FinderEntry &entry, std::int64_t fromSeconds,
-                                                 std::int64_t toSeconds)
+std::optional<OffsetTimeline> entryClockTimeline(const FinderEntry &entry, Instant from, Instant to)
 {
     ZoneRecordSource *source = zoneRecordSource();
     if (source == nullptr || entry.keyName.empty())
         return std::nullopt;
-    constexpr std::int64_t kDayMs = 86'400'000;
     OffsetTimeline timeline;
-    const std::int64_t endMs = clockMsFromUnixSeconds(toSeconds);
-    for (std::int64_t ms = clockMsFromUnixSeconds(fromSeconds); ms < endMs;) {
-        const auto span = source->recordAround(entry.keyName, ms);
-        if (!span || span->validUntilMs <= ms)
+    for (Instant at = from; at < to;) {
+        const auto span = source->recordAround(entry.keyName, at);
+        if (!span || span->validUntil <= at)
             return std::nullopt;
-        const std::int64_t stop = std::min(span->validUntilMs, endMs);
+        const Instant stop = std::min(span->validUntil, to);
         // The record's own changes within its span, read as the clock reads them.
-        std::vector<std::int64_t> starts{ms};
-        const std::int64_t lastYear = civil::yearOfDay(civil::floorDiv(stop, kDayMs));
-        for (std::int64_t year = civil::yearOfDay(civil::floorDiv(ms, kDayMs)); year <= lastYear; ++year)
+        std::vector<Instant> starts{at};
+        const std::int64_t lastYear = DecodeDateTime(DateTimeOf(stop)).year;
+        for (std::int64_t year = DecodeDateTime(DateTimeOf(at)).year; year <= lastYear; ++year)
             if (const auto changes = RuleChangesInYear(span->info, year))
-                for (const std::int64_t change : {changes->toDaylightMs, changes->toStandardMs})
-                    if (change > ms && change < stop)
+                for (const Instant change : {changes->toDaylight, changes->toStandard})
+                    if (change > at && change < stop)
                         starts.push_back(change);
         std::sort(starts.begin(), starts.end());
         starts.push_back(stop);
         for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
             // Asked in the middle of each stretch, clear of any rounding at its edges.
-            const std::int64_t middle = starts[i] + (starts[i + 1] - starts[i]) / 2;
-            const int biasMinutes = ZoneBiasAt(span->info, FromMilliseconds(middle));
+            const Instant middle = starts[i] + (starts[i + 1] - starts[i]) / 2;
+            const int biasMinutes = ZoneBiasAt(span->info, middle);
             // The record's bias is minutes west (UTC = local + bias); the timeline's seconds east.
-            appendOffset(timeline, unixSecondsFromClockMs(starts[i]), -biasMinutes * 60);
+            appendOffset(timeline, starts[i], -biasMinutes * 60);
         }
-        ms = stop;
+        at = stop;
     }
     return timeline;
 }

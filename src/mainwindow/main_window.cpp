@@ -374,12 +374,12 @@ void TForm1::StartPlaceFinder()
 {
     FinderOptions options{};
     options.language = QLocale().name().toStdString();
-    // Seconds since 1970 of the clocks' own instant: a place is offered under a zone
-    // only if the two keep the same time from now to a year on.
-    options.nowUtcSeconds = NowUnixSeconds();
+    // The clocks' own instant: a place is offered under a zone only if the two keep
+    // the same time from now to a year on.
+    options.now = NowInstant();
     options.withPlaces = true;
     options.localeDir = userdirs::placeNamesFolder(files::programDir());
-    m_placeFinder = PlaceFinderBuild{options.nowUtcSeconds, zoneDataGeneration()};
+    m_placeFinder = PlaceFinderBuild{options.now, zoneDataGeneration()};
     ListBox1->buildFinderInBackground(options);
 }
 
@@ -396,10 +396,10 @@ void TForm1::refreshPlaceFinder()
 {
     if (!m_placeFinder)
         return;
-    constexpr std::int64_t kDaySeconds = 86400;
-    const std::int64_t now = NowUnixSeconds();
-    if (zoneDataGeneration() != m_placeFinder->generation ||
-        std::abs(now - m_placeFinder->fromUtcSeconds) >= kDaySeconds)
+    constexpr std::chrono::hours kDay{24};
+    const Instant now = NowInstant();
+    if (zoneDataGeneration() != m_placeFinder->generation || now - m_placeFinder->from >= kDay ||
+        m_placeFinder->from - now >= kDay)
         StartPlaceFinder();
 }
 
@@ -508,7 +508,7 @@ void TForm1::Exit1Click()
 // time on screen never come from two different seconds or days.
 void TForm1::Timer1Timer()
 {
-    const TDateTime utc = ShownMoment ? *ShownMoment : NowUtc();
+    const TDateTime utc = ShownMoment ? DateTimeOf(*ShownMoment) : NowUtc();
     Label20->setCaption(qs(dateTimeText(utc, Formats)));
     Label17->setCaption(qs(WeekdayName(utc)));
 

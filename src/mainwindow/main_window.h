@@ -88,7 +88,7 @@ public:
     int EditSlot = 0;
     // The instant the clocks show instead of now, while the user looks at another
     // moment; never written anywhere.
-    std::optional<TDateTime> ShownMoment;
+    std::optional<Instant> ShownMoment;
     // The locale's formats; re-read, with the weekday names, when the system's
     // settings change.
     FormatSettings Formats;
@@ -245,7 +245,7 @@ private:
     std::optional<MomentNote> m_momentNote;
     std::string momentNoteText() const;
     bool m_inFold = false;                    // a repeated time is shown
-    std::array<TDateTime, 2> m_foldInstants{}; // its first and second instants
+    std::array<Instant, 2> m_foldInstants{}; // its first and second instants
     int m_wheelRest = 0;
 
     std::optional<std::string> m_programDirGiven;
@@ -256,7 +256,7 @@ private:
     class ZoneRowDelegate *m_rowDelegate = nullptr;
     // What the finder that knows places was last built for.
     struct PlaceFinderBuild {
-        std::int64_t fromUtcSeconds;
+        Instant from;
         std::uint64_t generation;
     };
     std::optional<PlaceFinderBuild> m_placeFinder;

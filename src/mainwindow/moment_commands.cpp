@@ -242,7 +242,7 @@ std::string TForm1::ShowMomentIn(int slot, const std::string &typed)
         return moment.error;
     const CalendarFields &f = *moment.local;
     const TDateTime local = EncodeDateTime(f.year, f.month, f.day, f.hour, f.minute, f.second);
-    const LocalReading reading = ReadLocalTime(local, [&zone](TDateTime utc) {
+    const LocalReading reading = ReadLocalTime(local, [&zone](Instant utc) {
         return -ZoneBiasAt(SlotRecordAt(zone, utc), utc);
     });
 
@@ -252,7 +252,7 @@ std::string TForm1::ShowMomentIn(int slot, const std::string &typed)
     if (reading.kind != LocalReading::Kind::Exact)
         m_momentNote = MomentNote{reading.kind == LocalReading::Kind::Gap, local, zone.DisplayName,
                                   reading.clockBefore, reading.clockAfter,
-                                  reading.utc + (reading.clockAfter - reading.changeUtc)};
+                                  DateTimeOf(reading.utc) + (reading.clockAfter - DateTimeOf(reading.changeUtc))};
     if (reading.kind == LocalReading::Kind::Fold) {
         m_inFold = true;
         m_foldInstants = {reading.utc, *reading.later};
@@ -268,7 +268,7 @@ void TForm1::ShowOtherFold()
 {
     if (!ShownMoment || !m_inFold)
         return;
-    const bool showingFirst = ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
+    const bool showingFirst = *ShownMoment == m_foldInstants[0];
     ShownMoment = m_foldInstants[showingFirst ? 1 : 0];
     Timer1Timer();
 }
@@ -294,7 +294,7 @@ void TForm1::ScrubMoment(std::int64_t ms)
     // A moved moment is one instant: whatever the fold's choice was is behind it.
     m_inFold = false;
     m_momentNote.reset();
-    ShownMoment = FromMilliseconds(ToMilliseconds(*ShownMoment) + ms);
+    *ShownMoment += std::chrono::milliseconds{ms};
     Timer1Timer();
 }
 
@@ -302,7 +302,7 @@ void TForm1::ScrubMoment(std::int64_t ms)
 // and the bar below the clocks with how far it is from now and the way back.
 void TForm1::showMomentState()
 {
-    const std::int64_t fromNow = ToMilliseconds(*ShownMoment) - ToMilliseconds(NowUtc());
+    const std::int64_t fromNow = (*ShownMoment - NowInstant()).count();
     const std::string distance = momentDistanceText(fromNow);
     //: The window's caption while the clocks show another moment: %1 how far it is from now ("in 2 days 3 hours")
     setWindowTitle(tr("Horizel \u2014 not now: %1").arg(qs(distance)));
@@ -319,7 +319,7 @@ void TForm1::showMomentState()
     }
     OtherFoldButton->setVisible(m_inFold);
     if (m_inFold) {
-        const bool showingFirst = ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
+        const bool showingFirst = *ShownMoment == m_foldInstants[0];
         if (showingFirst)
             //: A button while a time that occurs twice is shown as its first: show its second
             OtherFoldButton->setText(tr("Show the Second"));
@@ -341,7 +341,7 @@ std::string TForm1::momentNoteText() const
         return tr("%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.")
             .arg(time, qs(note.zone), date, before, after, qs(clockText(note.shown, Formats)))
             .toStdString();
-    const bool showingFirst = ShownMoment && ToMilliseconds(*ShownMoment) == ToMilliseconds(m_foldInstants[0]);
+    const bool showingFirst = ShownMoment && *ShownMoment == m_foldInstants[0];
     QString text;
     if (showingFirst)
         //: A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back

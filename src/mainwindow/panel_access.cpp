@@ -44,7 +44,8 @@ QString TForm1::slotRelation(int slot)
     if (!slotHasZone(slot))
         return tr("No zone chosen");
     const TDateTime utc = NowUtc();
-    const bool daylight = ZoneInDaylightAt(SlotRecordAt(Slots[slot], utc), utc);
+    const Instant at = InstantOf(utc);
+    const bool daylight = ZoneInDaylightAt(SlotRecordAt(Slots[slot], at), at);
     // The machine's own clock at the same instant, by the same arithmetic.
     const TDateTime here = ZoneLocalTime(clockSource().machineZone(), utc);
     QString text = QString::fromStdString(zoneRelationText(ZoneLocalTime(Slots[slot], utc), here, daylight));

@@ -43,7 +43,7 @@ bool TForm1::ReadZoneNames()
     const bool english = isEnglishLanguage(language);
     SystemZoneRecords &records = systemZoneRecords();
     // Metazones as at the clocks' instant.
-    const ZoneNamesInLanguage inLanguage(language, NowUnixSeconds());
+    const ZoneNamesInLanguage inLanguage(language, NowInstant());
     std::vector<std::string> names;
     names.reserve(entries.size());
     for (const FinderEntry &entry : entries) {

@@ -5,13 +5,16 @@
 // afford it.
 //
 // Day numbers count from 30 December 1899 (day 0, a Saturday), the day the clock's
-// date values start from. The time zone files count from 1 January 1970; the
+// date values start from; an Instant becomes that count of milliseconds in one place
+// (msFromDay0). The time zone files count from 1 January 1970; the
 // `unix` functions take and give that count, over the same arithmetic.
 //
 // <chrono>'s year_month_day keeps years within +-32767, and hostile zone files and
 // far instants reach beyond that, so days and dates are converted here in 64-bit
 // integers (the same algorithm <chrono> uses); weekdays and the time of day are
 // <chrono>'s own.
+
+#include "tz/instant.h"
 
 #include <chrono>
 #include <cstdint>
@@ -197,7 +200,27 @@ constexpr CalendarFields fieldsFromMilliseconds(std::int64_t ms)
                           weekdayOfDays(days) + 1};
 }
 
+// An instant as the calendar counts: milliseconds from day 0, kept within +-9e18 so
+// that a far instant shifted by any bias still fits; and back.
+constexpr std::int64_t kUnixEpochMs = kUnixEpochDay * kMsPerDay;
+constexpr std::int64_t kDay0MsLimit = 9'000'000'000'000'000'000;
+constexpr std::int64_t msFromDay0(Instant t)
+{
+    const std::int64_t ms = unixMillisecondsOf(t);
+    if (ms >= kDay0MsLimit - kUnixEpochMs)
+        return kDay0MsLimit;
+    if (ms <= -kDay0MsLimit - kUnixEpochMs)
+        return -kDay0MsLimit;
+    return ms + kUnixEpochMs;
+}
+constexpr Instant instantOfMsFromDay0(std::int64_t ms)
+{
+    return Instant{std::chrono::milliseconds{ms - kUnixEpochMs}};
+}
+
 static_assert(yearStartDay(1900) == 2 && yearStartDay(1970) == kUnixEpochDay);
+static_assert(msFromDay0(Instant{}) == kUnixEpochMs && instantOfMsFromDay0(kUnixEpochMs) == Instant{} &&
+              msFromDay0(kFarFuture) == kDay0MsLimit && msFromDay0(kFarPast) == -kDay0MsLimit);
 static_assert(yearOfDay(1) == 1899 && yearOfDay(2) == 1900 && yearOfDay(-693'593) == 1 &&
               yearOfDay(-693'594) == 0);
 static_assert(yearStartDayFrom1(1900) == 2 && yearStartDayFrom1(1) == static_cast<std::uint64_t>(-693'593));

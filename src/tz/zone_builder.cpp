@@ -59,15 +59,18 @@ YearView viewYear(const std::vector<OffsetSpan> &spans, std::int64_t year)
     std::int64_t from = v.start;
     for (std::size_t i = 1; i < spans.size(); ++i) {
         const OffsetSpan &s = spans[i];
-        const std::int64_t wall = s.fromSeconds + spans[i - 1].offsetSeconds;
+        // The year's record is stated in the file's whole seconds, as its timeline
+        // was built.
+        const std::int64_t at = unixSecondsOf(s.from);
+        const std::int64_t wall = at + spans[i - 1].offsetSeconds;
         if (wall < v.start) {
             current = i;
             continue;
         }
         if (wall >= v.end)
             break;
-        v.changes.push_back(Change{s.fromSeconds, spans[i - 1].offsetSeconds, s.offsetSeconds});
-        const std::int64_t to = std::clamp(s.fromSeconds, v.start, v.end);
+        v.changes.push_back(Change{at, spans[i - 1].offsetSeconds, s.offsetSeconds});
+        const std::int64_t to = std::clamp(at, v.start, v.end);
         if (to > from)
             segment(from, to, current);
         from = std::max(from, to);
@@ -295,7 +298,8 @@ std::optional<BuiltZone> buildFromParsed(const TzifZone &zone, int year, std::op
     const std::int64_t yearStart = civil::unixDaysFromDate(year, 1, 1) * kSecondsPerDay;
     const std::int64_t yearEnd = civil::unixDaysFromDate(std::int64_t{year} + 1, 1, 1) * kSecondsPerDay;
     const std::optional<ZoneTimeline> timeline =
-        ZoneTimeline::build(zone, yearStart - kYearMarginSeconds, yearEnd + kYearMarginSeconds);
+        ZoneTimeline::build(zone, instantOfUnixSeconds(yearStart - kYearMarginSeconds),
+                            instantOfUnixSeconds(yearEnd + kYearMarginSeconds));
     if (!timeline)
         return std::nullopt;
     const std::optional<PosixTz> &footer = timeline->footer();

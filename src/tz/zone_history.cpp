@@ -46,14 +46,14 @@ std::vector<FooterEvent> footerEvents(const PosixTz &footer, std::int64_t firstY
 void ZoneTimeline::append(const OffsetSpan &s)
 {
     // Several changes at one instant: only the last one is ever in force.
-    while (!m_spans.empty() && m_spans.back().fromSeconds == s.fromSeconds)
+    while (!m_spans.empty() && m_spans.back().from == s.from)
         m_spans.pop_back();
     if (!m_spans.empty() && m_spans.back().offsetSeconds == s.offsetSeconds)
         return;
     m_spans.push_back(s);
 }
 
-void ZoneTimeline::footerSpanAt(std::int64_t from, bool daylight, bool appendIt)
+void ZoneTimeline::footerSpanAt(Instant from, bool daylight, bool appendIt)
 {
     const OffsetSpan s = daylight ? OffsetSpan{from, m_footer->daylightOffsetSeconds, true, kFooterDaylight}
                                   : OffsetSpan{from, m_footer->standardOffsetSeconds, false, kFooterStandard};
@@ -73,17 +73,16 @@ const std::string &ZoneTimeline::abbreviation(const TzifZone &zone, std::size_t 
     return zone.types[static_cast<std::size_t>(name)].abbreviation;
 }
 
-std::optional<ZoneTimeline> ZoneTimeline::build(const TzifZone &zone, std::int64_t fromSeconds,
-                                                std::int64_t toSeconds)
+std::optional<ZoneTimeline> ZoneTimeline::build(const TzifZone &zone, Instant from, Instant to)
 {
     // Built in place and returned by that one name: nothing is moved on the way out.
     std::optional<ZoneTimeline> timeline(std::in_place);
-    if (!timeline->fill(zone, fromSeconds, toSeconds))
+    if (!timeline->fill(zone, from, to))
         timeline.reset();
     return timeline;
 }
 
-bool ZoneTimeline::fill(const TzifZone &zone, std::int64_t fromSeconds, std::int64_t toSeconds)
+bool ZoneTimeline::fill(const TzifZone &zone, Instant from, Instant to)
 {
     if (zone.types.empty() || zone.transitionTypes.size() != zone.transitionTimes.size())
         return false;
@@ -96,34 +95,38 @@ bool ZoneTimeline::fill(const TzifZone &zone, std::int64_t fromSeconds, std::int
             return false;
     }
     const std::optional<PosixTz> &footer = m_footer;
+    // The file counts whole seconds: a change at or before `from` is one at or before
+    // its second, one before `to` is one before the second `to` reaches into.
+    const std::int64_t fromSeconds = unixSecondsOf(from);
+    const std::int64_t toSeconds = unixSecondsOf(std::chrono::ceil<std::chrono::seconds>(to));
 
     const auto &times = zone.transitionTimes;
     const bool hasTransitions = !times.empty();
     const std::int64_t lastTransition = hasTransitions ? times.back() : std::numeric_limits<std::int64_t>::min();
-    auto typeSpan = [&](std::size_t typeIndex, std::int64_t from) {
+    auto typeSpan = [&](std::size_t typeIndex, Instant start) {
         const TzifType &t = zone.types[typeIndex];
-        append(OffsetSpan{from, t.utcOffsetSeconds, t.isDst, static_cast<std::int16_t>(typeIndex)});
+        append(OffsetSpan{start, t.utcOffsetSeconds, t.isDst, static_cast<std::int16_t>(typeIndex)});
     };
 
-    // In force at fromSeconds: the last transition at or before it, else the first type.
+    // In force at `from`: the last transition at or before it, else the first type.
     const auto next = std::upper_bound(times.begin(), times.end(), fromSeconds);
     const auto k = static_cast<std::size_t>(next - times.begin());
     if (k == 0 && !(footer && !hasTransitions))
-        typeSpan(0, fromSeconds);
+        typeSpan(0, from);
     else if (k > 0)
-        typeSpan(zone.transitionTypes[k - 1], fromSeconds);
+        typeSpan(zone.transitionTypes[k - 1], from);
     for (std::size_t i = k; i < times.size() && times[i] < toSeconds; ++i)
-        typeSpan(zone.transitionTypes[i], times[i]);
+        typeSpan(zone.transitionTypes[i], instantOfUnixSeconds(times[i]));
 
     if (!footer)
         return true;
     if (!hasTransitions && !footer->hasDst) {
-        footerSpanAt(fromSeconds, false, false);
+        footerSpanAt(from, false, false);
         return true;
     }
     // Past the last transition the footer rules: the years whose changes can fall
     // in the window, and one more where none of them is early enough to say what
-    // holds at fromSeconds.
+    // holds at `from`.
     const std::int64_t footerFrom = std::max(fromSeconds, lastTransition);
     if (footerFrom >= toSeconds)
         return true;
@@ -137,21 +140,20 @@ bool ZoneTimeline::fill(const TzifZone &zone, std::int64_t fromSeconds, std::int
             continue;
         if (e.at <= fromSeconds) {
             // Before the window: it only says what holds at its start.
-            if (m_spans.empty() || m_spans.back().fromSeconds == fromSeconds)
-                footerSpanAt(fromSeconds, e.toDaylight, false);
+            if (m_spans.empty() || m_spans.back().from == from)
+                footerSpanAt(from, e.toDaylight, false);
             continue;
         }
-        footerSpanAt(e.at, e.toDaylight, true);
+        footerSpanAt(instantOfUnixSeconds(e.at), e.toDaylight, true);
     }
     if (m_spans.empty()) // a footer without daylight time and no transition in reach
-        footerSpanAt(fromSeconds, false, false);
+        footerSpanAt(from, false, false);
     return true;
 }
 
-std::optional<std::vector<OffsetSpan>> ZoneOffsetsBetween(const TzifZone &zone, std::int64_t fromSeconds,
-                                                          std::int64_t toSeconds)
+std::optional<std::vector<OffsetSpan>> ZoneOffsetsBetween(const TzifZone &zone, Instant from, Instant to)
 {
-    std::optional<ZoneTimeline> timeline = ZoneTimeline::build(zone, fromSeconds, toSeconds);
+    std::optional<ZoneTimeline> timeline = ZoneTimeline::build(zone, from, to);
     if (!timeline)
         return std::nullopt;
     return std::move(*timeline).takeSpans();

@@ -3,9 +3,10 @@
 // and, past the file's last one, its POSIX footer. Built here and only here; the
 // year's record and the spans the clocks follow are both read off it.
 //
-// Times are seconds since the Unix epoch and offsets seconds east of UTC, as the
-// zone file holds them.
+// Its times are Instants; the file's counts of seconds become them here. Offsets
+// are seconds east of UTC, as the file holds them.
 
+#include "tz/instant.h"
 #include "tz/posix_tz.h"
 #include "tz/tzif.h"
 
@@ -15,7 +16,7 @@
 #include <vector>
 
 struct OffsetSpan {
-    std::int64_t fromSeconds;   // this offset holds from here to the next span's start
+    Instant from;               // this offset holds from here to the next span's start
     std::int32_t offsetSeconds; // east of UTC
     bool isDst;
     std::int16_t name = 0; // whose abbreviation it is: see ZoneTimeline::abbreviation
@@ -23,12 +24,10 @@ struct OffsetSpan {
 
 class ZoneTimeline {
 public:
-    // The timeline over [fromSeconds, toSeconds): the first span starts at
-    // fromSeconds, each further one where the offset changes. A change of name or
+    // The timeline over [from, to): the first span starts at from, each further one where the offset changes. A change of name or
     // daylight flag that keeps the offset is no change: the clock does not move.
     // Empty when the zone's footer is malformed or its types are inconsistent.
-    static std::optional<ZoneTimeline> build(const TzifZone &zone, std::int64_t fromSeconds,
-                                             std::int64_t toSeconds);
+    static std::optional<ZoneTimeline> build(const TzifZone &zone, Instant from, Instant to);
 
     const std::vector<OffsetSpan> &spans() const { return m_spans; }
     std::vector<OffsetSpan> takeSpans() && { return std::move(m_spans); }
@@ -43,14 +42,13 @@ private:
     static constexpr std::int16_t kFooterStandard = -1;
     static constexpr std::int16_t kFooterDaylight = -2;
 
-    bool fill(const TzifZone &zone, std::int64_t fromSeconds, std::int64_t toSeconds);
+    bool fill(const TzifZone &zone, Instant from, Instant to);
     void append(const OffsetSpan &s);
-    void footerSpanAt(std::int64_t from, bool daylight, bool append);
+    void footerSpanAt(Instant from, bool daylight, bool append);
 
     std::vector<OffsetSpan> m_spans;
     std::optional<PosixTz> m_footer;
 };
 
 // The timeline's spans alone, as the clocks follow them.
-std::optional<std::vector<OffsetSpan>> ZoneOffsetsBetween(const TzifZone &zone, std::int64_t fromSeconds,
-                                                          std::int64_t toSeconds);
+std::optional<std::vector<OffsetSpan>> ZoneOffsetsBetween(const TzifZone &zone, Instant from, Instant to);

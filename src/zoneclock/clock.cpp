@@ -22,10 +22,7 @@ std::array<std::string, 7> &weekdayTable()
 
 class SystemClockSource final : public ClockSource {
 public:
-    TDateTime utcNow() override
-    {
-        return FromMilliseconds(utcMillisecondsSinceEpoch() + civil::kUnixEpochDay * kMsPerDay);
-    }
+    Instant utcNow() override { return Instant{std::chrono::milliseconds{utcMillisecondsSinceEpoch()}}; }
 
     TDateTime localNow() override
     {
@@ -119,7 +116,7 @@ struct LatestChange {
 
 win::TIME_ZONE_INFORMATION ClockSource::machineZone()
 {
-    return machineZoneAt(unixSecondsFromClockMs(ToMilliseconds(utcNow())));
+    return machineZoneAt(utcNow());
 }
 
 ClockSource &clockSource()
@@ -139,12 +136,13 @@ void setWeekdayNames(const std::array<std::string, 7> &names)
     weekdayTable() = names;
 }
 
-bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)
+bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, Instant utc)
 {
     if (!ruleMonthValid(zone.DaylightDate) || !ruleMonthValid(zone.StandardDate))
         return false;
 
-    std::int64_t t = ToMilliseconds(utc);
+    // The rules are worked out on the calendar's own count, from day 0.
+    std::int64_t t = civil::msFromDay0(utc);
     // UTC = local + bias. DaylightDate is read on the standard clock, StandardDate
     // on the daylight clock: each change is written in the time in force before it.
     const std::int64_t toDaylightShift =
@@ -189,10 +187,10 @@ std::optional<RuleChanges> RuleChangesInYear(const win::TIME_ZONE_INFORMATION &z
         return std::nullopt;
     const YearFrame frame{civil::yearStartDay(year), civil::isLeapYear(year)};
     return RuleChanges{
-        ruleLocalMs(zone.DaylightDate, frame) +
-            (static_cast<std::int64_t>(zone.Bias) + zone.StandardBias) * kMsPerMinute,
-        ruleLocalMs(zone.StandardDate, frame) +
-            (static_cast<std::int64_t>(zone.Bias) + zone.DaylightBias) * kMsPerMinute};
+        civil::instantOfMsFromDay0(ruleLocalMs(zone.DaylightDate, frame) +
+                                   (static_cast<std::int64_t>(zone.Bias) + zone.StandardBias) * kMsPerMinute),
+        civil::instantOfMsFromDay0(ruleLocalMs(zone.StandardDate, frame) +
+                                   (static_cast<std::int64_t>(zone.Bias) + zone.DaylightBias) * kMsPerMinute)};
 }
 
 namespace {
@@ -204,7 +202,7 @@ int addBias(win::LONG a, win::LONG b)
 }
 } // namespace
 
-int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)
+int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, Instant utc)
 {
     if (ZoneInDaylightAt(zone, utc))
         return addBias(zone.Bias, zone.DaylightBias);
@@ -215,22 +213,22 @@ int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)
 
 TDateTime NowUtc()
 {
-    return clockSource().utcNow();
+    return DateTimeOf(clockSource().utcNow());
 }
 
-std::int64_t NowUnixSeconds()
+Instant NowInstant()
 {
-    return unixSecondsFromClockMs(ToMilliseconds(NowUtc()));
+    return clockSource().utcNow();
 }
 
 bool ZoneInDaylight(const win::TIME_ZONE_INFORMATION &zone)
 {
-    return ZoneInDaylightAt(zone, NowUtc());
+    return ZoneInDaylightAt(zone, NowInstant());
 }
 
 int CurrentZoneBias(const win::TIME_ZONE_INFORMATION &zone)
 {
-    return ZoneBiasAt(zone, NowUtc());
+    return ZoneBiasAt(zone, NowInstant());
 }
 
 int CurrentLocalBias()
@@ -240,7 +238,7 @@ int CurrentLocalBias()
 
 TDateTime ZoneLocalTime(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)
 {
-    return utc - ZoneBiasAt(zone, utc) / kMinutesPerDay;
+    return utc - ZoneBiasAt(zone, InstantOf(utc)) / kMinutesPerDay;
 }
 
 std::string WeekdayName(TDateTime t)

@@ -21,7 +21,7 @@
 class ClockSource {
 public:
     virtual ~ClockSource() = default;
-    virtual TDateTime utcNow() = 0;                        // the system's UTC clock
+    virtual Instant utcNow() = 0;                          // the system's UTC clock
     virtual TDateTime localNow() = 0;                      // win::GetLocalTime
     // GetTimeZoneInformation: by default the machine's own zone as it stands at
     // utcNow(), so that a source that fakes only the clocks still sees that year's.
@@ -42,24 +42,25 @@ void setWeekdayNames(const std::array<std::string, 7> &names);
 // everything else of that one instant (below), so that no two of its texts come
 // from different seconds; it uses none of the others.
 TDateTime NowUtc();
-// NowUtc in whole seconds since 1970, as the zone files and the finder count time.
-std::int64_t NowUnixSeconds();
+// The same present as the engine counts it.
+Instant NowInstant();
 bool ZoneInDaylight(const win::TIME_ZONE_INFORMATION &zone);
 int CurrentZoneBias(const win::TIME_ZONE_INFORMATION &zone);
 int CurrentLocalBias(); // of the machine's zone
 
-// Instant-taking forms, as the clock tick uses the first two.
-// utc shifted by the zone's effective bias in force at that instant.
+// Instant-taking forms: the tick's two, on its date values; utc shifted by the
+// zone's effective bias in force at that instant, and the weekday's name.
 TDateTime ZoneLocalTime(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
 std::string WeekdayName(TDateTime t);
-bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
-int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc);
+// The daylight decision and the effective bias at an instant, which the tick's
+// ZoneLocalTime, the records' proof and the moments typed all rest on.
+bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, Instant utc);
+int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, Instant utc);
 
-// The UTC instants, in milliseconds since 30 December 1899, at which a record's two
-// rules fire in `year` (1900 and later), as ZoneInDaylightAt applies them. Empty
-// for a record without both rules.
+// The instants at which a record's two rules fire in `year` (1900 and later), as
+// ZoneInDaylightAt applies them. Empty for a record without both rules.
 struct RuleChanges {
-    std::int64_t toDaylightMs;
-    std::int64_t toStandardMs;
+    Instant toDaylight;
+    Instant toStandard;
 };
 std::optional<RuleChanges> RuleChangesInYear(const win::TIME_ZONE_INFORMATION &zone, std::int64_t year);

@@ -1,4 +1,4 @@
-// TDateTime: conversions to milliseconds, calendar fields and Unix time.
+// TDateTime: calendar fields, and the instant a date value stands for.
 #include "zoneclock/datetime.h"
 
 #include "tz/civil.h"
@@ -9,32 +9,44 @@
 // A TDateTime is read linearly on both sides of day 0: -0.25 is 29 December 1899
 // 18:00, so that shifting a value by a bias moves it by exactly that much.
 
-std::int64_t ToMilliseconds(TDateTime t)
+namespace {
+
+// Whole milliseconds since 30 December 1899, rounded to nearest, kept within the
+// calendar's count (civil::msFromDay0).
+std::int64_t millisecondsOf(TDateTime t)
 {
     const double ms = std::round(t * static_cast<double>(kMsPerDay));
-    // Keep nonsense values (NaN, far beyond any calendar) inside the integer range.
-    constexpr double kLimit = 9.0e18;
+    constexpr auto kLimit = static_cast<double>(civil::kDay0MsLimit);
     if (std::isnan(ms))
         return 0;
     if (ms >= kLimit)
-        return static_cast<std::int64_t>(kLimit);
+        return civil::kDay0MsLimit;
     if (ms <= -kLimit)
-        return -static_cast<std::int64_t>(kLimit);
+        return -civil::kDay0MsLimit;
     return static_cast<std::int64_t>(ms);
 }
 
-TDateTime FromMilliseconds(std::int64_t ms)
+} // namespace
+
+Instant InstantOf(TDateTime t)
+{
+    return civil::instantOfMsFromDay0(millisecondsOf(t));
+}
+
+TDateTime DateTimeOf(Instant t)
 {
     // Whole days and the remainder apart, so that large day counts keep their
-    // millisecond exactly as far as a double can.
+    // millisecond exactly as far as a double can, and no count overflows.
+    const std::int64_t ms = unixMillisecondsOf(t);
     const std::int64_t days = civil::floorDiv(ms, kMsPerDay);
     const std::int64_t rem = ms - days * kMsPerDay;
-    return static_cast<double>(days) + static_cast<double>(rem) / static_cast<double>(kMsPerDay);
+    return static_cast<double>(days + civil::kUnixEpochDay) +
+           static_cast<double>(rem) / static_cast<double>(kMsPerDay);
 }
 
 CalendarFields DecodeDateTime(TDateTime t)
 {
-    return civil::fieldsFromMilliseconds(ToMilliseconds(t));
+    return civil::fieldsFromMilliseconds(millisecondsOf(t));
 }
 
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
@@ -54,21 +66,7 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 
 int DayOfWeek(TDateTime t)
 {
-    const std::int64_t days = civil::floorDiv(ToMilliseconds(t), kMsPerDay);
+    const std::int64_t days = civil::floorDiv(millisecondsOf(t), kMsPerDay);
     return civil::weekdayOfDays(days) + 1;
 }
 
-namespace {
-constexpr double kUnixEpochDays = civil::kUnixEpochDay; // 1 January 1970 as a TDateTime
-constexpr double kSecondsPerDay = 86400.0;
-} // namespace
-
-TDateTime FromUnixSeconds(double seconds)
-{
-    return seconds / kSecondsPerDay + kUnixEpochDays;
-}
-
-double ToUnixSeconds(TDateTime t)
-{
-    return (t - kUnixEpochDays) * kSecondsPerDay;
-}

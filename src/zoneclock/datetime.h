@@ -1,7 +1,10 @@
 #pragma once
 // TDateTime: days since 30 December 1899 as a double, the fraction being the time of day.
+// The clock's texts and the operations the panels use are in it; the engine beneath
+// counts in Instants, and the two meet here.
 
 #include "tz/civil.h"
+#include "tz/instant.h"
 
 #include <cstdint>
 
@@ -20,9 +23,9 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute 
                          int second = 0, int millisecond = 0);
 // Weekday number 1 (Sunday) .. 7 (Saturday), after millisecond rounding.
 int DayOfWeek(TDateTime t);
-// Whole milliseconds since 30 December 1899, rounded to nearest.
-std::int64_t ToMilliseconds(TDateTime t);
-TDateTime FromMilliseconds(std::int64_t ms);
-// Conversions to and from seconds since the Unix epoch (1 January 1970, UTC).
-TDateTime FromUnixSeconds(double seconds);
-double ToUnixSeconds(TDateTime t);
+// The instant a date value stands for, rounded to the nearest millisecond as its
+// calendar fields are; a nonsense value (NaN, far beyond any calendar) stays within
+// what an Instant holds. And the date value of an instant, exact to the millisecond
+// as far as a double holds it.
+Instant InstantOf(TDateTime t);
+TDateTime DateTimeOf(Instant t);

@@ -15,17 +15,18 @@ struct LocalReading {
         Fold,  // it occurs twice: read as the first, the second in `later`
     };
     Kind kind = Kind::Exact;
-    TDateTime utc = 0;              // the instant read
-    std::optional<TDateTime> later; // Fold: the second instant with that local time
+    Instant utc{};                // the instant read
+    std::optional<Instant> later; // Fold: the second instant with that local time
     // Gap and Fold: the change the local time falls on: its instant, and what the
     // zone's clock reads just before it and at it (02:00 and 03:00 for a spring
-    // change in New York, 02:00 and 01:00 for its autumn one).
-    TDateTime changeUtc = 0;
+    // change in New York, 02:00 and 01:00 for its autumn one), wall-clock readings
+    // as `local` is.
+    Instant changeUtc{};
     TDateTime clockBefore = 0, clockAfter = 0;
 };
 
 // The zone's offset east of UTC, in minutes, in force at a UTC instant.
-using OffsetAt = std::function<int(TDateTime utc)>;
+using OffsetAt = std::function<int(Instant utc)>;
 
 // What the local time `local` (a wall-clock reading of the zone) is as an instant.
 // Offsets are looked at over a day and a half either side, so every change that

@@ -2,7 +2,6 @@
 #include "zoneclock/machine_zone.h"
 
 #include "platform/system_clock.h"
-#include "tz/civil.h"
 #include "tz/machine_zone.h"
 #include "tz/zone_history.h"
 #include "zoneclock/record_span.h"
@@ -11,7 +10,7 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsPerYear = 366 * 86'400;
+constexpr std::chrono::seconds kReach{2 * 366 * 86'400}; // two years either side
 
 void storeName(win::WCHAR (&field)[32], const std::string &text)
 {
@@ -28,17 +27,15 @@ void storeName(win::WCHAR (&field)[32], const std::string &text)
 // The abbreviation of the first span within the record's stretch that keeps
 // `offsetSeconds`; that of the span at `t` when none does.
 const std::string &nameOf(const ZoneTimeline &timeline, const TzifZone &zone, const ZoneRecordSpan &span,
-                          std::int32_t offsetSeconds, std::int64_t t)
+                          std::int32_t offsetSeconds, Instant t)
 {
     const std::vector<OffsetSpan> &spans = timeline.spans();
-    const std::int64_t from = unixSecondsFromClockMs(span.validFromMs);
-    const std::int64_t until = unixSecondsFromClockMs(span.validUntilMs);
     std::size_t at = 0;
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        const std::int64_t end = i + 1 < spans.size() ? spans[i + 1].fromSeconds : until;
-        if (spans[i].fromSeconds <= t)
+        const Instant end = i + 1 < spans.size() ? spans[i + 1].from : span.validUntil;
+        if (spans[i].from <= t)
             at = i;
-        if (end > from && spans[i].fromSeconds < until && spans[i].offsetSeconds == offsetSeconds)
+        if (end > span.validFrom && spans[i].from < span.validUntil && spans[i].offsetSeconds == offsetSeconds)
             return timeline.abbreviation(zone, i);
     }
     return timeline.abbreviation(zone, at);
@@ -53,7 +50,7 @@ struct Held {
 
 // The record around `t`: the span the clocks would hold, named after the zone's
 // abbreviations; UTC when the machine names no usable zone.
-void rebuild(Held &h, std::int64_t t)
+void rebuild(Held &h, Instant t)
 {
     h.span = FixedOffsetRecord(0);
     storeName(h.span.info.StandardName, "UTC");
@@ -61,11 +58,11 @@ void rebuild(Held &h, std::int64_t t)
     h.valid = true;
     if (!h.zone)
         return;
-    const std::int64_t until = t + 2 * kSecondsPerYear;
-    const auto timeline = ZoneTimeline::build(*h.zone, t - 2 * kSecondsPerYear, until);
+    const Instant until = t + kReach;
+    const auto timeline = ZoneTimeline::build(*h.zone, t - kReach, until);
     if (!timeline || timeline->spans().empty())
         return;
-    h.span = RecordAround(timeline->spans(), until, clockMsFromUnixSeconds(t));
+    h.span = RecordAround(timeline->spans(), until, t);
     const win::TIME_ZONE_INFORMATION &info = h.span.info;
     const std::int32_t standard = -info.Bias * 60;
     const std::string standardName = nameOf(*timeline, *h.zone, h.span, standard, t);
@@ -79,23 +76,24 @@ void rebuild(Held &h, std::int64_t t)
 
 } // namespace
 
-win::TIME_ZONE_INFORMATION machineZoneAt(std::int64_t unixSeconds)
+win::TIME_ZONE_INFORMATION machineZoneAt(Instant now)
 {
     static Held h;
     const std::lock_guard<std::mutex> guard(h.lock);
-    const std::int64_t ms = clockMsFromUnixSeconds(unixSeconds);
+    // The record is the one of the second `now` falls in, as the zone files count.
+    now = std::chrono::floor<std::chrono::seconds>(now);
     std::shared_ptr<const TzifZone> zone = machineTzifZone();
-    if (h.valid && zone == h.zone && h.span.contains(ms))
+    if (h.valid && zone == h.zone && h.span.contains(now))
         return h.span.info;
     // Leaving the span is when a zone file updated on disk is looked for.
     if (h.valid && zone == h.zone)
         zone = machineTzifZone(true);
     h.zone = std::move(zone);
-    rebuild(h, unixSeconds);
+    rebuild(h, now);
     return h.span.info;
 }
 
 void win::GetTimeZoneInformation(TIME_ZONE_INFORMATION *info)
 {
-    *info = machineZoneAt(civil::floorDiv(utcMillisecondsSinceEpoch(), 1000));
+    *info = machineZoneAt(Instant{std::chrono::milliseconds{utcMillisecondsSinceEpoch()}});
 }

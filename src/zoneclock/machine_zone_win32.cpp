@@ -3,7 +3,7 @@
 
 #include "platform/machine_zone.h"
 
-win::TIME_ZONE_INFORMATION machineZoneAt(std::int64_t)
+win::TIME_ZONE_INFORMATION machineZoneAt(Instant)
 {
     return systemZoneRecord();
 }

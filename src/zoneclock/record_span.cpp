@@ -7,14 +7,11 @@
 #include "zoneclock/datetime.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86'400;
-constexpr std::int64_t kFarPast = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kFarFuture = std::numeric_limits<std::int64_t>::max();
 
 // Offsets east in seconds become biases west in minutes here, and only here.
 int biasMinutes(std::int32_t offsetSeconds) { return -static_cast<int>(civil::floorDiv(offsetSeconds, 60)); }
@@ -22,10 +19,11 @@ int biasMinutes(std::int32_t offsetSeconds) { return -static_cast<int>(civil::fl
 bool wholeMinute(std::int32_t offsetSeconds) { return offsetSeconds % 60 == 0; }
 
 // A change as a calendar-day rule of its own year (wYear not 0), at the wall-clock
-// time of the clock in force before it.
-win::SYSTEMTIME calendarRule(std::int64_t atSeconds, std::int32_t clockOffsetSeconds)
+// time of the clock in force before it. Changes fall on whole seconds, as the zone
+// files count.
+win::SYSTEMTIME calendarRule(Instant at, std::int32_t clockOffsetSeconds)
 {
-    const std::int64_t wall = atSeconds + clockOffsetSeconds;
+    const std::int64_t wall = unixSecondsOf(at) + clockOffsetSeconds;
     const std::int64_t days = civil::floorDiv(wall, kSecondsPerDay);
     const std::int64_t second = wall - days * kSecondsPerDay;
     const civil::Date d = civil::dateFromUnixDays(days);
@@ -42,22 +40,19 @@ win::SYSTEMTIME calendarRule(std::int64_t atSeconds, std::int32_t clockOffsetSec
 
 class Builder {
 public:
-    Builder(const std::vector<OffsetSpan> &offsets, std::int64_t untilSeconds, std::int64_t t)
-        : m_spans(offsets), m_untilSeconds(untilSeconds), m_t(t)
+    Builder(const std::vector<OffsetSpan> &offsets, Instant until, Instant t)
+        : m_spans(offsets), m_until(until), m_t(t)
     {
     }
 
-    // Span i: [startMs(i), endMs(i)).
-    std::int64_t startMs(std::size_t i) const { return clockMsFromUnixSeconds(m_spans[i].fromSeconds); }
-    std::int64_t endMs(std::size_t i) const
-    {
-        return clockMsFromUnixSeconds(i + 1 < m_spans.size() ? m_spans[i + 1].fromSeconds : m_untilSeconds);
-    }
+    // Span i: [start(i), end(i)).
+    Instant start(std::size_t i) const { return m_spans[i].from; }
+    Instant end(std::size_t i) const { return i + 1 < m_spans.size() ? m_spans[i + 1].from : m_until; }
 
-    std::size_t spanAt(std::int64_t ms) const
+    std::size_t spanAt(Instant t) const
     {
         std::size_t i = 0;
-        while (i + 1 < m_spans.size() && startMs(i + 1) <= ms)
+        while (i + 1 < m_spans.size() && start(i + 1) <= t)
             ++i;
         return i;
     }
@@ -66,8 +61,8 @@ public:
     {
         ZoneRecordSpan r;
         r.info.Bias = biasMinutes(m_spans[i].offsetSeconds);
-        r.validFromMs = startMs(i);
-        r.validUntilMs = endMs(i);
+        r.validFrom = start(i);
+        r.validUntil = end(i);
         return r;
     }
 
@@ -92,34 +87,34 @@ public:
         r.info.Bias = biasMinutes(standard);
         r.info.DaylightBias = -(daylight - standard) / 60;
         // DaylightDate is read on the standard clock, StandardDate on the daylight one.
-        r.info.DaylightDate = calendarRule(m_spans[dst].fromSeconds, standard);
-        r.info.StandardDate = calendarRule(m_spans[dst + 1].fromSeconds, daylight);
-        if (!prove(r.info, a, a + 1, r.validFromMs, r.validUntilMs))
+        r.info.DaylightDate = calendarRule(m_spans[dst].from, standard);
+        r.info.StandardDate = calendarRule(m_spans[dst + 1].from, daylight);
+        if (!prove(r.info, a, a + 1, r.validFrom, r.validUntil))
             return std::nullopt;
         return r;
     }
 
 private:
-    // Narrows [startMs(a), endMs(b)) to the part around t where the record's clock
+    // Narrows [start(a), end(b)) to the part around t where the record's clock
     // equals the zone's: both change at the same instants and agree after each.
-    bool prove(const win::TIME_ZONE_INFORMATION &info, std::size_t a, std::size_t b, std::int64_t &lo,
-               std::int64_t &hi) const
+    bool prove(const win::TIME_ZONE_INFORMATION &info, std::size_t a, std::size_t b, Instant &lo,
+               Instant &hi) const
     {
-        lo = startMs(a);
-        hi = endMs(b);
-        std::vector<std::int64_t> zoneChanges;
+        lo = start(a);
+        hi = end(b);
+        std::vector<Instant> zoneChanges;
         for (std::size_t i = a + 1; i <= b; ++i)
-            zoneChanges.push_back(startMs(i));
-        std::vector<std::int64_t> recordChanges;
-        const std::int64_t firstYear = DecodeDateTime(FromMilliseconds(lo)).year - 1;
-        const std::int64_t lastYear = DecodeDateTime(FromMilliseconds(hi)).year + 1;
+            zoneChanges.push_back(start(i));
+        std::vector<Instant> recordChanges;
+        const std::int64_t firstYear = DecodeDateTime(DateTimeOf(lo)).year - 1;
+        const std::int64_t lastYear = DecodeDateTime(DateTimeOf(hi)).year + 1;
         for (std::int64_t y = firstYear; y <= lastYear; ++y) {
             if (const auto c = RuleChangesInYear(info, y)) {
-                recordChanges.push_back(c->toDaylightMs);
-                recordChanges.push_back(c->toStandardMs);
+                recordChanges.push_back(c->toDaylight);
+                recordChanges.push_back(c->toStandard);
             }
         }
-        auto cut = [&](std::int64_t at) {
+        auto cut = [&](Instant at) {
             if (at <= lo || at >= hi)
                 return;
             if (at <= m_t)
@@ -127,58 +122,47 @@ private:
             else
                 hi = at;
         };
-        auto contains = [](const std::vector<std::int64_t> &v, std::int64_t x) {
+        auto contains = [](const std::vector<Instant> &v, Instant x) {
             return std::find(v.begin(), v.end(), x) != v.end();
         };
-        for (const std::int64_t c : recordChanges)
+        for (const Instant c : recordChanges)
             if (!contains(zoneChanges, c))
                 cut(c);
-        for (const std::int64_t c : zoneChanges)
+        for (const Instant c : zoneChanges)
             if (!contains(recordChanges, c))
                 cut(c);
         if (m_t < lo || m_t >= hi)
             return false;
-        auto agreesAt = [&](std::int64_t ms) {
-            return ZoneBiasAt(info, FromMilliseconds(ms)) == biasMinutes(m_spans[spanAt(ms)].offsetSeconds);
+        auto agreesAt = [&](Instant t) {
+            return ZoneBiasAt(info, t) == biasMinutes(m_spans[spanAt(t)].offsetSeconds);
         };
         if (!agreesAt(lo))
             return false;
-        for (const std::int64_t c : zoneChanges)
+        for (const Instant c : zoneChanges)
             if (c > lo && c < hi && !agreesAt(c))
                 return false;
         return true;
     }
 
     const std::vector<OffsetSpan> &m_spans;
-    std::int64_t m_untilSeconds;
-    std::int64_t m_t;
+    Instant m_until;
+    Instant m_t;
 };
 
 } // namespace
 
-std::int64_t clockMsFromUnixSeconds(std::int64_t unixSeconds)
+ZoneRecordSpan RecordAround(const std::vector<OffsetSpan> &offsets, Instant until, Instant utc)
 {
-    return (unixSeconds + civil::kUnixEpochDay * kSecondsPerDay) * 1000;
-}
-
-std::int64_t unixSecondsFromClockMs(std::int64_t clockMs)
-{
-    return civil::floorDiv(clockMs, 1000) - civil::kUnixEpochDay * kSecondsPerDay;
-}
-
-ZoneRecordSpan RecordAround(const std::vector<OffsetSpan> &offsets, std::int64_t untilSeconds,
-                            std::int64_t utcMs)
-{
-    const Builder builder(offsets, untilSeconds, utcMs);
-    const std::size_t i = builder.spanAt(utcMs);
-    // The candidates that hold at utcMs; the one that lasts longest wins, so that the
+    const Builder builder(offsets, until, utc);
+    const std::size_t i = builder.spanAt(utc);
+    // The candidates that hold at utc; the one that lasts longest wins, so that the
     // clock rebuilds as seldom as it can, and a pair of rules wins over the bare
     // offset where both last as long, since it also tells daylight time apart.
     ZoneRecordSpan best = builder.fixed(i);
     auto consider = [&](const std::optional<ZoneRecordSpan> &r) {
-        if (r && r->contains(utcMs) &&
-            (r->validUntilMs > best.validUntilMs ||
-             (r->validUntilMs == best.validUntilMs && r->validFromMs <= best.validFromMs)))
+        if (r && r->contains(utc) &&
+            (r->validUntil > best.validUntil ||
+             (r->validUntil == best.validUntil && r->validFrom <= best.validFrom)))
             best = *r;
     };
     consider(builder.pair(i));
@@ -191,7 +175,7 @@ ZoneRecordSpan FixedOffsetRecord(int offsetMinutesEast)
 {
     ZoneRecordSpan r;
     r.info.Bias = -offsetMinutesEast;
-    r.validFromMs = kFarPast;
-    r.validUntilMs = kFarFuture;
+    r.validFrom = kFarPast;
+    r.validUntil = kFarFuture;
     return r;
 }

@@ -21,15 +21,14 @@ ZoneRecordSource *zoneRecordSource() { return installedSource(); }
 
 void setZoneRecordSource(ZoneRecordSource *source) { installedSource() = source; }
 
-const win::TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, TDateTime utc)
+const win::TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, Instant utc)
 {
     ZoneRecordSource *source = zoneRecordSource();
     if (slot.KeyName.empty() || source == nullptr)
         return slot.ZoneInfo;
     FollowedRecord &f = slot.Followed;
-    const std::int64_t ms = ToMilliseconds(utc);
     const std::uint64_t generation = source->generation();
-    if (f.built && f.generation == generation && f.span.contains(ms) && f.keyName == slot.KeyName &&
+    if (f.built && f.generation == generation && f.span.contains(utc) && f.keyName == slot.KeyName &&
         SameZoneInfo(f.boundRecord, slot.ZoneInfo))
         return f.span.info;
 
@@ -37,7 +36,7 @@ const win::TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, TDateTime utc)
     f.keyName = slot.KeyName;
     f.boundRecord = slot.ZoneInfo;
     f.generation = generation;
-    if (auto span = source->recordAround(slot.KeyName, ms)) {
+    if (auto span = source->recordAround(slot.KeyName, utc)) {
         f.span = *span;
         // The names stay the catalogue's: only the clock's arithmetic changes.
         std::memcpy(f.span.info.StandardName, slot.ZoneInfo.StandardName, sizeof f.span.info.StandardName);
@@ -52,5 +51,5 @@ const win::TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, TDateTime utc)
 
 TDateTime ZoneLocalTime(TZoneSlot &slot, TDateTime utc)
 {
-    return ZoneLocalTime(SlotRecordAt(slot, utc), utc);
+    return ZoneLocalTime(SlotRecordAt(slot, InstantOf(utc)), utc);
 }

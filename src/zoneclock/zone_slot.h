@@ -16,9 +16,9 @@
 class ZoneRecordSource {
 public:
     virtual ~ZoneRecordSource() = default;
-    // The record of zone `keyName` exact at utcMs (milliseconds since 30 December
-    // 1899), with its span; empty for a name the source does not know.
-    virtual std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, std::int64_t utcMs) = 0;
+    // The record of zone `keyName` exact at utc, with its span; empty for a name the
+    // source does not know.
+    virtual std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, Instant utc) = 0;
     // A number that changes whenever the zone database on disk has changed. Called
     // at every tick: a source looks at the disk only every few seconds.
     virtual std::uint64_t generation() = 0;
@@ -50,6 +50,6 @@ struct TZoneSlot {
 // The record exact at utc for the slot's zone: ZoneInfo itself when the slot has no
 // key name or the source does not know it, else the followed record, rebuilt first
 // when utc lies outside its span, the database changed or the slot was rebound.
-const win::TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, TDateTime utc);
+const win::TIME_ZONE_INFORMATION &SlotRecordAt(TZoneSlot &slot, Instant utc);
 // The slot zone's local time at utc, as ZoneLocalTime gives it for that record.
 TDateTime ZoneLocalTime(TZoneSlot &slot, TDateTime utc);

@@ -3,6 +3,7 @@
 // of instants between; and the catalogue's own record of each zone for last year,
 // this year and next, at both sides of every change of its year and every half hour.
 
+#include "support/instants.h"
 #include "support/system_tz.h"
 #include "catalog/tz_database_fill.h"
 #include "catalog/zone_records.h"
@@ -41,13 +42,13 @@ TEST(Accuracy, EveryZoneAtBothSidesOfEveryChangeFrom1970Through2099)
         ASSERT_TRUE(bytes) << "no zone file";
         const auto zone = ParseTzif(*bytes);
         ASSERT_TRUE(zone);
-        const auto spans = ZoneOffsetsBetween(*zone, from, until);
+        const auto spans = ZoneOffsetsBetween(*zone, instantOfUnixSeconds(from), instantOfUnixSeconds(until));
         ASSERT_TRUE(spans);
 
         std::vector<std::int64_t> instants;
         for (std::size_t i = 1; i < spans->size(); ++i) {
-            instants.push_back((*spans)[i].fromSeconds - 1);
-            instants.push_back((*spans)[i].fromSeconds);
+            instants.push_back(unixSecondsOf((*spans)[i].from) - 1);
+            instants.push_back(unixSecondsOf((*spans)[i].from));
         }
         changes += static_cast<long>(spans->size()) - 1;
         // About weekly between, at a different time of day each time.
@@ -66,7 +67,7 @@ TEST(Accuracy, EveryZoneAtBothSidesOfEveryChangeFrom1970Through2099)
             const long want = systemtz::offsetAt(t);
             if (want % 60 != 0)
                 continue; // a record counts whole minutes
-            const TDateTime utc = FromMilliseconds(clockMsFromUnixSeconds(t));
+            const Instant utc = instantOfUnixSeconds(t);
             const long got = -60L * ZoneBiasAt(SlotRecordAt(slot, utc), utc);
             ++checked;
             if (got != want) {
@@ -146,7 +147,7 @@ TEST_F(StoredRecords, EveryZoneAgreesAtEveryChangeAndEveryHalfHourOfLastYearThis
                 if (system.tm_gmtoff % 60 != 0)
                     continue; // a record counts whole minutes
                 const DecodedDateTime ours =
-                    DecodeDateTime(ZoneLocalTime(info, FromMilliseconds(clockMsFromUnixSeconds(t))));
+                    DecodeDateTime(ZoneLocalTime(info, dateTimeAt(t)));
                 ++checked;
                 if (ours.year != system.tm_year + 1900 || ours.month != system.tm_mon + 1 ||
                     ours.day != system.tm_mday || ours.hour != system.tm_hour || ours.minute != system.tm_min ||

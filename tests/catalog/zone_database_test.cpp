@@ -123,7 +123,7 @@ TEST_F(SystemDatabase, StartUpFillsTheYearOfTheLocalClock)
     const PinnedZones pinned;
     struct Clock : ClockSource {
         TDateTime utc = 0, local = 0;
-        TDateTime utcNow() override { return utc; }
+        Instant utcNow() override { return InstantOf(utc); }
         TDateTime localNow() override { return local; }
         win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
         std::string weekdayName(int) override { return {}; }

@@ -72,13 +72,15 @@ TEST(ZoneListingArgs, AcceptsNothingOrOneStrictInstant)
     }
     const auto parsed = ParseZoneListingArgs({"--at", "2024-02-29T23:59:59Z"});
     ASSERT_TRUE(parsed && parsed->at);
-    EXPECT_EQ(ToMilliseconds(*parsed->at), ToMilliseconds(EncodeDateTime(2024, 2, 29, 23, 59, 59)));
+    EXPECT_EQ(*parsed->at, InstantOf(EncodeDateTime(2024, 2, 29, 23, 59, 59)));
+    EXPECT_FALSE(parsed->localAt);
     EXPECT_FALSE(ParseZoneListingArgs({})->at);
     EXPECT_FALSE(ParseZoneListingArgs({})->help);
     EXPECT_TRUE(ParseZoneListingArgs({"--help"})->help);
     const auto local = ParseZoneListingArgs({"--in", "Asia/Tokyo", "--at", "2026-03-08 02:30"});
-    ASSERT_TRUE(local && local->at);
-    EXPECT_EQ(ToMilliseconds(*local->at), ToMilliseconds(EncodeDateTime(2026, 3, 8, 2, 30)));
+    ASSERT_TRUE(local && local->localAt);
+    EXPECT_EQ(InstantOf(*local->localAt), InstantOf(EncodeDateTime(2026, 3, 8, 2, 30)));
+    EXPECT_FALSE(local->at);
     EXPECT_EQ(local->in, "Asia/Tokyo");
 }
 
@@ -87,13 +89,13 @@ TEST(ZoneListingLine, LocalTimeBiasAndDaylightState)
     // Central European rules: last Sunday of March 02:00 to last Sunday of October 03:00.
     win::TIME_ZONE_INFORMATION cet = teststore::record(-60);
     EXPECT_EQ(ZoneListingLine(50, "W. Europe Standard Time", "(UTC+01:00) Berlin", cet,
-                              EncodeDateTime(2024, 7, 1, 12, 0, 0)),
+                              InstantOf(EncodeDateTime(2024, 7, 1, 12, 0, 0))),
               "50\tW. Europe Standard Time\t(UTC+01:00) Berlin\t2024-07-01 14:00:00\t-120\tD");
-    EXPECT_EQ(ZoneListingLine(0, "K", "D", cet, EncodeDateTime(2024, 12, 31, 23, 30, 5)),
+    EXPECT_EQ(ZoneListingLine(0, "K", "D", cet, InstantOf(EncodeDateTime(2024, 12, 31, 23, 30, 5))),
               "0\tK\tD\t2025-01-01 00:30:05\t-60\tS");
     const win::TIME_ZONE_INFORMATION westOfUtc = teststore::record(570, false);
     EXPECT_EQ(ZoneListingLine(4, "Marquesas", "(UTC-09:30) Marquesas", westOfUtc,
-                              EncodeDateTime(2024, 1, 1, 5, 0, 0)),
+                              InstantOf(EncodeDateTime(2024, 1, 1, 5, 0, 0))),
               "4\tMarquesas\t(UTC-09:30) Marquesas\t2023-12-31 19:30:00\t570\tS");
 }
 
@@ -117,7 +119,7 @@ TEST_F(ZoneListingOfTheDatabase, EachZoneFromTheRecordOfTheInstantAndMissingFile
     TzDatabaseRecords records;
 
     // 11 February 2027: Ramadan, +00, though the year's record knows only one period.
-    const std::string listing = ListZones(EncodeDateTime(2027, 2, 11, 12), records);
+    const std::string listing = ListZones(InstantOf(EncodeDateTime(2027, 2, 11, 12)), records);
     DestroyZoneCatalog();
     fs::remove_all(dir);
     auto lineOf = [&](const std::string &key) {
@@ -209,7 +211,7 @@ TEST_F(LocalTimeInTheListing, ATimeThatOccursOnceNeverOrTwiceIsReadAndSaidSo)
     };
     for (const auto &c : cases) {
         const ListingMoment moment = ReadListingLocalTime(eastern, c.local, records);
-        EXPECT_EQ(ToMilliseconds(moment.utc), ToMilliseconds(c.utc)) << c.note;
+        EXPECT_EQ(moment.utc, InstantOf(c.utc)) << c.note;
         EXPECT_EQ(moment.note, c.note);
     }
 }

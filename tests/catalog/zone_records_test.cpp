@@ -23,7 +23,7 @@ std::int64_t at(int year, int month, int day, int hour = 0, int minute = 0, int 
     return civil::unixDaysFromDate(year, month, day) * 86'400 + hour * 3600 + minute * 60 + second;
 }
 
-TDateTime instant(std::int64_t unixSeconds) { return FromMilliseconds(clockMsFromUnixSeconds(unixSeconds)); }
+Instant instant(std::int64_t unixSeconds) { return instantOfUnixSeconds(unixSeconds); }
 
 // A monotonic clock the test moves by hand.
 struct ManualClock {
@@ -92,7 +92,7 @@ TEST_F(ZoneRecordsTest, ChangeAt2400HappensAtMidnightToTheMillisecond)
     TZoneSlot slot = slotOf("Pacific SA Standard Time");
     const std::int64_t change = at(2027, 4, 4, 3); // 24:00 -03 on Saturday 3 April
     ASSERT_NE(systemtz::offsetAt(change - 1), systemtz::offsetAt(change));
-    const TDateTime justBefore = FromMilliseconds(clockMsFromUnixSeconds(change) - 1);
+    const Instant justBefore = instant(change) - std::chrono::milliseconds{1};
     EXPECT_EQ(-ZoneBiasAt(SlotRecordAt(slot, justBefore), justBefore) * 60L, systemtz::offsetAt(change - 1));
     EXPECT_EQ(offsetOf(slot, change), systemtz::offsetAt(change));
 }
@@ -159,7 +159,7 @@ TEST_F(ZoneRecordsTest, WhatIsNoZoneFileIsADamagedZoneNeverAWait)
 
 TEST_F(ZoneRecordsTest, UnknownKeyNameHasNoRecord)
 {
-    EXPECT_FALSE(records.recordAround("Nowhere Standard Time", clockMsFromUnixSeconds(at(2027, 1, 1))));
+    EXPECT_FALSE(records.recordAround("Nowhere Standard Time", instant(at(2027, 1, 1))));
     EXPECT_FALSE(records.zoneFileMissing("Nowhere Standard Time"));
     EXPECT_EQ(records.ianaIdOf("India Standard Time"), "Asia/Kolkata");
 }

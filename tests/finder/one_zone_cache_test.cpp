@@ -27,10 +27,10 @@ TEST(OneZoneCache, RecordsFillMachineZoneAndFinderParseAZoneFileOnce)
     fs::copy_file(fs::path(test_support::pinnedZoneDir()) / "Europe/Berlin", dir.path() + "Europe/Berlin");
     const test_support::ScopedEnvVar tzdir("TZDIR", dir.path());
     const test_support::ScopedEnvVar tz("TZ", "Europe/Berlin");
-    const std::int64_t summer2026 = 1'782'000'000; // July 2026
+    const Instant summer2026 = instantOfUnixSeconds(1'782'000'000); // July 2026
 
     TzDatabaseRecords records([] { return std::chrono::steady_clock::time_point{}; });
-    const auto span = records.recordAround("W. Europe Standard Time", clockMsFromUnixSeconds(summer2026));
+    const auto span = records.recordAround("W. Europe Standard Time", summer2026);
     ASSERT_TRUE(span);
     EXPECT_EQ(span->info.Bias, -60);
     const auto built = BuildZoneRecord("Europe/Berlin", 2026, 60);
@@ -38,7 +38,8 @@ TEST(OneZoneCache, RecordsFillMachineZoneAndFinderParseAZoneFileOnce)
     EXPECT_EQ(machineZoneAt(summer2026).Bias, -60);
     // The finder is built on a worker thread while the window ticks.
     std::optional<OffsetTimeline> timeline;
-    std::thread finder([&] { timeline = tzZoneTimeline("Europe/Berlin", summer2026, summer2026 + 86'400); });
+    std::thread finder(
+        [&] { timeline = tzZoneTimeline("Europe/Berlin", summer2026, summer2026 + std::chrono::hours{24}); });
     finder.join();
     ASSERT_TRUE(timeline);
     EXPECT_EQ(timeline->front().second, 7200);

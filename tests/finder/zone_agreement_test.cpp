@@ -9,9 +9,9 @@
 
 namespace {
 
-std::int64_t at(int year, int month, int day)
+Instant at(int year, int month, int day)
 {
-    return civil::unixDaysFromDate(year, month, day) * 86'400;
+    return instantOfUnixSeconds(civil::unixDaysFromDate(year, month, day) * 86'400);
 }
 
 constexpr int kOmsk = 0, kDhaka = 1;
@@ -45,7 +45,7 @@ TEST(ZoneFinderAgreement, APlaceIsOfferedOnlyUnderAnEntryThatShowsItsTimeAllYear
     const test_support::PinnedZones pinned;
     struct Case {
         const char *what;
-        std::int64_t now;
+        Instant now;
         bool withDhaka;
         Names bishkek, almaty;
     } cases[] = {

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::int64_t kNow = civil::unixDaysFromDate(2026, 3, 1) * 86'400;
+const Instant kNow = instantOfUnixSeconds(civil::unixDaysFromDate(2026, 3, 1) * 86'400);
 
 std::vector<FinderEntry> catalogueEntries()
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::int64_t kAt = 1798761600; // 2027-01-01 00:00 UTC
+constexpr Instant kAt = instantOfUnixSeconds(1798761600); // 2027-01-01 00:00 UTC
 
 std::string nameOf(const char *keyName, const char *language)
 {
@@ -109,7 +109,7 @@ TEST(ZoneNamesInLanguage, TheFinderShowsTheTranslatedNameAndFindsBoth)
     entries[1].shownName = german;
     FinderOptions options{};
     options.language = "de_DE";
-    options.nowUtcSeconds = kAt;
+    options.now = kAt;
     options.withPlaces = false;
     const auto finder = ZoneFinder::build(entries, options);
 

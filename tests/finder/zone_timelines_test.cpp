@@ -11,15 +11,15 @@
 
 namespace {
 
-std::int64_t at(int year, int month, int day)
+Instant at(int year, int month, int day)
 {
-    return civil::unixDaysFromDate(year, month, day) * 86'400;
+    return instantOfUnixSeconds(civil::unixDaysFromDate(year, month, day) * 86'400);
 }
 
 TEST(ZoneTimelines, IcuKeepsTheOffsetsOfTheZoneFiles)
 {
     const test_support::PinnedZones pinned;
-    const std::int64_t from = at(2025, 2, 1), to = at(2026, 2, 1);
+    const Instant from = at(2025, 2, 1), to = at(2026, 2, 1);
     for (const char *zone : {"America/New_York", "Europe/Berlin", "Europe/Dublin", "Australia/Lord_Howe",
                              "Pacific/Chatham", "Asia/Kolkata", "Asia/Kathmandu"}) {
         SCOPED_TRACE(zone);

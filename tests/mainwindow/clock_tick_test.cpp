@@ -176,9 +176,9 @@ namespace {
 // read it twice across a boundary would show two seconds, or two days, at once.
 class SteppingClock : public FixedClock {
 public:
-    TDateTime utcNow() override
+    Instant utcNow() override
     {
-        const TDateTime t = now + double(reads) / double(kMsPerDay);
+        const Instant t = InstantOf(now) + std::chrono::milliseconds{reads};
         ++reads;
         return t;
     }

@@ -68,7 +68,7 @@ inline void buildCatalogue()
 class FixedClock : public ClockSource {
 public:
     TDateTime now = EncodeDateTime(2024, 3, 5, 0, 30, 15);
-    TDateTime utcNow() override { return now; }
+    Instant utcNow() override { return InstantOf(now); }
     TDateTime localNow() override { return now; }
     win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
     std::string weekdayName(int dayOfWeek) override

@@ -84,7 +84,7 @@ protected:
     std::string listingNote(const std::string &keyName)
     {
         TzDatabaseRecords records;
-        const std::string listing = ListZones(clock.now, records);
+        const std::string listing = ListZones(InstantOf(clock.now), records);
         const auto at = listing.find('\t' + keyName + '\t');
         if (at == std::string::npos)
             return "(not listed)";

@@ -53,7 +53,7 @@ TEST_F(ZoneFollowingTest, PanelsFollowTheZonesAcrossNewYearAndAJump)
     const std::time_t ticks[] = {1798761599 /* 2026-12-31 23:59:59 */, 1798761600, 1802311200 /* 2027-02-11 */,
                                  1803261600 /* 2027-02-22 */, 1824372000 /* 2027-10-24 */};
     for (const std::time_t t : ticks) {
-        clock.now = FromUnixSeconds(double(t));
+        clock.now = DateTimeOf(instantOfUnixSeconds(t));
         f.Timer1Timer();
         for (int n = 0; n < 4; ++n) {
             SCOPED_TRACE(bound[n].zone);

@@ -26,7 +26,7 @@ std::shared_ptr<const ZoneFinder> finderWithNewYorkAtFive()
     entries[5] = {"(UTC-05:00) Eastern Time (US & Canada)", "America/New_York", "Eastern Standard Time"};
     FinderOptions options{};
     options.language = "en";
-    options.nowUtcSeconds = 1709598615; // 2024-03-05 00:30:15 UTC, the tests' clock
+    options.now = instantOfUnixSeconds(1709598615); // 2024-03-05 00:30:15 UTC, the tests' clock
     return ZoneFinder::build(entries, options);
 }
 

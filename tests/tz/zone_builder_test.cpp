@@ -1,6 +1,7 @@
 #include "tz/posix_tz.h"
 #include "tz/tzif.h"
 #include "tz/zone_builder.h"
+#include "support/instants.h"
 #include "support/system_tz.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
@@ -65,11 +66,9 @@ void expectRecordAgreesWithSystem(const win::TIME_ZONE_INFORMATION &info, const 
     for (std::int64_t t : instants) {
         if (t < checkedFrom)
             continue;
-        const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
-        const std::int64_t got = ToMilliseconds(ZoneLocalTime(info, utc));
-        const std::int64_t want =
-            ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
-        EXPECT_EQ(got, want) << zone << " at " << t << ": off by " << (got - want) / 60000 << " min";
+        const Instant got = test_support::wallClockAt(info, t);
+        const Instant want = instantOfUnixSeconds(t + systemtz::offsetAt(t));
+        EXPECT_EQ(got, want) << zone << " at " << t << ": off by " << (got - want).count() / 60000 << " min";
     }
 }
 
@@ -175,10 +174,7 @@ TEST(ZoneBuilder, YearWithOneChangeOnly)
     expectRule(built->info.StandardDate, {1, 4, 1, 0, 0, 0, 0}, "StandardDate");
     for (auto [t, offset] : {std::pair{1767225600 + 3600, 60}, {1775001599, 60}, {1775001600, 120},
                              {1798761599, 120}}) {
-        const double utc = FromUnixSeconds(t);
-        EXPECT_EQ(ToMilliseconds(ZoneLocalTime(built->info, utc)),
-                  ToMilliseconds(FromUnixSeconds(t + offset * 60)))
-            << t;
+        EXPECT_EQ(test_support::wallClockAt(built->info, t), instantOfUnixSeconds(t + offset * 60)) << t;
     }
 }
 
@@ -194,10 +190,9 @@ void expectSystemTimeEveryHalfHour(const win::TIME_ZONE_INFORMATION &info, std::
         instants.push_back(change);
     }
     for (std::int64_t t : instants) {
-        const TDateTime utc = FromUnixSeconds(static_cast<double>(t));
-        const std::int64_t got = ToMilliseconds(ZoneLocalTime(info, utc));
-        const std::int64_t want = ToMilliseconds(FromUnixSeconds(static_cast<double>(t + systemtz::offsetAt(t))));
-        ASSERT_EQ(got, want) << "at " << t << ": off by " << (got - want) / 60000 << " min";
+        const Instant got = test_support::wallClockAt(info, t);
+        const Instant want = instantOfUnixSeconds(t + systemtz::offsetAt(t));
+        ASSERT_EQ(got, want) << "at " << t << ": off by " << (got - want).count() / 60000 << " min";
     }
 }
 

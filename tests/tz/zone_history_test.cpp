@@ -11,9 +11,9 @@
 
 namespace {
 
-std::int64_t at(int year, int month, int day, int hour = 0)
+Instant at(int year, int month, int day, int hour = 0)
 {
-    return civil::unixDaysFromDate(year, month, day) * 86'400 + hour * 3600;
+    return instantOfUnixSeconds(civil::unixDaysFromDate(year, month, day) * 86'400 + hour * 3600);
 }
 
 TEST(ZoneHistory, AgreesWithTheCLibraryOverEveryWindow)
@@ -22,7 +22,7 @@ TEST(ZoneHistory, AgreesWithTheCLibraryOverEveryWindow)
     struct Case {
         const char *what;
         const char *zone;
-        std::int64_t from, to;
+        Instant from, to;
     } cases[] = {
         {"Asia/Colombo: +05:30, +06:30 and +06 in 1996", "Asia/Colombo", at(1995, 6, 1), at(1997, 6, 1)},
         {"Australia/Lord_Howe: standard offset moves in 1981", "Australia/Lord_Howe", at(1980, 1, 1), at(1982, 6, 1)},
@@ -45,14 +45,15 @@ TEST(ZoneHistory, AgreesWithTheCLibraryOverEveryWindow)
         ASSERT_FALSE(spans->empty());
 
         const systemtz::ScopedTz tz(c.zone);
-        EXPECT_EQ(spans->front().fromSeconds, c.from);
+        EXPECT_EQ(spans->front().from, c.from);
         std::vector<std::int64_t> starts;
         for (const OffsetSpan &s : *spans) {
-            EXPECT_EQ(s.offsetSeconds, systemtz::offsetAt(s.fromSeconds)) << s.fromSeconds;
-            if (s.fromSeconds != c.from)
-                starts.push_back(s.fromSeconds);
+            const std::int64_t from = unixSecondsOf(s.from);
+            EXPECT_EQ(s.offsetSeconds, systemtz::offsetAt(from)) << from;
+            if (s.from != c.from)
+                starts.push_back(from);
         }
-        EXPECT_EQ(starts, systemtz::offsetChanges(c.from, c.to));
+        EXPECT_EQ(starts, systemtz::offsetChanges(unixSecondsOf(c.from), unixSecondsOf(c.to)));
     }
 }
 
@@ -75,11 +76,43 @@ TEST(ZoneHistory, MalformedFooterIsRefused)
     TzifZone zone;
     zone.types.push_back({3600, false, "X"});
     zone.footer = "not a rule,";
-    EXPECT_FALSE(ZoneOffsetsBetween(zone, 0, 86'400));
+    EXPECT_FALSE(ZoneOffsetsBetween(zone, Instant{}, at(1970, 1, 2)));
     zone.footer.clear();
     zone.transitionTimes = {100};
     zone.transitionTypes = {5}; // no such type
-    EXPECT_FALSE(ZoneOffsetsBetween(zone, 0, 86'400));
+    EXPECT_FALSE(ZoneOffsetsBetween(zone, Instant{}, at(1970, 1, 2)));
+}
+
+// The clocks ask at any millisecond, the file counts whole seconds: a change at a
+// second belongs to a window that opens or closes within that second as it falls.
+TEST(ZoneHistory, AWindowBetweenWholeSecondsHoldsTheChangesWithinIt)
+{
+    using std::chrono::milliseconds;
+    const test_support::PinnedZones pinned;
+    const auto zone = ParseTzif(*readZoneFile(std::string(test_support::pinnedZoneDir()) + "Europe/Berlin"));
+    ASSERT_TRUE(zone);
+    const Instant change = at(2026, 3, 29, 1); // 01:00 UTC, to summer time
+    struct Case {
+        milliseconds from, to; // around the change
+        std::size_t spans;
+        std::int32_t firstOffset;
+    } cases[] = {
+        {milliseconds{-500}, milliseconds{500}, 2, 3600},  // the change inside
+        {milliseconds{-500}, milliseconds{0}, 1, 3600},    // it ends where the change begins
+        {milliseconds{-500}, milliseconds{1}, 2, 3600},    // one millisecond of summer time
+        {milliseconds{0}, milliseconds{500}, 1, 7200},     // it opens on the change
+        {milliseconds{1}, milliseconds{999}, 1, 7200},     // within the change's second
+        {milliseconds{-1}, milliseconds{-1} + milliseconds{1}, 1, 3600},
+    };
+    for (const Case &c : cases) {
+        const auto spans = ZoneOffsetsBetween(*zone, change + c.from, change + c.to);
+        ASSERT_TRUE(spans);
+        ASSERT_EQ(spans->size(), c.spans) << c.from.count() << " " << c.to.count();
+        EXPECT_EQ(spans->front().from, change + c.from);
+        EXPECT_EQ(spans->front().offsetSeconds, c.firstOffset);
+        if (c.spans == 2)
+            EXPECT_EQ((*spans)[1].from, change);
+    }
 }
 
 } // namespace

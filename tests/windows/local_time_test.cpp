@@ -157,8 +157,8 @@ TEST_F(SlotsAgainstWindows, EverySlotAgreesWithWindowsHourByHourAcrossNewYear)
         for (std::int64_t t = newYear - 15 * 3600; t <= newYear + 15 * 3600; t += 1800) {
             const auto windows = windowsLocalTime(keyName, t);
             ASSERT_TRUE(windows);
-            const TDateTime local = ZoneLocalTime(slot, FromUnixSeconds(double(t)));
-            EXPECT_EQ(std::llround(ToUnixSeconds(local)), windows->localUnixSeconds)
+            const TDateTime local = ZoneLocalTime(slot, DateTimeOf(instantOfUnixSeconds(t)));
+            EXPECT_EQ(unixSecondsOf(InstantOf(local)), windows->localUnixSeconds)
                 << slot.KeyName << " at " << isoInstant(t);
             ++compared;
         }
@@ -174,7 +174,7 @@ TEST_F(SlotsAgainstWindows, TheRecordsStandStillWithoutATimeZoneUpdate)
     EXPECT_EQ(records.generation(), before);
     EXPECT_EQ(records.zoneFileState("W. Europe Standard Time"), SystemZoneRecords::FileState::Read);
     EXPECT_EQ(records.ianaIdOf("W. Europe Standard Time"), "Europe/Berlin");
-    EXPECT_FALSE(records.recordAround("No Such Standard Time", 0));
+    EXPECT_FALSE(records.recordAround("No Such Standard Time", Instant{}));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST(ScratchRegistry, ASlotFollowsAChangeOfTheRegistrysZoneData)
     slot.KeyName = "W. Europe Standard Time";
     const TDateTime july = EncodeDateTime(currentYear(), 7, 1, 12);
     const auto biasInJuly = [&] {
-        const win::TIME_ZONE_INFORMATION &record = SlotRecordAt(slot, july);
+        const win::TIME_ZONE_INFORMATION &record = SlotRecordAt(slot, InstantOf(july));
         return record.Bias + record.DaylightBias;
     };
     const int before = biasInJuly();

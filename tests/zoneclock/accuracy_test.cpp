@@ -1,6 +1,7 @@
 // Every zone the program lists, built for the current and the next year, against
 // the system tz database at every half hour of the zone's year.
 
+#include "support/instants.h"
 #include "support/system_tz.h"
 #include "platform/system_clock.h"
 #include "tz/zone_builder.h"
@@ -62,7 +63,7 @@ std::vector<ListedZone> listedZones()
 int currentYear()
 {
     const DecodedDateTime now =
-        DecodeDateTime(FromUnixSeconds(static_cast<double>(utcMillisecondsSinceEpoch() / 1000)));
+        DecodeDateTime(DateTimeOf(Instant{std::chrono::milliseconds{utcMillisecondsSinceEpoch()}}));
     return now.year;
 }
 
@@ -104,8 +105,8 @@ YearResult compareYear(const win::TIME_ZONE_INFORMATION &info, const std::string
         const auto after = std::upper_bound(changes.begin(), changes.end(), t) - changes.begin();
         const long offset =
             t >= to ? systemtz::offsetAt(t) : (after == 0 ? initialOffset : offsetAfter[after - 1]);
-        const std::int64_t got = ToMilliseconds(ZoneLocalTime(info, FromUnixSeconds(static_cast<double>(t))));
-        const std::int64_t want = ToMilliseconds(FromUnixSeconds(static_cast<double>(t + offset)));
+        const Instant got = test_support::wallClockAt(info, t);
+        const Instant want = instantOfUnixSeconds(t + offset);
         ++r.checked;
         if (got != want && r.mismatches++ == 0)
             r.firstMismatch = t;

@@ -14,7 +14,7 @@ public:
     TDateTime utc = 0;
     TDateTime local = 0;
     win::TIME_ZONE_INFORMATION machine;
-    TDateTime utcNow() override { return utc; }
+    Instant utcNow() override { return InstantOf(utc); }
     TDateTime localNow() override { return local; }
     win::TIME_ZONE_INFORMATION machineZone() override { return machine; }
     std::string weekdayName(int dayOfWeek) override { return "day" + std::to_string(dayOfWeek); }
@@ -67,7 +67,7 @@ TDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 
 TDateTime msBefore(TDateTime t)
 {
-    return FromMilliseconds(ToMilliseconds(t) - 1);
+    return DateTimeOf(InstantOf(t) - std::chrono::milliseconds{1});
 }
 
 struct DaylightCase {
@@ -125,11 +125,11 @@ TEST_F(ClockTest, DaylightFollowsEachZonesRulesAtTheExactMillisecond)
         {"fixed 1950, summer", &kFixedDates, at(1950, 7, 1), true},
     };
     for (const DaylightCase &c : cases) {
-        EXPECT_EQ(ZoneInDaylightAt(*c.zone, c.utc), c.daylight) << c.what;
+        EXPECT_EQ(ZoneInDaylightAt(*c.zone, InstantOf(c.utc)), c.daylight) << c.what;
         fake.utc = c.utc;
         EXPECT_EQ(ZoneInDaylight(*c.zone), c.daylight) << c.what << " (now)";
         const int expected = c.zone->Bias + (c.daylight ? c.zone->DaylightBias : c.zone->StandardBias);
-        EXPECT_EQ(ZoneBiasAt(*c.zone, c.utc), expected) << c.what;
+        EXPECT_EQ(ZoneBiasAt(*c.zone, InstantOf(c.utc)), expected) << c.what;
         EXPECT_EQ(CurrentZoneBias(*c.zone), expected) << c.what << " (now)";
     }
 }
@@ -140,16 +140,16 @@ TEST_F(ClockTest, ChangesNearTheTurnOfTheYearLookAcrossIt)
     // 31 December, while standard time there is still the old year.
     const win::TIME_ZONE_INFORMATION endsAtNewYear =
         zone(0, -60, {1, 10, 0, 1, 2, 0, 0, 0}, {1, 1, 0, 1, 0, 30, 0, 0});
-    EXPECT_TRUE(ZoneInDaylightAt(endsAtNewYear, msBefore(at(2024, 12, 31, 23, 30))));
-    EXPECT_FALSE(ZoneInDaylightAt(endsAtNewYear, at(2024, 12, 31, 23, 30)));
+    EXPECT_TRUE(ZoneInDaylightAt(endsAtNewYear, InstantOf(msBefore(at(2024, 12, 31, 23, 30)))));
+    EXPECT_FALSE(ZoneInDaylightAt(endsAtNewYear, InstantOf(at(2024, 12, 31, 23, 30))));
     // With the "daylight" clock behind, a change written for 31 December 23:30
     // falls on 1 January 00:30 UTC of the next year.
     const win::TIME_ZONE_INFORMATION endsAfterNewYear =
         zone(0, 60, {1, 6, 0, 1, 0, 0, 0, 0}, {1, 12, 0, 31, 23, 30, 0, 0});
-    EXPECT_TRUE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 1, 1, 0, 15)));
-    EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 1, 1, 0, 30)));
-    EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 5, 31)));
-    EXPECT_TRUE(ZoneInDaylightAt(endsAfterNewYear, at(2025, 6, 1)));
+    EXPECT_TRUE(ZoneInDaylightAt(endsAfterNewYear, InstantOf(at(2025, 1, 1, 0, 15))));
+    EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, InstantOf(at(2025, 1, 1, 0, 30))));
+    EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, InstantOf(at(2025, 5, 31))));
+    EXPECT_TRUE(ZoneInDaylightAt(endsAfterNewYear, InstantOf(at(2025, 6, 1))));
 }
 
 TEST_F(ClockTest, FarYearsFollowTheSameRules)
@@ -159,9 +159,9 @@ TEST_F(ClockTest, FarYearsFollowTheSameRules)
     const win::TIME_ZONE_INFORMATION *zones[] = {&kEastern, &kSydney, &kCasablanca, &kFixedDates};
     for (const win::TIME_ZONE_INFORMATION *z : zones) {
         for (TDateTime t = at(2024, 1, 1); t < at(2025, 1, 1); t += 0.37) {
-            const bool daylight = ZoneInDaylightAt(*z, t);
+            const bool daylight = ZoneInDaylightAt(*z, InstantOf(t));
             for (int cycles : {-7, -1, 1, 20})
-                ASSERT_EQ(ZoneInDaylightAt(*z, t + cycles * 146'097.0), daylight) << t << " " << cycles;
+                ASSERT_EQ(ZoneInDaylightAt(*z, InstantOf(t + cycles * 146'097.0)), daylight) << t << " " << cycles;
         }
     }
 }
@@ -173,9 +173,9 @@ TEST_F(ClockTest, NonsenseInstantsGetADefinedAnswer)
 {
     // NaN is read as day 0, 30 December 1899: summer in Sydney, winter in New York.
     const double nan = std::nan("");
-    EXPECT_FALSE(ZoneInDaylightAt(kEastern, nan));
-    EXPECT_TRUE(ZoneInDaylightAt(kSydney, nan));
-    EXPECT_EQ(ZoneBiasAt(kSydney, nan), -660);
+    EXPECT_FALSE(ZoneInDaylightAt(kEastern, InstantOf(nan)));
+    EXPECT_TRUE(ZoneInDaylightAt(kSydney, InstantOf(nan)));
+    EXPECT_EQ(ZoneBiasAt(kSydney, InstantOf(nan)), -660);
     // Its local time stays NaN rather than becoming a plausible time.
     EXPECT_TRUE(std::isnan(ZoneLocalTime(kSydney, nan)));
 
@@ -183,10 +183,10 @@ TEST_F(ClockTest, NonsenseInstantsGetADefinedAnswer)
     for (double far : {inf, -inf, 1e300, -1e300}) {
         // One of the zone's own two biases, and a local time as far out as the
         // instant (the bias is below what a double that size can show).
-        const int bias = ZoneBiasAt(kSydney, far);
+        const int bias = ZoneBiasAt(kSydney, InstantOf(far));
         EXPECT_TRUE(bias == -600 || bias == -660) << far;
         EXPECT_EQ(ZoneLocalTime(kSydney, far), far) << far;
-        EXPECT_EQ(ZoneInDaylightAt(kEastern, far), ZoneBiasAt(kEastern, far) == 240) << far;
+        EXPECT_EQ(ZoneInDaylightAt(kEastern, InstantOf(far)), ZoneBiasAt(kEastern, InstantOf(far)) == 240) << far;
     }
 }
 
@@ -198,11 +198,11 @@ TEST_F(ClockTest, NoDaylightWithoutBothRules)
     const win::TIME_ZONE_INFORMATION daylightOnly = zone(300, -60, march, none, 7);
     const win::TIME_ZONE_INFORMATION standardOnly = zone(300, -60, none, november, 7);
     for (TDateTime t : {at(2024, 1, 15), at(2024, 7, 15), at(2024, 12, 15)}) {
-        EXPECT_FALSE(ZoneInDaylightAt(daylightOnly, t));
-        EXPECT_FALSE(ZoneInDaylightAt(standardOnly, t));
+        EXPECT_FALSE(ZoneInDaylightAt(daylightOnly, InstantOf(t)));
+        EXPECT_FALSE(ZoneInDaylightAt(standardOnly, InstantOf(t)));
         // A zone without a standard rule ignores its StandardBias.
-        EXPECT_EQ(ZoneBiasAt(daylightOnly, t), 300);
-        EXPECT_EQ(ZoneBiasAt(standardOnly, t), 307);
+        EXPECT_EQ(ZoneBiasAt(daylightOnly, InstantOf(t)), 300);
+        EXPECT_EQ(ZoneBiasAt(standardOnly, InstantOf(t)), 307);
     }
 }
 
@@ -211,26 +211,26 @@ TEST_F(ClockTest, ZoneLocalTimeShiftsByTheBiasInForceAtThatInstant)
     // India: no rules, Bias -330.
     win::TIME_ZONE_INFORMATION kolkata;
     kolkata.Bias = -330;
-    EXPECT_EQ(ToMilliseconds(ZoneLocalTime(kolkata, at(2024, 1, 1, 20))),
-              ToMilliseconds(at(2024, 1, 2, 1, 30)));
+    EXPECT_EQ(InstantOf(ZoneLocalTime(kolkata, at(2024, 1, 1, 20))),
+              InstantOf(at(2024, 1, 2, 1, 30)));
 
     // Now is July, when New York keeps daylight time; January is shifted by
     // January's bias all the same.
     fake.utc = at(2024, 7, 1, 12);
-    EXPECT_EQ(ToMilliseconds(ZoneLocalTime(kEastern, at(2024, 1, 15, 12))),
-              ToMilliseconds(at(2024, 1, 15, 7)));
-    EXPECT_EQ(ToMilliseconds(ZoneLocalTime(kEastern, fake.utc)), ToMilliseconds(at(2024, 7, 1, 8)));
+    EXPECT_EQ(InstantOf(ZoneLocalTime(kEastern, at(2024, 1, 15, 12))),
+              InstantOf(at(2024, 1, 15, 7)));
+    EXPECT_EQ(InstantOf(ZoneLocalTime(kEastern, fake.utc)), InstantOf(at(2024, 7, 1, 8)));
 
     // The hour that clocks go back happens twice in local time, once per UTC hour.
-    EXPECT_EQ(ToMilliseconds(ZoneLocalTime(kEastern, msBefore(at(2024, 11, 3, 6)))),
-              ToMilliseconds(at(2024, 11, 3, 1, 59, 59, 999)));
-    EXPECT_EQ(ToMilliseconds(ZoneLocalTime(kEastern, at(2024, 11, 3, 6))),
-              ToMilliseconds(at(2024, 11, 3, 1)));
+    EXPECT_EQ(InstantOf(ZoneLocalTime(kEastern, msBefore(at(2024, 11, 3, 6)))),
+              InstantOf(at(2024, 11, 3, 1, 59, 59, 999)));
+    EXPECT_EQ(InstantOf(ZoneLocalTime(kEastern, at(2024, 11, 3, 6))),
+              InstantOf(at(2024, 11, 3, 1)));
     // Ramadan: clocks go from 03:00 back to 02:00.
-    EXPECT_EQ(ToMilliseconds(ZoneLocalTime(kCasablanca, at(2024, 3, 10, 2))),
-              ToMilliseconds(at(2024, 3, 10, 2)));
-    EXPECT_EQ(ToMilliseconds(ZoneLocalTime(kCasablanca, msBefore(at(2024, 3, 10, 2)))),
-              ToMilliseconds(at(2024, 3, 10, 2, 59, 59, 999)));
+    EXPECT_EQ(InstantOf(ZoneLocalTime(kCasablanca, at(2024, 3, 10, 2))),
+              InstantOf(at(2024, 3, 10, 2)));
+    EXPECT_EQ(InstantOf(ZoneLocalTime(kCasablanca, msBefore(at(2024, 3, 10, 2)))),
+              InstantOf(at(2024, 3, 10, 2, 59, 59, 999)));
 }
 
 TEST_F(ClockTest, AcrossMidnightTheWeekdayIsTheZonesOwn)
@@ -238,7 +238,7 @@ TEST_F(ClockTest, AcrossMidnightTheWeekdayIsTheZonesOwn)
     win::TIME_ZONE_INFORMATION plusOne;
     plusOne.Bias = -60;
     const TDateTime local = ZoneLocalTime(plusOne, at(2024, 3, 5, 23, 30)); // a Tuesday in UTC
-    EXPECT_EQ(ToMilliseconds(local), ToMilliseconds(at(2024, 3, 6, 0, 30)));
+    EXPECT_EQ(InstantOf(local), InstantOf(at(2024, 3, 6, 0, 30)));
     EXPECT_EQ(WeekdayName(local), "day4"); // Wednesday
 }
 

@@ -59,9 +59,8 @@ TEST(DateTime, DatesBefore1899AreReadLinearly)
     expectDecodes(EncodeDateTime(1, 1, 1), {1, 1, 1, 0, 0, 0, 0, 2});
     for (TDateTime t = -800000.0; t < 80000.0; t += 997.123) {
         const CalendarFields d = DecodeDateTime(t);
-        EXPECT_EQ(ToMilliseconds(EncodeDateTime(d.year, d.month, d.day, d.hour, d.minute,
-                                                d.second, d.millisecond)),
-                  ToMilliseconds(t));
+        EXPECT_EQ(InstantOf(EncodeDateTime(d.year, d.month, d.day, d.hour, d.minute, d.second, d.millisecond)),
+                  InstantOf(t));
     }
 }
 
@@ -77,22 +76,46 @@ TEST(DateTime, NonsenseValuesDecodeWithoutFault)
     }
 }
 
-TEST(DateTime, MillisecondsAndUnixSeconds)
+// A date value is the instant it stands for to the nearest millisecond, on both
+// sides of day 0 and of 1970, and far beyond any calendar without overflow.
+TEST(DateTime, AnInstantAndItsDateValue)
 {
-    EXPECT_EQ(ToMilliseconds(1.5), 86'400'000 + 43'200'000);
-    EXPECT_EQ(ToMilliseconds(-1.5), -(86'400'000 + 43'200'000));
-    EXPECT_DOUBLE_EQ(FromMilliseconds(-43'200'000), -0.5);
-    EXPECT_EQ(ToMilliseconds(FromMilliseconds(3'913'056'000'123)), 3'913'056'000'123);
-    EXPECT_DOUBLE_EQ(FromUnixSeconds(0), 25569.0);
-    EXPECT_DOUBLE_EQ(ToUnixSeconds(EncodeDateTime(2024, 1, 1)), 1'704'067'200.0);
+    using std::chrono::milliseconds;
+    const Instant day0 = Instant{} - milliseconds{25'569LL * 86'400'000};
+    struct Case {
+        TDateTime t;
+        Instant instant;
+    } cases[] = {
+        {0.0, day0},
+        {1.5, day0 + milliseconds{86'400'000 + 43'200'000}},
+        {-1.5, day0 - milliseconds{86'400'000 + 43'200'000}},
+        {25569.0, Instant{}},
+        {EncodeDateTime(2024, 1, 1), Instant{std::chrono::seconds{1'704'067'200}}},
+        {EncodeDateTime(1969, 12, 31, 23, 59, 59, 999), Instant{} - milliseconds{1}},
+        {1.5 + 0.4 / kMsPerDay, day0 + milliseconds{86'400'000 + 43'200'000}},
+        {1.5 + 0.6 / kMsPerDay, day0 + milliseconds{86'400'000 + 43'200'001}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(InstantOf(c.t), c.instant) << c.t;
+        EXPECT_EQ(InstantOf(DateTimeOf(c.instant)), c.instant) << c.t;
+    }
+    EXPECT_DOUBLE_EQ(DateTimeOf(day0 - milliseconds{43'200'000}), -0.5);
+    const Instant far = Instant{} + milliseconds{3'913'056'000'123 - 25'569LL * 86'400'000};
+    EXPECT_EQ(InstantOf(DateTimeOf(far)), far);
+    // Nonsense values land somewhere definite; the ends of time have a date value.
+    EXPECT_EQ(InstantOf(std::numeric_limits<double>::quiet_NaN()), day0);
+    EXPECT_LT(InstantOf(-std::numeric_limits<double>::infinity()), InstantOf(-1e9));
+    EXPECT_GT(InstantOf(std::numeric_limits<double>::infinity()), InstantOf(1e9));
+    EXPECT_GT(DateTimeOf(kFarFuture), 1e11);
+    EXPECT_LT(DateTimeOf(kFarPast), -1e11);
 }
 
 TEST(DateTime, EncodeCarriesFieldsOutsideTheirRange)
 {
-    EXPECT_EQ(ToMilliseconds(EncodeDateTime(2023, 13, 1)), ToMilliseconds(EncodeDateTime(2024, 1, 1)));
-    EXPECT_EQ(ToMilliseconds(EncodeDateTime(2024, 0, 1)), ToMilliseconds(EncodeDateTime(2023, 12, 1)));
-    EXPECT_EQ(ToMilliseconds(EncodeDateTime(2024, 2, 30)), ToMilliseconds(EncodeDateTime(2024, 3, 1)));
-    EXPECT_EQ(ToMilliseconds(EncodeDateTime(2024, 3, 1, 24)), ToMilliseconds(EncodeDateTime(2024, 3, 2)));
+    EXPECT_EQ(InstantOf(EncodeDateTime(2023, 13, 1)), InstantOf(EncodeDateTime(2024, 1, 1)));
+    EXPECT_EQ(InstantOf(EncodeDateTime(2024, 0, 1)), InstantOf(EncodeDateTime(2023, 12, 1)));
+    EXPECT_EQ(InstantOf(EncodeDateTime(2024, 2, 30)), InstantOf(EncodeDateTime(2024, 3, 1)));
+    EXPECT_EQ(InstantOf(EncodeDateTime(2024, 3, 1, 24)), InstantOf(EncodeDateTime(2024, 3, 2)));
 }
 
 } // namespace

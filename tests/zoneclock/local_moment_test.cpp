@@ -22,18 +22,15 @@ TDateTime at(int year, int month, int day, int hour, int minute)
 OffsetAt offsetsOf(const std::string &zoneName)
 {
     const auto zone = ParseTzif(*readZoneFile(std::string(test_support::pinnedZoneDir()) + zoneName));
-    const auto spans = ZoneOffsetsBetween(*zone, -2'000'000'000, 4'000'000'000);
-    std::map<std::int64_t, int> offsets; // from (Unix seconds) -> minutes east
+    const auto spans =
+        ZoneOffsetsBetween(*zone, instantOfUnixSeconds(-2'000'000'000), instantOfUnixSeconds(4'000'000'000));
+    std::map<Instant, int> offsets; // from -> minutes east
     for (const OffsetSpan &span : *spans)
-        offsets[span.fromSeconds] = span.offsetSeconds / 60;
-    return [offsets](TDateTime utc) {
-        // Whole seconds, rounded down: a change holds from its own second on.
-        const std::int64_t ms = ToMilliseconds(utc) - ToMilliseconds(FromUnixSeconds(0));
-        const std::int64_t seconds = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
-        const auto next = offsets.upper_bound(seconds);
-        return std::prev(next)->second;
-    };
+        offsets[span.from] = span.offsetSeconds / 60;
+    return [offsets](Instant utc) { return std::prev(offsets.upper_bound(utc))->second; };
 }
+
+std::string text(Instant t);
 
 std::string text(TDateTime t)
 {
@@ -42,6 +39,8 @@ std::string text(TDateTime t)
     std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d", f.year, f.month, f.day, f.hour, f.minute);
     return out;
 }
+
+std::string text(Instant t) { return text(DateTimeOf(t)); }
 
 TEST(ReadLocalTime, OnceNeverOrTwiceAroundEachKindOfChange)
 {
@@ -90,8 +89,8 @@ TEST(ReadLocalTime, OnceNeverOrTwiceAroundEachKindOfChange)
         if (c.kind != Kind::Exact) {
             EXPECT_EQ(text(r.clockBefore), c.clockBefore);
             EXPECT_EQ(text(r.clockAfter), c.clockAfter);
-            EXPECT_EQ(ToMilliseconds(r.clockBefore) - ToMilliseconds(r.changeUtc),
-                      std::int64_t{offsetsOf(c.zone)(r.changeUtc - 1.0 / 86'400)} * 60'000);
+            EXPECT_EQ(InstantOf(r.clockBefore) - r.changeUtc,
+                      std::chrono::minutes{offsetsOf(c.zone)(r.changeUtc - std::chrono::seconds{1})});
         }
     }
 }
@@ -99,9 +98,9 @@ TEST(ReadLocalTime, OnceNeverOrTwiceAroundEachKindOfChange)
 TEST(ReadLocalTime, AZoneWithoutChangesReadsEveryTimeOnce)
 {
     for (const int offset : {-720, -210, 0, 345, 840}) {
-        const LocalReading r = ReadLocalTime(at(2026, 6, 1, 0, 0), [=](TDateTime) { return offset; });
+        const LocalReading r = ReadLocalTime(at(2026, 6, 1, 0, 0), [=](Instant) { return offset; });
         EXPECT_EQ(r.kind, LocalReading::Kind::Exact);
-        EXPECT_EQ(ToMilliseconds(r.utc), ToMilliseconds(at(2026, 6, 1, 0, 0)) - offset * 60'000LL);
+        EXPECT_EQ(r.utc, InstantOf(at(2026, 6, 1, 0, 0)) - std::chrono::minutes{offset});
     }
 }
 

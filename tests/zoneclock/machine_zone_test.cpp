@@ -54,9 +54,8 @@ TEST(MachineZone, ItsOffsetIsTheZonesAtNewYearAndAtEveryChange)
         SCOPED_TRACE(zone);
         const systemtz::ScopedTz tz(zone);
         const auto expectExact = [](std::int64_t t) {
-            const win::TIME_ZONE_INFORMATION info = machineZoneAt(t);
-            EXPECT_EQ(-ZoneBiasAt(info, FromMilliseconds(clockMsFromUnixSeconds(t))) * 60L,
-                      systemtz::offsetAt(t))
+            const win::TIME_ZONE_INFORMATION info = machineZoneAt(instantOfUnixSeconds(t));
+            EXPECT_EQ(-ZoneBiasAt(info, instantOfUnixSeconds(t)) * 60L, systemtz::offsetAt(t))
                 << "at " << t;
         };
         for (int year = 2019; year <= 2028; ++year) {

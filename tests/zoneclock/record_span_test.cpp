@@ -25,11 +25,11 @@ std::int64_t at(int year, int month, int day, int hour = 0, int minute = 0)
 ZoneRecordSpan recordFor(const char *zoneName, std::int64_t t)
 {
     const auto zone = ParseTzif(*readZoneFile(std::string(test_support::pinnedZoneDir()) + zoneName));
-    const auto spans = ZoneOffsetsBetween(*zone, t - 2 * kYear, t + 2 * kYear);
-    return RecordAround(*spans, t + 2 * kYear, clockMsFromUnixSeconds(t));
+    const auto spans = ZoneOffsetsBetween(*zone, instantOfUnixSeconds(t - 2 * kYear), instantOfUnixSeconds(t + 2 * kYear));
+    return RecordAround(*spans, instantOfUnixSeconds(t + 2 * kYear), instantOfUnixSeconds(t));
 }
 
-int biasAt(const ZoneRecordSpan &r, std::int64_t ms) { return ZoneBiasAt(r.info, FromMilliseconds(ms)); }
+int biasAt(const ZoneRecordSpan &r, std::int64_t t) { return ZoneBiasAt(r.info, instantOfUnixSeconds(t)); }
 
 bool libcDaylight(std::int64_t t)
 {
@@ -43,8 +43,8 @@ bool libcDaylight(std::int64_t t)
 // inside, and every three hours between.
 void expectExactOverItsSpan(const ZoneRecordSpan &r)
 {
-    const std::int64_t from = unixSecondsFromClockMs(r.validFromMs);
-    const std::int64_t until = unixSecondsFromClockMs(r.validUntilMs - 1) + 1;
+    const std::int64_t from = unixSecondsOf(r.validFrom);
+    const std::int64_t until = unixSecondsOf(r.validUntil - std::chrono::milliseconds{1}) + 1;
     std::vector<std::int64_t> instants = {from, until - 1};
     for (const std::int64_t c : systemtz::offsetChanges(from, until)) {
         instants.push_back(c - 1);
@@ -53,9 +53,9 @@ void expectExactOverItsSpan(const ZoneRecordSpan &r)
     for (std::int64_t t = from; t < until; t += 3 * 3600)
         instants.push_back(t);
     for (const std::int64_t t : instants) {
-        ASSERT_EQ(-biasAt(r, clockMsFromUnixSeconds(t)) * 60, systemtz::offsetAt(t)) << "at " << t;
+        ASSERT_EQ(-biasAt(r, t) * 60, systemtz::offsetAt(t)) << "at " << t;
         if (r.info.DaylightDate.wMonth != 0) {
-            ASSERT_EQ(ZoneInDaylightAt(r.info, FromMilliseconds(clockMsFromUnixSeconds(t))), libcDaylight(t))
+            ASSERT_EQ(ZoneInDaylightAt(r.info, instantOfUnixSeconds(t)), libcDaylight(t))
                 << "at " << t;
         }
     }
@@ -86,8 +86,8 @@ TEST(RecordAround, ExactOverTheWholeSpanItClaims)
         SCOPED_TRACE(c.what);
         const systemtz::ScopedTz tz(c.zone);
         const ZoneRecordSpan r = recordFor(c.zone, c.t);
-        EXPECT_TRUE(r.contains(clockMsFromUnixSeconds(c.t)));
-        EXPECT_GE(r.validUntilMs, clockMsFromUnixSeconds(c.spanAtLeastUntil));
+        EXPECT_TRUE(r.contains(instantOfUnixSeconds(c.t)));
+        EXPECT_GE(r.validUntil, instantOfUnixSeconds(c.spanAtLeastUntil));
         expectExactOverItsSpan(r);
     }
 }
@@ -103,10 +103,10 @@ TEST(RecordAround, EveryInstantOfAYearIsCoveredBySuccessiveRecords)
         int records = 0;
         while (t < at(2031, 1, 1)) {
             const ZoneRecordSpan r = recordFor(zoneName, t);
-            ASSERT_TRUE(r.contains(clockMsFromUnixSeconds(t)));
-            ASSERT_GT(r.validUntilMs, clockMsFromUnixSeconds(t));
+            ASSERT_TRUE(r.contains(instantOfUnixSeconds(t)));
+            ASSERT_GT(r.validUntil, instantOfUnixSeconds(t));
             expectExactOverItsSpan(r);
-            t = unixSecondsFromClockMs(r.validUntilMs - 1) + 1;
+            t = unixSecondsOf(r.validUntil - std::chrono::milliseconds{1}) + 1;
             ++records;
         }
         EXPECT_LT(records, 40); // about one a change, not one a tick
@@ -118,8 +118,10 @@ TEST(FixedOffsetRecord, HoldsAtEveryInstant)
     const ZoneRecordSpan r = FixedOffsetRecord(-210);
     EXPECT_EQ(r.info.Bias, 210);
     EXPECT_EQ(r.info.DaylightDate.wMonth, 0);
-    EXPECT_TRUE(r.contains(clockMsFromUnixSeconds(at(1970, 1, 1))));
-    EXPECT_TRUE(r.contains(clockMsFromUnixSeconds(at(2099, 12, 31))));
+    EXPECT_TRUE(r.contains(instantOfUnixSeconds(at(1970, 1, 1))));
+    EXPECT_TRUE(r.contains(instantOfUnixSeconds(at(2099, 12, 31))));
+    EXPECT_TRUE(r.contains(kFarPast));
+    EXPECT_FALSE(r.contains(kFarFuture)); // the end of time is the span's end
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace {
 
@@ -15,18 +14,18 @@ class FakeSource : public ZoneRecordSource {
 public:
     int builds = 0;
     std::uint64_t gen = 1;
-    const std::int64_t switchMs = ToMilliseconds(EncodeDateTime(2027, 1, 1));
+    const Instant switchAt = InstantOf(EncodeDateTime(2027, 1, 1));
 
-    std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, std::int64_t utcMs) override
+    std::optional<ZoneRecordSpan> recordAround(const std::string &keyName, Instant utc) override
     {
         if (keyName != "Known Standard Time")
             return std::nullopt;
         ++builds;
         ZoneRecordSpan r;
-        const bool before = utcMs < switchMs;
+        const bool before = utc < switchAt;
         r.info.Bias = before ? -60 : -120;
-        r.validFromMs = before ? std::numeric_limits<std::int64_t>::min() : switchMs;
-        r.validUntilMs = before ? switchMs : std::numeric_limits<std::int64_t>::max();
+        r.validFrom = before ? kFarPast : switchAt;
+        r.validUntil = before ? switchAt : kFarFuture;
         return r;
     }
     std::uint64_t generation() override { return gen; }
@@ -48,7 +47,7 @@ protected:
     FakeSource source;
 };
 
-int biasAt(TZoneSlot &slot, TDateTime utc) { return SlotRecordAt(slot, utc).Bias; }
+int biasAt(TZoneSlot &slot, TDateTime utc) { return SlotRecordAt(slot, InstantOf(utc)).Bias; }
 
 TEST_F(ZoneSlotTest, RecordIsBuiltOnceAndKeptWhileTheClockStaysInItsSpan)
 {
@@ -56,7 +55,7 @@ TEST_F(ZoneSlotTest, RecordIsBuiltOnceAndKeptWhileTheClockStaysInItsSpan)
     for (TDateTime t = EncodeDateTime(2026, 12, 31, 23); t < EncodeDateTime(2027, 1, 1); t += 0.45 / 86400)
         ASSERT_EQ(biasAt(slot, t), -60);
     EXPECT_EQ(source.builds, 1);
-    EXPECT_EQ(SlotRecordAt(slot, EncodeDateTime(2026, 6, 1)).StandardName[0], u'K'); // names stay
+    EXPECT_EQ(SlotRecordAt(slot, InstantOf(EncodeDateTime(2026, 6, 1))).StandardName[0], u'K'); // names stay
 }
 
 TEST_F(ZoneSlotTest, RecordIsRebuiltWhenTheClockLeavesItsSpanTheDatabaseChangesOrTheSlotIsRebound)
@@ -79,8 +78,8 @@ TEST_F(ZoneSlotTest, RecordIsRebuiltWhenTheClockLeavesItsSpanTheDatabaseChangesO
 TEST_F(ZoneSlotTest, RecordStandsAsBoundWithoutKeyNameSourceOrAKnownZone)
 {
     TZoneSlot noZone;
-    EXPECT_EQ(ToMilliseconds(ZoneLocalTime(noZone, EncodeDateTime(2027, 5, 1, 12))),
-              ToMilliseconds(EncodeDateTime(2027, 5, 1, 12)));
+    EXPECT_EQ(InstantOf(ZoneLocalTime(noZone, EncodeDateTime(2027, 5, 1, 12))),
+              InstantOf(EncodeDateTime(2027, 5, 1, 12)));
 
     TZoneSlot unknown = boundSlot();
     unknown.KeyName = "Other Standard Time";

@@ -37,11 +37,11 @@ protected:
         s_entries.clear();
     }
 
-    static std::int64_t now()
+    static Instant now()
     {
         ::SYSTEMTIME st{};
         ::GetSystemTime(&st);
-        return unixSecondsOf(st);
+        return instantOfUnixSeconds(unixSecondsOf(st));
     }
     static std::shared_ptr<const ZoneFinder> finderIn(const std::string &language)
     {
@@ -66,11 +66,11 @@ TEST_F(FinderOnWindows, AnEntrysClockChangesWhereWindowsChangesIt)
     int changing = 0;
     for (const FinderEntry &entry : s_entries) {
         SCOPED_TRACE(entry.keyName);
-        const auto clock = entryClockTimeline(entry, from, to);
+        const auto clock = entryClockTimeline(entry, instantOfUnixSeconds(from), instantOfUnixSeconds(to));
         ASSERT_TRUE(clock);
         std::vector<std::int64_t> changes;
         for (std::size_t i = 1; i < clock->size(); ++i)
-            changes.push_back((*clock)[i].first);
+            changes.push_back(unixSecondsOf((*clock)[i].first));
         EXPECT_EQ(changes, offsetChanges(win32::wide(entry.keyName), from, to));
         const auto windows = windowsLocalTime(win32::wide(entry.keyName), from);
         ASSERT_TRUE(windows);
@@ -84,7 +84,7 @@ TEST_F(FinderOnWindows, AnEntrysClockChangesWhereWindowsChangesIt)
 // the finder's agreement then offers the zone's cities under its usual entry.
 TEST_F(FinderOnWindows, CitiesAreOfferedUnderTheEntryThatKeepsTheirTime)
 {
-    const std::int64_t from = now(), to = from + 365 * 86'400;
+    const Instant from = now(), to = from + std::chrono::hours{365 * 24};
     struct Case {
         const char *language, *query, *keyName, *zoneId;
     } cases[] = {
@@ -122,7 +122,7 @@ TEST_F(FinderOnWindows, CitiesAreOfferedUnderTheEntryThatKeepsTheirTime)
 // since the end of 2022, which ICU's own copy of the database does not know.
 TEST_F(FinderOnWindows, TzZonesAreReadFromTheZoneFilesBesideTheProgram)
 {
-    constexpr std::int64_t from = 1'672'531'200, to = 1'704'067'200; // 2023 in UTC
+    constexpr Instant from = instantOfUnixSeconds(1'672'531'200), to = instantOfUnixSeconds(1'704'067'200); // 2023
     const auto mexico = readTzZone("America/Mexico_City", from, to);
     ASSERT_TRUE(mexico);
     EXPECT_EQ(mexico->offsets, (OffsetTimeline{{from, -6 * 3600}}));

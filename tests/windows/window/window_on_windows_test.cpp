@@ -31,7 +31,7 @@ using test_support::writeFile;
 class FixedUtc : public ClockSource {
 public:
     TDateTime now = 0;
-    TDateTime utcNow() override { return now; }
+    Instant utcNow() override { return InstantOf(now); }
     TDateTime localNow() override { return now; }
     win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
     std::string weekdayName(int dayOfWeek) override
@@ -51,7 +51,7 @@ protected:
         CreateZoneCatalog();
         ::SYSTEMTIME st{};
         ::GetSystemTime(&st);
-        clock.now = FromUnixSeconds(double(unixSecondsOf(st)));
+        clock.now = DateTimeOf(instantOfUnixSeconds(unixSecondsOf(st)));
         setClockSource(&clock);
         m_scope = std::make_unique<ScriptedDialogs::Scope>(dialogs);
     }
@@ -112,13 +112,13 @@ TEST_F(WindowOnWindows, EveryPanelShowsWindowsOwnLocalTimeAtBothSidesOfThisYears
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(f.nameLabels()[slot]->text().toStdString(), displayNameOf(indexOf(keys[slot])));
     for (std::int64_t t : instants) {
-        clock.now = FromUnixSeconds(double(t));
+        clock.now = DateTimeOf(instantOfUnixSeconds(t));
         f.Timer1Timer();
         EXPECT_EQ(f.Label20->text().toStdString(), dateTimeText(clock.now, f.Formats));
         for (int slot = 0; slot < 4; ++slot) {
             const auto windows = windowsLocalTime(win32::wide(keys[slot]), t);
             ASSERT_TRUE(windows);
-            const TDateTime local = FromUnixSeconds(double(windows->localUnixSeconds));
+            const TDateTime local = DateTimeOf(instantOfUnixSeconds(windows->localUnixSeconds));
             EXPECT_EQ(f.timeLabels()[slot]->text().toStdString(), timeText(local, f.Formats))
                 << keys[slot] << " at " << t;
             EXPECT_EQ(f.dateLabels()[slot]->text().toStdString(), dateText(local, f.Formats))
