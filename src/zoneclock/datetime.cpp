@@ -38,8 +38,12 @@ TDateTime DateTimeOf(Instant t)
     // Whole days and the remainder apart, so that large day counts keep their
     // millisecond exactly as far as a double can, and no count overflows.
     const std::int64_t ms = unixMillisecondsOf(t);
-    const std::int64_t days = civil::floorDiv(ms, kMsPerDay);
-    const std::int64_t rem = ms - days * kMsPerDay;
+    std::int64_t days = ms / kMsPerDay;
+    std::int64_t rem = ms % kMsPerDay;
+    if (rem < 0) {
+        --days;
+        rem += kMsPerDay;
+    }
     return static_cast<double>(days + civil::kUnixEpochDay) +
            static_cast<double>(rem) / static_cast<double>(kMsPerDay);
 }
