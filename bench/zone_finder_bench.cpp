@@ -28,7 +28,8 @@ std::vector<FinderEntry> catalogueEntries()
 
 FinderOptions optionsFor(const char *language, bool withPlaces = true)
 {
-    return {language, std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()), withPlaces};
+    const Instant now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    return {language, now, withPlaces};
 }
 
 const ZoneFinder &englishFinder()

@@ -200,15 +200,21 @@ int addBias(win::LONG a, win::LONG b)
 {
     return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
-} // namespace
 
-int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, Instant utc)
+// The effective bias once the daylight decision is made.
+int effectiveBias(const win::TIME_ZONE_INFORMATION &zone, bool daylight)
 {
-    if (ZoneInDaylightAt(zone, utc))
+    if (daylight)
         return addBias(zone.Bias, zone.DaylightBias);
     if (zone.StandardDate.wMonth != 0)
         return addBias(zone.Bias, zone.StandardBias);
     return zone.Bias;
+}
+} // namespace
+
+int ZoneBiasAt(const win::TIME_ZONE_INFORMATION &zone, Instant utc)
+{
+    return effectiveBias(zone, ZoneInDaylightAt(zone, utc));
 }
 
 TDateTime NowUtc()
@@ -238,7 +244,11 @@ int CurrentLocalBias()
 
 TDateTime ZoneLocalTime(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)
 {
-    return utc - ZoneBiasAt(zone, InstantOf(utc)) / kMinutesPerDay;
+    // Without both rules the bias is the same at every instant, and the tick need not
+    // take its date value to an instant to learn it.
+    const bool daylight = ruleMonthValid(zone.DaylightDate) && ruleMonthValid(zone.StandardDate) &&
+                          ZoneInDaylightAt(zone, InstantOf(utc));
+    return utc - effectiveBias(zone, daylight) / kMinutesPerDay;
 }
 
 std::string WeekdayName(TDateTime t)
