@@ -4,7 +4,9 @@
 #include "catalog/zone_catalog.h"
 #include "catalog/system_zones.h"
 #include "platform/text_lines.h"
+#include "tz/tzif.h"
 #include "tz/zone_builder.h"
+#include "tz/zone_files.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
 
@@ -138,15 +140,20 @@ int FindListingZone(const std::string &in, SystemZoneRecords &records)
             return i;
     }
     // Another id of a zone the catalogue follows ("Asia/Kolkata" for "Asia/Calcutta"):
-    // the tz database gives both names the same file.
+    // the tz database gives both names the same zone, read from the shared zone files
+    // the records read too.
     if (!isPlausibleZoneId(in))
         return -1;
-    const std::optional<std::string> bytes = readZoneFile(zoneInfoDir() + in);
-    if (!bytes)
+    const std::shared_ptr<const TzifZone> wantedZone = zoneFiles().read(zoneInfoDir() + in).zone;
+    if (!wantedZone)
         return -1;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (!ids[i].empty() && readZoneFile(zoneInfoDir() + ids[i]) == bytes)
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i].empty())
+            continue;
+        const std::shared_ptr<const TzifZone> zone = zoneFiles().read(zoneInfoDir() + ids[i]).zone;
+        if (zone && *zone == *wantedZone)
             return static_cast<int>(i);
+    }
     return -1;
 }
 

@@ -14,6 +14,7 @@ struct TzifType {
     std::int32_t utcOffsetSeconds = 0; // east of UTC
     bool isDst = false;
     std::string abbreviation;
+    bool operator==(const TzifType &) const = default;
 };
 
 struct TzifZone {
@@ -22,6 +23,8 @@ struct TzifZone {
     std::vector<std::uint8_t> transitionTypes; // index into types, one per transition
     std::vector<TzifType> types;               // at least one; types[0] rules before the first transition
     std::string footer;                        // POSIX TZ rule for times past the last transition; may be empty
+    // The same zone, field by field: what two names whose files say the same share.
+    bool operator==(const TzifZone &) const = default;
 };
 
 // Files larger than this are not zone files; readers refuse them before reading.

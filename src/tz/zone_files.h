@@ -19,11 +19,12 @@ struct ZoneFile {
 
 class ZoneFileCache {
 public:
-    // The zone file at `path`, read and parsed at its first use and shared after. A
-    // file that is no longer the one read (a tzdata update, a link moved) is read
-    // again: each call looks at the file's identity, which opens nothing.
+    // The zone file at `path`, read and parsed at its first use and shared after, also
+    // under its other names (links to it). A file that is no longer the one read (a
+    // tzdata update, a link moved) is read again: each call looks at the file's
+    // identity, which opens nothing.
     ZoneFile read(const std::string &path);
-    // How many times the file at `path` was read and parsed.
+    // How many times the file was read and parsed under the name `path`.
     int parses(const std::string &path) const;
 
 private:
@@ -32,7 +33,7 @@ private:
         int parses = 0;
     };
     mutable std::mutex m_lock;
-    std::unordered_map<std::string, Entry> m_files; // by path
+    std::unordered_map<std::string, Entry> m_files; // by path; links share a parse
 };
 
 // The program's one.

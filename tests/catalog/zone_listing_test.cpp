@@ -4,6 +4,7 @@
 #include "catalog/zone_catalog.h"
 #include "catalog/zone_records.h"
 #include "support/pinned_tz.h"
+#include "tz/zone_files.h"
 #include "test_store.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,10 @@ TEST_F(LocalTimeInTheListing, TheZoneIsAnIndexOrATzIdInAnyCaseOrUnderAnotherName
         const test_support::ScopedEnvVar tzdir("TZDIR", dir.string() + "/");
         EXPECT_EQ(FindListingZone("US/Eastern", records), eastern);
         EXPECT_EQ(FindListingZone("us/eastern", records), -1) << "a file's name is matched as it is";
+        // The lookup reads the zone files the records read, once.
+        ASSERT_TRUE(records.recordAround("Eastern Standard Time", InstantOf(EncodeDateTime(2026, 7, 1))));
+        EXPECT_EQ(zoneFiles().parses(dir.string() + "/America/New_York"), 1);
+        EXPECT_EQ(zoneFiles().parses(dir.string() + "/US/Eastern"), 1);
     }
     fs::remove_all(dir);
 }

@@ -74,4 +74,35 @@ TEST(ZoneFileCache, AFileThatAppearsOrIsReplacedIsReadAgain)
     EXPECT_EQ(cache.parses(path), 4);
 }
 
+// /etc/localtime and the zone it names, or an old name linked beside a zone: one
+// parse for the file, whatever name reads it first; a copy is a file of its own.
+TEST(ZoneFileCache, TheNamesOfOneFileShareItsParse)
+{
+    const test_support::TempFolder dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string zone = dir.path() + "Zone", link = dir.path() + "localtime",
+                      hard = dir.path() + "OldName", copy = dir.path() + "Copy";
+    copyFixture("valid_v2.tzif", zone);
+    fs::create_symlink(zone, link);
+    fs::create_hard_link(zone, hard);
+    fs::copy_file(zone, copy);
+
+    ZoneFileCache cache;
+    const ZoneFile viaLink = cache.read(link);
+    ASSERT_TRUE(viaLink.zone);
+    EXPECT_EQ(cache.read(zone).zone, viaLink.zone);
+    EXPECT_EQ(cache.read(hard).zone, viaLink.zone);
+    EXPECT_NE(cache.read(copy).zone, viaLink.zone);
+    EXPECT_EQ(cache.parses(link) + cache.parses(zone) + cache.parses(hard), 1);
+    EXPECT_EQ(cache.parses(copy), 1);
+
+    // An update replaces the file: each name reads the new one, still once.
+    copyFixture("valid_v1.tzif", zone);
+    const ZoneFile updated = cache.read(zone);
+    ASSERT_TRUE(updated.zone);
+    EXPECT_EQ(updated.zone->version, 1);
+    EXPECT_EQ(cache.read(link).zone, updated.zone);
+    EXPECT_EQ(cache.read(hard).zone->version, 2) << "the old name still holds the old file";
+}
+
 } // namespace
