@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -149,7 +150,7 @@ public:
     void Moment1Click();
     std::string ShowMomentIn(int slot, const std::string &typed);
     void BackToNow();
-    void ScrubMoment(std::int64_t ms);
+    void ScrubMoment(std::chrono::milliseconds by);
     // A local time that occurs twice: the other of the two.
     void ShowOtherFold();
     // The four panels and the GMT bar as plain text, a line each ("<zone>: <weekday>
@@ -265,7 +266,7 @@ private:
 };
 
 // "in 2 days 3 hours", "45 minutes ago": how far a moment is from now.
-std::string momentDistanceText(std::int64_t fromNowMs);
+std::string momentDistanceText(std::chrono::milliseconds fromNow);
 
 // Creates the help window, hidden, for the main window's Help menu.
 void CreateHelpWindow(TForm1 *mainWindow);

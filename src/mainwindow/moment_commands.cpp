@@ -27,12 +27,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <chrono>
 
 namespace {
-
-constexpr std::int64_t kMsPerMinute = 60'000;
-constexpr std::int64_t kMsPerHour = 60 * kMsPerMinute;
 
 QString qs(const std::string &s)
 {
@@ -50,18 +47,19 @@ std::string clockText(TDateTime t, const FormatSettings &fs)
 
 // How far a key or a wheel notch moves the moment: 15 minutes, with Shift an hour,
 // with Ctrl a day.
-std::int64_t scrubStep(Qt::KeyboardModifiers modifiers)
+std::chrono::minutes scrubStep(Qt::KeyboardModifiers modifiers)
 {
+    using std::chrono::minutes;
     const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
-    return mods == Qt::ControlModifier ? 24 * kMsPerHour : mods == Qt::ShiftModifier ? kMsPerHour : 15 * kMsPerMinute;
+    return mods == Qt::ControlModifier ? minutes{24 * 60} : mods == Qt::ShiftModifier ? minutes{60} : minutes{15};
 }
 
 } // namespace
 
 // "in 2 days 3 hours", "45 minutes ago", "now": the two largest units that count.
-std::string momentDistanceText(std::int64_t fromNowMs)
+std::string momentDistanceText(std::chrono::milliseconds fromNow)
 {
-    const std::int64_t minutes = std::llabs(fromNowMs) / kMsPerMinute;
+    const std::int64_t minutes = std::chrono::duration_cast<std::chrono::minutes>(std::chrono::abs(fromNow)).count();
     if (minutes == 0)
         //: How far the moment shown is from now: it is now
         return i18n::translate("TForm1", "now");
@@ -85,7 +83,7 @@ std::string momentDistanceText(std::int64_t fromNowMs)
         text = mins > 0 ? both(hoursText(), minutesText()) : hoursText();
     else
         text = minutesText();
-    if (fromNowMs > 0)
+    if (fromNow.count() > 0)
         //: The moment shown is later than now by %1 ("2 days 3 hours")
         return i18n::arg(i18n::translate("TForm1", "in %1"), text);
     //: The moment shown is earlier than now by %1 ("45 minutes")
@@ -287,14 +285,14 @@ void TForm1::BackToNow()
     Timer1Timer();
 }
 
-void TForm1::ScrubMoment(std::int64_t ms)
+void TForm1::ScrubMoment(std::chrono::milliseconds by)
 {
     if (!ShownMoment)
         return;
     // A moved moment is one instant: whatever the fold's choice was is behind it.
     m_inFold = false;
     m_momentNote.reset();
-    *ShownMoment += std::chrono::milliseconds{ms};
+    *ShownMoment += by;
     Timer1Timer();
 }
 
@@ -302,8 +300,7 @@ void TForm1::ScrubMoment(std::int64_t ms)
 // and the bar below the clocks with how far it is from now and the way back.
 void TForm1::showMomentState()
 {
-    const std::int64_t fromNow = (*ShownMoment - NowInstant()).count();
-    const std::string distance = momentDistanceText(fromNow);
+    const std::string distance = momentDistanceText(*ShownMoment - NowInstant());
     //: The window's caption while the clocks show another moment: %1 how far it is from now ("in 2 days 3 hours")
     setWindowTitle(tr("Horizel \u2014 not now: %1").arg(qs(distance)));
     //: The bar below the clocks while they show another moment: %1 how far it is from now ("in 2 days 3 hours"); Up, Down and Esc are keys
@@ -372,7 +369,7 @@ bool TForm1::momentKey(QKeyEvent *event)
     const int sign = event->key() == Qt::Key_Up ? 1 : event->key() == Qt::Key_Down ? -1 : 0;
     if (sign == 0)
         return false;
-    const std::int64_t step = scrubStep(event->modifiers());
+    const std::chrono::minutes step = scrubStep(event->modifiers());
     runHandler([this, sign, step] { ScrubMoment(sign * step); });
     return true;
 }
@@ -387,7 +384,7 @@ bool TForm1::momentWheel(QWheelEvent *event)
     m_wheelRest += delta.y() != 0 ? delta.y() : delta.x();
     const int notches = m_wheelRest / 120;
     m_wheelRest %= 120;
-    const std::int64_t step = scrubStep(event->modifiers());
+    const std::chrono::minutes step = scrubStep(event->modifiers());
     if (notches != 0)
         runHandler([this, notches, step] { ScrubMoment(notches * step); });
     return true;

@@ -223,9 +223,11 @@ TEST_F(MomentTest, CtrlCCopiesTheFourPanelsAndTheGmtLineAtTheMomentShown)
 
 TEST(MomentDistance, TheTwoLargestUnitsThatCount)
 {
-    const std::int64_t minute = 60'000, hour = 60 * minute, day = 24 * hour;
-    EXPECT_EQ(momentDistanceText(0), "now");
-    EXPECT_EQ(momentDistanceText(59'999), "now");
+    using std::chrono::milliseconds;
+    const std::chrono::minutes minute{1}, hour{60}, day{24 * 60};
+    EXPECT_EQ(momentDistanceText(milliseconds{0}), "now");
+    EXPECT_EQ(momentDistanceText(milliseconds{59'999}), "now");
+    EXPECT_EQ(momentDistanceText(-milliseconds{59'999}), "now");
     EXPECT_EQ(momentDistanceText(minute), "in 1 minute");
     EXPECT_EQ(momentDistanceText(-45 * minute), "45 minutes ago");
     EXPECT_EQ(momentDistanceText(hour + 5 * minute), "in 1 hour 5 minutes");

@@ -285,7 +285,7 @@ TEST_F(WindowLanguages, EnglishCountsReadTheSameWithOrWithoutItsFile)
         EXPECT_EQ(i18n::translate("Relation", "%n hour(s)", nullptr, 5), "5 hours") << where;
         EXPECT_EQ(i18n::translate("TListBox", "%n match(es)", nullptr, 1), "1 match") << where;
         EXPECT_EQ(i18n::translate("TListBox", "%n match(es)", nullptr, 0), "0 matches") << where;
-        EXPECT_EQ(momentDistanceText(-(26 * 60 + 1) * 60'000), "1 day 2 hours ago") << where;
+        EXPECT_EQ(momentDistanceText(-std::chrono::minutes{26 * 60 + 1}), "1 day 2 hours ago") << where;
     }
 }
 
