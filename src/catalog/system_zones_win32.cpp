@@ -48,7 +48,8 @@ public:
         span.info = *record;
         span.validFrom = InstantOf(EncodeDateTime(year, 1, 1));
         span.validUntil = year < 9999 ? InstantOf(EncodeDateTime(year + 1, 1, 1))
-                                      : InstantOf(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)) + std::chrono::milliseconds{1};
+                                      : InstantOf(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)) +
+                                            std::chrono::milliseconds{1};
         return span;
     }
 

@@ -176,7 +176,7 @@ ListingMoment ReadListingLocalTime(int index, TDateTime local, SystemZoneRecords
         return {reading.utc, typed + " does not occur" + where + ": clocks go from " +
                                  clockChange(reading.clockBefore, reading.clockAfter) +
                                  "; read with the offset before the change, as " +
-                                 wallClock(DateTimeOf(reading.utc) + (reading.clockAfter - DateTimeOf(reading.changeUtc))) + " there, " +
+                                 wallClock(reading.shown) + " there, " +
                                  utc};
     case LocalReading::Kind::Fold:
         return {reading.utc, typed + " occurs twice" + where + ": clocks go back from " +

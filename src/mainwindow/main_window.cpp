@@ -398,8 +398,7 @@ void TForm1::refreshPlaceFinder()
         return;
     constexpr std::chrono::hours kDay{24};
     const Instant now = NowInstant();
-    if (zoneDataGeneration() != m_placeFinder->generation || now - m_placeFinder->from >= kDay ||
-        m_placeFinder->from - now >= kDay)
+    if (zoneDataGeneration() != m_placeFinder->generation || std::chrono::abs(now - m_placeFinder->from) >= kDay)
         StartPlaceFinder();
 }
 

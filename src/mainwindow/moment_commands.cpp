@@ -249,8 +249,7 @@ std::string TForm1::ShowMomentIn(int slot, const std::string &typed)
     m_inFold = false;
     if (reading.kind != LocalReading::Kind::Exact)
         m_momentNote = MomentNote{reading.kind == LocalReading::Kind::Gap, local, zone.DisplayName,
-                                  reading.clockBefore, reading.clockAfter,
-                                  DateTimeOf(reading.utc) + (reading.clockAfter - DateTimeOf(reading.changeUtc))};
+                                  reading.clockBefore, reading.clockAfter, reading.shown};
     if (reading.kind == LocalReading::Kind::Fold) {
         m_inFold = true;
         m_foldInstants = {reading.utc, *reading.later};

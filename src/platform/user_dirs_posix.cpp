@@ -1,7 +1,6 @@
 // The user's folders on a POSIX system: the XDG base directories.
 #include "platform/user_dirs.h"
 
-
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>

@@ -89,6 +89,7 @@ LocalReading ReadLocalTime(TDateTime local, const OffsetAt &offsetAt)
         const Instant change = stretches[i].from;
         if (localAsUtc >= change + stretches[i - 1].offset && localAsUtc < change + stretches[i].offset) {
             reading.utc = localAsUtc - stretches[i - 1].offset;
+            reading.shown = DateTimeOf(reading.utc + stretches[i].offset);
             describeChange(i);
             return reading;
         }
@@ -96,5 +97,6 @@ LocalReading ReadLocalTime(TDateTime local, const OffsetAt &offsetAt)
     // Unreachable for offsets that only change inside the window; read with the
     // offset at the local time taken as UTC, rather than fail.
     reading.utc = localAsUtc - stretches.front().offset;
+    reading.shown = local;
     return reading;
 }

@@ -23,6 +23,9 @@ struct LocalReading {
     // as `local` is.
     Instant changeUtc{};
     TDateTime clockBefore = 0, clockAfter = 0;
+    // Gap: what the zone's clock reads at `utc`, past the change (03:30 for 02:30 in
+    // that spring change).
+    TDateTime shown = 0;
 };
 
 // The zone's offset east of UTC, in minutes, in force at a UTC instant.
