@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Another moment chosen with the keyboard alone, as a user would: Tab to panel 3, T,
-# "Thu 9:00" in Tokyo, Return. Every panel and the GMT bar, read through the
+# "thu 9:00" in Tokyo, Return. Every panel and the GMT bar, read through the
 # accessibility bus, must then show that one instant as the tz database gives it in
 # each panel's zone; Esc must bring the live clocks back.
 # Usage: moment_with_the_keyboard.sh <horizel executable> <horizel-zones executable>
@@ -23,7 +23,10 @@ xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --syn
 sleep 1
 xdotool key --window "$window" Tab Tab t
 sleep 1
-xdotool type --delay 60 "Thu 9:00"
+# Typed in lower case: xdotool types a capital through a key it maps for the
+# moment on some X servers, and the window may read that key before it learns the
+# new map, which loses the letter or repeats it.
+xdotool type --delay 60 "thu 9:00"
 xdotool key Return
 sleep 1.5
 shown=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
