@@ -267,6 +267,7 @@ void PlaceGatherer::addCountries()
         const std::string local = m_userLanguage.empty() ? "" : CountryNames::in(m_countries.local, cc, "");
         addName(place, {local, "", ""});
         addName(place, {CountryNames::in(m_countries.english, cc, ""), "", ""});
+        place.englishLabel = CountryNames::in(m_countries.english, cc, "");
         if (place.names.empty())
             continue;
         // Its three-letter code, as people write it ("USA"), shown by its name.
@@ -287,6 +288,7 @@ void PlaceGatherer::addZoneCity(const ZonePlace &zone)
         addName(place, {zone.local, "", CountryNames::in(m_countries.local, zone.countryCode, "")});
     const std::string country = CountryNames::in(m_countries.english, zone.countryCode, "");
     addName(place, {zone.english, "", country});
+    place.englishLabel = placeLabel({zone.english, "", country});
     for (const std::string &former : m_formerNamesOf[&zone - m_zones.data()])
         addName(place, {former, "", country});
     m_places.push_back(std::move(place));
@@ -317,6 +319,7 @@ int PlaceGatherer::regionOf(std::size_t i)
                             lookup(translations(), city.countryCode,
                                    CountryNames::in(m_countries.local, city.countryCode, city.country))});
         addName(place, {city.region, "", CountryNames::in(m_countries.english, city.countryCode, city.country)});
+        place.englishLabel = placeLabel(place.names.back());
         it->second = static_cast<int>(m_places.size());
         m_places.push_back(std::move(place));
     }
@@ -353,6 +356,7 @@ void PlaceGatherer::addCities()
         // ICU's English country names, as the countries themselves are listed.
         const std::string country = CountryNames::in(m_countries.english, city.countryCode, city.country);
         addName(place, named(city.name, city.region, country));
+        place.englishLabel = placeLabel(named(city.name, city.region, country));
         if (zone) {
             addName(place, named(zone->english, city.region, country));
             for (const std::string &former : m_formerNamesOf[zone - m_zones.data()])

@@ -29,6 +29,8 @@ struct Place {
     std::uint64_t population = 0;      // a city's own; 0 for regions and countries
     // A city's region and country, as indexes among the places; -1 for none.
     int region = -1, country = -1;
+    // "Munich, Bavaria, Germany": its name, region and country in English.
+    std::string englishLabel;
 };
 
 // The places: countries, zones' own cities too small for libgeonames, then regions

@@ -69,16 +69,29 @@ public:
         m_rows.push_back({static_cast<int>(entry), m_finder.text(m_finder.m_entries[entry].display), true});
     }
 
+    // A city found by its whole name that an entry's own name lists: the entry's row
+    // stands for that city, which the user meant by typing it.
+    void cityOfEntry(const Hit &hit)
+    {
+        const PlaceRecord &place = m_finder.m_places[hit.place];
+        if (place.kind != Kind::City)
+            return;
+        for (std::uint32_t z = place.zones; z < place.zones + place.zoneCount; ++z) {
+            const Zone &zone = m_finder.m_zones[z];
+            for (FinderRow &row : m_rows)
+                if (row.entryName && !row.place && row.catalogIndex == zone.entry &&
+                    m_finder.entryNameIs(zone.entry, m_finder.text(m_finder.m_names[hit.name].key)))
+                    row.place = placeOf(hit, zone);
+        }
+    }
+
     // The rows of a place found: one per entry it keeps the time of, or only the
     // first (the one it follows) when it was not asked for by its whole name.
     void place(const Hit &hit, bool firstEntryOnly = false, bool nearMiss = false)
     {
         const PlaceRecord &place = m_finder.m_places[hit.place];
         const Name &name = m_finder.m_names[hit.name];
-        std::string label = m_finder.text(name.text);
-        for (const std::uint16_t part : {name.region, name.country})
-            if (part != 0)
-                (label += ", ") += m_finder.text(m_finder.m_parts[2u * part]);
+        const std::string label = labelOf(name);
         const std::uint32_t end = place.zones + (firstEntryOnly ? 1u : place.zoneCount);
         for (std::uint32_t z = place.zones; z < end; ++z) {
             if (m_placeRows >= m_maxPlaceRows)
@@ -104,7 +117,7 @@ public:
                     }
             }
             m_rows.push_back({static_cast<int>(zone.entry), std::move(text), false,
-                              nearMiss ? std::string(m_finder.text(name.text)) : std::string()});
+                              nearMiss ? std::string(m_finder.text(name.text)) : std::string(), placeOf(hit, zone)});
             ++m_placeRows;
         }
     }
@@ -112,6 +125,26 @@ public:
     std::vector<FinderRow> take() { return std::move(m_rows); }
 
 private:
+    // "München, Bayern, Deutschland": a name with its region and country.
+    std::string labelOf(const Name &name) const
+    {
+        std::string label = m_finder.text(name.text);
+        for (const std::uint16_t part : {name.region, name.country})
+            if (part != 0)
+                (label += ", ") += m_finder.text(m_finder.m_parts[2u * part]);
+        return label;
+    }
+
+    std::optional<FinderPlace> placeOf(const Hit &hit, const Zone &zone) const
+    {
+        if (zone.zoneId == 0)
+            return std::nullopt;
+        const PlaceRecord &place = m_finder.m_places[hit.place];
+        std::string name = labelOf(m_finder.m_names[hit.name]);
+        std::string english = place.english != 0 ? m_finder.text(place.english) : name;
+        return FinderPlace{std::move(name), std::move(english), m_finder.text(zone.zoneId)};
+    }
+
     const ZoneFinder &m_finder;
     std::size_t m_maxPlaceRows;
     std::size_t m_placeRows = 0;
@@ -226,8 +259,10 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
         }
     const auto byPlace = [](const Hit &a, const Hit &b) { return a.place < b.place; };
     std::stable_sort(whole.begin(), whole.end(), byPlace);
-    for (const Hit &h : whole)
+    for (const Hit &h : whole) {
+        rows.cityOfEntry(h);
         rows.place(h);
+    }
 
     // Then the names the query only starts: entries, places, tz ids.
     for (std::size_t i = 0; i < m_entries.size(); ++i)

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,15 @@ struct FinderEntry {           // one catalogue zone, by index
     const std::string &shown() const { return shownName.empty() ? displayName : shownName; }
 };
 
+// The place a row stands for, when it is more than an entry: a city, region or
+// country, or the zone an abbreviation or tz id names. It is what the user picked,
+// and the panel bound by the row keeps it.
+struct FinderPlace {
+    std::string name;        // as the row shows it, in the user's language: "München, Bayern, Deutschland"
+    std::string englishName; // the same in English: "Munich, Bavaria, Germany"
+    std::string zoneId;      // the tz zone it lies in, one whose clock the entry shows
+};
+
 struct FinderRow {
     int catalogIndex;          // what Return binds: the catalogue index of the entry
     std::string text;          // the entry's shown name when its own name matched, else
@@ -37,6 +47,9 @@ struct FinderRow {
     // "philadelfia"), for the list to ask "Did you mean Philadelphia?"; empty for a
     // name typed whole or started.
     std::string didYouMean = {};
+    // The place the row stands for; also on an entry's row that the query found by
+    // a city its name lists ("muscat": "(UTC+04:00) Abu Dhabi, Muscat" is Muscat, Oman).
+    std::optional<FinderPlace> place = {};
 };
 
 struct FinderOptions {

@@ -2,7 +2,8 @@
 // libgeonames and ICU, the zones' abbreviations and ids, each offered only under
 // the entries whose clocks agree with it.
 //
-// A place is 16 bytes, each of its names 16, each word of a name 8; regions' and
+// A place is 20 bytes, each of its names 16, each word of a name 8, each entry it is
+// offered under 20; regions' and
 // countries' names are kept once for all their cities. What building needs beside
 // the index (the places as gathered, the zones' readings, ICU's names) is dropped
 // when it ends.
@@ -68,6 +69,8 @@ struct ZoneShare {
     std::uint64_t population = 0;
     int cities[2] = {-1, -1}; // biggest first, as indexes among the draft places
     bool named = false;       // an abbreviation that ICU gives this zone, not only the zone file
+    std::string zoneId = {};  // the tz zone the place keeps under this entry
+    std::uint64_t zonePeople = 0; // of an abbreviation: the people on zoneId
 };
 
 struct DraftPlace {
@@ -75,6 +78,7 @@ struct DraftPlace {
     std::vector<PlaceName> names;
     std::vector<ZoneShare> zones;
     std::uint64_t weight = 0;
+    std::string english; // the place's name, region and country in English
 };
 
 ZoneShare &shareOf(std::vector<ZoneShare> &shares, int entry)
@@ -85,9 +89,12 @@ ZoneShare &shareOf(std::vector<ZoneShare> &shares, int entry)
     return shares.emplace_back(ZoneShare{entry});
 }
 
-void addCity(ZoneShare &share, int city, std::uint64_t population, const std::vector<DraftPlace> &drafts)
+void addCity(ZoneShare &share, int city, std::uint64_t population, const std::string &zoneId,
+             const std::vector<DraftPlace> &drafts)
 {
     share.population += population;
+    if (share.zoneId.empty())
+        share.zoneId = zoneId;
     const auto size = [&](int place) { return place < 0 ? 0 : drafts[static_cast<std::size_t>(place)].weight; };
     if (population > size(share.cities[0])) {
         share.cities[1] = share.cities[0];
@@ -179,9 +186,11 @@ public:
         place.zones = static_cast<std::uint32_t>(m_finder.m_zones.size());
         place.zoneCount = static_cast<std::uint16_t>(draft.zones.size());
         place.kind = draft.kind;
+        place.english = pooled(draft.english);
         const auto placeNumber = static_cast<std::uint32_t>(m_finder.m_places.size());
         for (const ZoneShare &share : draft.zones) {
-            Zone zone{saturated(share.population), {~0u, ~0u}, static_cast<std::uint16_t>(share.entry)};
+            Zone zone{saturated(share.population), {~0u, ~0u}, pooled(share.zoneId),
+                      static_cast<std::uint16_t>(share.entry)};
             for (int i = 0; i < 2; ++i)
                 if (share.cities[i] >= 0)
                     zone.cities[i] = indexOfDraft[static_cast<std::size_t>(share.cities[i])];
@@ -275,13 +284,14 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         DraftPlace &draft = drafts[p];
         draft.kind = static_cast<Kind>(place.kind);
         draft.names = std::move(place.names);
+        draft.english = std::move(place.englishLabel);
         if (place.kind != PlaceKind::City)
             continue;
-        std::vector<int> offered;
+        std::vector<std::pair<int, std::string>> offered; // entry, the city's zone it agrees with
         for (const std::string &zoneId : place.zoneIds) {
             const int entry = agreement.entryFor(zoneId);
             if (entry >= 0)
-                offered.push_back(entry);
+                offered.emplace_back(entry, zoneId);
         }
         // America/Montreal is gone from a tz database without the old names; the city
         // then keeps the time of the zone libgeonames puts it in (America/Toronto).
@@ -290,13 +300,18 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
                          [&](const std::string &id) { return agreement.known(id); })) {
             const int entry = agreement.entryFor(place.standInZoneId);
             if (entry >= 0)
-                offered.push_back(entry);
+                offered.emplace_back(entry, place.standInZoneId);
         }
-        std::sort(offered.begin(), offered.end());
-        offered.erase(std::unique(offered.begin(), offered.end()), offered.end());
+        std::stable_sort(offered.begin(), offered.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        offered.erase(std::unique(offered.begin(), offered.end(),
+                                  [](const auto &a, const auto &b) { return a.first == b.first; }),
+                      offered.end());
         draft.weight = place.population;
-        for (const int entry : offered) {
-            draft.zones.push_back({entry, place.population});
+        for (const auto &[entry, zoneId] : offered) {
+            ZoneShare share{entry, place.population};
+            share.zoneId = zoneId;
+            draft.zones.push_back(std::move(share));
             entryPopulation[static_cast<std::size_t>(entry)] += place.population;
         }
         if (offered.empty())
@@ -304,9 +319,9 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         zonePopulation[place.zoneIds.front()] += place.population;
         for (const int group : {place.region, place.country})
             if (group >= 0)
-                for (const int entry : offered)
+                for (const auto &[entry, zoneId] : offered)
                     addCity(shareOf(drafts[static_cast<std::size_t>(group)].zones, entry), static_cast<int>(p),
-                            place.population, drafts);
+                            place.population, zoneId, drafts);
     }
     for (std::size_t i = 0; i < entries.size(); ++i)
         finder->m_entries[i].population = saturated(entryPopulation[i]);
@@ -335,8 +350,10 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
             for (const std::string &zoneId : places[p].zoneIds) {
                 const int entry = agreement.entryFor(zoneId);
                 if (entry >= 0 && std::none_of(kept.begin(), kept.end(),
-                                               [&](const ZoneShare &s) { return s.entry == entry; }))
+                                               [&](const ZoneShare &s) { return s.entry == entry; })) {
                     kept.push_back(shareOf(draft.zones, entry));
+                    kept.back().zoneId = zoneId; // the country's own zone, before any city's
+                }
             }
             draft.zones = std::move(kept);
         }
@@ -373,8 +390,14 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
             draft.names.push_back({name, "", ""});
         }
         ZoneShare &share = shareOf(draft.zones, entry);
-        share.population += peopleOnZone(zoneId);
+        const std::uint64_t people = peopleOnZone(zoneId);
+        share.population += people;
         share.named = share.named || named;
+        // Under an entry, the abbreviation means the zone most of its people live on.
+        if (share.zoneId.empty() || people > share.zonePeople) {
+            share.zoneId = zoneId;
+            share.zonePeople = people;
+        }
     };
     for (const std::string &zoneId : zoneIds)
         for (const std::string &name : agreement.abbreviationsOf(zoneId))
@@ -410,8 +433,11 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         draft.kind = Kind::ZoneId;
         draft.names.push_back({id, "", ""});
         draft.weight = peopleOnZone(zone);
-        for (const int entry : agreeing)
-            draft.zones.push_back({entry, draft.zones.empty() ? draft.weight : 0});
+        for (const int entry : agreeing) {
+            ZoneShare share{entry, draft.zones.empty() ? draft.weight : 0};
+            share.zoneId = zone;
+            draft.zones.push_back(std::move(share));
+        }
         drafts.push_back(std::move(draft));
     };
     for (const std::string &id : icu_zones::allIds())

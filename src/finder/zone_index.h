@@ -59,11 +59,13 @@ struct ZoneFinder::PlaceRecord {
     std::uint32_t zones;     // m_zones[zones, zones + zoneCount), most people first
     std::uint16_t zoneCount;
     zone_index::Kind kind;
+    std::uint32_t english;   // pool: its name, region and country in English; 0: as its best name
 };
 
 struct ZoneFinder::Zone {
     std::uint32_t population;
     std::uint32_t cities[2]; // a region's or country's biggest places here; ~0u: none
+    std::uint32_t zoneId;    // pool: the tz zone the place keeps here ("America/New_York")
     std::uint16_t entry;
 };
 

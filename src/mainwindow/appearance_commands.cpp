@@ -118,9 +118,12 @@ void TForm1::DefaultColors1Click()
     // without a word.
     for (const char *name : {"color1.#", "color2.#", "color3.#"})
         files::deleteFile(ProgramDir + name);
+    // The window as a first start draws it: the GMT bar in its own colour, the time
+    // labels without boxes of their own.
     SetColor(clBtnFace);
     setPanelColors(*this, cl3DLight);
-    setTimeLabelColors(*this, clWhite);
+    Panel5->SetColor(clInactiveBorder);
+    setTimeLabelColors(*this, clNone);
 }
 
 // Whichever time label was clicked, the picker opens on Label7's font. The colour of

@@ -4,6 +4,8 @@
 
 #include "finder/day_part.h"
 #include "mainwindow/main_window.h"
+#include "platform/files.h"
+#include "platform/text_lines.h"
 #include "tz/tz_database.h"
 #include "toolkit/application.h"
 #include "toolkit/widgets.h"
@@ -87,6 +89,22 @@ void TForm1::CreateViewMenu()
     DayMarks1->setCheckable(true);
     DayMarks1->setChecked(true);
     connect(DayMarks1, &QAction::toggled, this, [this] { runHandler([this] { Timer1Timer(); }); });
+    // Only the user's own choice is saved.
+    connect(DayMarks1, &QAction::triggered, this, handled(&TForm1::DayMarks1Click));
+}
+
+// The file holds "1" (shown) or "0" (hidden); without one, or with anything else in
+// it, the marks are shown, as at a first start.
+void TForm1::RestoreDayMarks()
+{
+    const auto bytes = files::tryReadWholeFile(dayMarksPath(), 64);
+    const auto lines = bytes ? textlines::splitLines(*bytes) : std::vector<std::string>{};
+    DayMarks1->setChecked(lines.empty() || lines.front() != "0");
+}
+
+void TForm1::DayMarks1Click()
+{
+    files::replaceFile(dayMarksPath(), textlines::joinLines({DayMarks1->isChecked() ? "1" : "0"}));
 }
 
 QString TForm1::dayPartWords(int slot) const
@@ -105,11 +123,15 @@ void TForm1::showDayMarks(const std::array<TDateTime, 4> &local)
             m_dayParts[static_cast<std::size_t>(n)].clear();
             continue;
         }
-        // A place's weekend is its region's: looked up once for each zone bound.
+        // A place's weekend is its country's: the place the user picked, else the
+        // region of the entry's zone; looked up once for each.
         auto &rest = m_restDays[static_cast<std::size_t>(n)];
-        if (rest.first != slot.KeyName) {
+        const auto &place = Places.at(n);
+        const std::string whose = place ? "place\t" + place->country + '\t' + place->zoneId : slot.KeyName;
+        if (rest.first != whose) {
             const ZoneNameEntry *entry = zoneNameEntry(slot.KeyName);
-            rest = {slot.KeyName, restDaysOfZone(entry ? entry->ianaId : "")};
+            rest = {whose, place ? (place->country.empty() ? restDaysOfZone(place->zoneId) : restDaysOf(place->country))
+                                 : restDaysOfZone(entry ? entry->ianaId : "")};
         }
         const CalendarFields f = DecodeDateTime(local[n]);
         const PartWords words = wordsFor(dayPartAt(f.dayOfWeek, f.hour, rest.second));

@@ -78,8 +78,9 @@ int main(int argc, char **argv)
 
     int exitCode = 0;
     {
+        // Every window and dialog of the program carries its icon.
+        QApplication::setWindowIcon(programIcon());
         auto form1 = std::make_unique<TForm1>();
-        form1->setWindowIcon(programIcon());
         CreateHelpWindow(form1.get());
         window = form1.get();
         form1->show();

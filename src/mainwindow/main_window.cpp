@@ -3,6 +3,7 @@
 
 #include "catalog/zone_catalog.h"
 #include "catalog/system_zones.h"
+#include "finder/icu_zones.h"
 #include "mainwindow/locale_formats.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -361,13 +362,31 @@ void TForm1::FormCreate()
 
     ReadZoneNames();
     ReadSlotLines();
+    Places.read(placesPath(), ListBox2);
     ShowSlotNames();
     RestoreLabelFont();
     RestoreColors();
+    RestoreDayMarks();
 
     // Each zone with the tz zone its clock follows, so that places can be offered
     // under the zones that keep their time.
     ListBox1->setEntries(zoneEntries());
+    // The clocks are filled before the window is first drawn, so that no stand-in
+    // caption is ever seen; the timer keeps them from here.
+    Timer1Timer();
+}
+
+Instant TForm1::shownInstant() const
+{
+    return ShownMoment ? *ShownMoment : NowInstant();
+}
+
+QString TForm1::slotPlaceName(int slot) const
+{
+    const auto &place = Places.at(slot);
+    if (!place || !slotHasZone(slot))
+        return {};
+    return qs(PanelPlaces::nameFor(*place, QLocale().name().toStdString()));
 }
 
 void TForm1::StartPlaceFinder()
@@ -603,6 +622,14 @@ void TForm1::ListBox1DblClick()
     textlines::setLineAt(ListBox2, s, textlines::IntToStr(i));
     ShowSlotNames();
     files::replaceFile(settingsPath(), textlines::joinLines(ListBox2));
+    // The place the row stood for goes with the panel; a row of the entry alone
+    // leaves it none. A file is made only once there is a place to keep.
+    std::optional<PanelPlace> place;
+    if (const auto picked = ListBox1->selectedPlace())
+        place = PanelPlace{i, picked->zoneId, icu_zones::region(picked->zoneId), QLocale().name().toStdString(),
+                           picked->name, picked->englishName};
+    if (Places.bind(s, i, std::move(place)) && (!Places.empty() || files::fileExists(placesPath())))
+        files::replaceFile(placesPath(), Places.text());
     ListBox1->hide();
 }
 

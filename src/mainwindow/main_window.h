@@ -2,6 +2,7 @@
 // TForm1, the main window: four clock slots, the GMT bar, the zone list that binds a
 // slot to a zone, and the settings file that keeps the four choices.
 
+#include "mainwindow/panel_places.h"
 #include "mainwindow/zone_list.h"
 #include "zoneclock/date_format.h"
 #include "platform/wintypes.h"
@@ -104,6 +105,15 @@ public:
     std::array<TLabel *, 4> timeLabels() const { return {Label7, Label8, Label16, Label9}; }
     std::array<TPanel *, 4> slotPanels() const { return {Panel1, Panel2, panel3, panel4}; }
     std::string settingsPath() const { return ProgramDir + "settings.hzl"; }
+    // The place each panel was bound to, where the user picked more than an entry.
+    PanelPlaces Places;
+    std::string placesPath() const { return ProgramDir + PanelPlaces::kFileName; }
+    // Whether the day marks are shown, kept across starts.
+    std::string dayMarksPath() const { return ProgramDir + "daymarks.hzl"; }
+    // The instant the clocks show: the moment shown, else now.
+    Instant shownInstant() const;
+    // The place slot n was bound to, named in the user's language; empty without one.
+    QString slotPlaceName(int slot) const;
     // The folder of the help texts, ending in "/".
     const std::string &helpFolder() const { return m_helpFolder; }
     // How many times the first size the controls are drawn at.
@@ -142,6 +152,9 @@ public:
     void Label7Click();
     void RestoreLabelFont();
     void RestoreColors();
+    // The View menu's Day Marks as the user last left it (day_marks.cpp).
+    void RestoreDayMarks();
+    void DayMarks1Click();
     // Creates scolorDialog1 and sfontDialog1 (at construction, before FormCreate).
     void CreateAppearanceComponents();
     // A moment other than now (moment_commands.cpp). Moment1Click asks for a time in
@@ -150,12 +163,17 @@ public:
     void Moment1Click();
     std::string ShowMomentIn(int slot, const std::string &typed);
     void BackToNow();
+    // Moves the moment by elapsed time (15 minutes, an hour).
     void ScrubMoment(std::chrono::milliseconds by);
+    // Moves the moment to the same clock time `days` days on (back when negative)
+    // in the zone of the panel it was typed in, read as a typed time would be.
+    void StepMomentByDays(int days);
     // A local time that occurs twice: the other of the two.
     void ShowOtherFold();
-    // The four panels and the GMT bar as plain text, a line each ("<zone>: <weekday>
-    // <date> <time>"), and the command that puts it on the clipboard.
-    std::string TimesText() const;
+    // The bound panels and the GMT bar as plain text at the instant shown, a line
+    // each ("New York, United States: Thursday, July 1, 2027, 9:00 am EDT
+    // (UTC−04:00)"), and the command that puts it on the clipboard.
+    std::string TimesText();
     void CopyTimes1Click();
     // The Help menu (help_commands.cpp).
     void HelpIndex1Click();
@@ -228,10 +246,17 @@ private:
     // "night there": the part of the day slot n's mark shows; empty without one.
     QString dayPartWords(int slot) const;
     std::array<QString, 4> m_dayParts;
-    std::array<std::pair<std::string, std::array<bool, 7>>, 4> m_restDays{}; // by key name
+    std::array<std::pair<std::string, std::array<bool, 7>>, 4> m_restDays{}; // by whose weekend it is
     int momentSlot() const;
     void showMomentState();
     bool momentKey(QKeyEvent *event);
+    // Shows the moment that is `local` on slot's clock, saying what became of a
+    // time that clock skips or shows twice.
+    void showLocalIn(int slot, TDateTime local);
+    // The bar below the clocks comes and goes without the clocks' area changing
+    // size: the window grows and shrinks by the bar's height.
+    void fitMomentBar(bool shown);
+    int m_momentBarHeight = 0; // what the window grew by for the bar
     bool momentWheel(QWheelEvent *event);
     int m_momentSlot = -1;
     // What became of a time that skips or repeats, kept as its parts so that a new

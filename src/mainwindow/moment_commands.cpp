@@ -11,6 +11,8 @@
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
+#include "finder/zone_timelines.h"
+#include "tz/tz_database.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,12 +48,45 @@ std::string clockText(TDateTime t, const FormatSettings &fs)
 }
 
 // How far a key or a wheel notch moves the moment: 15 minutes, with Shift an hour,
-// with Ctrl a day.
+// with Ctrl a day (which keeps the clock time: see StepMomentByDays).
 std::chrono::minutes scrubStep(Qt::KeyboardModifiers modifiers)
 {
     using std::chrono::minutes;
     const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
     return mods == Qt::ControlModifier ? minutes{24 * 60} : mods == Qt::ShiftModifier ? minutes{60} : minutes{15};
+}
+
+bool isDayStep(Qt::KeyboardModifiers modifiers)
+{
+    return scrubStep(modifiers) == std::chrono::hours{24};
+}
+
+// "UTC\u221204:00", "UTC+05:30": an offset east of UTC, with a real minus sign.
+QString utcOffsetText(int offsetMinutes)
+{
+    const int magnitude = std::abs(offsetMinutes);
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(offsetMinutes < 0 ? QChar(u'\u2212') : QChar(u'+'))
+        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The abbreviation the tz database gives the zone's clock at `at` ("EDT"), where it
+// has a word for it ("+04" is no word) and the zone's offset then is the one the
+// panel shows; empty otherwise.
+QString abbreviationAt(const std::string &zoneId, Instant at, int offsetMinutes)
+{
+    if (zoneId.empty())
+        return {};
+    const auto reading = readTzZone(zoneId, at, at + std::chrono::seconds{1});
+    if (!reading || reading->offsets.empty() || reading->abbreviations.empty() ||
+        reading->offsets.front().second != offsetMinutes * 60)
+        return {};
+    const std::string &name = reading->abbreviations.front();
+    const bool word = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    return word ? qs(name) : QString();
 }
 
 } // namespace
@@ -121,18 +156,23 @@ void TForm1::CreateMomentCommands()
     column->addWidget(MomentText);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    // In the keyboard's reach after the panels: Tab, and each its Alt key.
     OtherFoldButton = new QPushButton(box);
     OtherFoldButton->setObjectName(QStringLiteral("OtherFoldButton"));
-    OtherFoldButton->setFocusPolicy(Qt::NoFocus);
+    OtherFoldButton->setFocusPolicy(Qt::StrongFocus);
+    OtherFoldButton->setAutoDefault(false);
     buttons->addWidget(OtherFoldButton);
     NowButton = new QPushButton(box);
     NowButton->setObjectName(QStringLiteral("NowButton"));
-    NowButton->setFocusPolicy(Qt::NoFocus);
+    NowButton->setFocusPolicy(Qt::StrongFocus);
+    NowButton->setAutoDefault(false);
     buttons->addWidget(NowButton);
     column->addLayout(buttons);
     MomentBar->addWidget(box, 1);
     setStatusBar(MomentBar);
     MomentBar->hide();
+    setTabOrder(panel4, OtherFoldButton);
+    setTabOrder(OtherFoldButton, NowButton);
 
     const auto on = [this](auto handler) { return handled(handler); };
     connect(Moment1, &QAction::triggered, this, on(&TForm1::Moment1Click));
@@ -151,10 +191,11 @@ void TForm1::RetranslateMomentTexts()
     //: Zone menu: put the four panels' times and the GMT line on the clipboard; & marks the item's key
     CopyTimes1->setText(tr("&Copy the Times"));
     //: The tooltip of the bar shown below the clocks while they show another moment than now
-    MomentText->setToolTip(tr("Up and Down move the moment by 15 minutes, with Shift by an hour, "
-                               "with Ctrl by a day; so does the mouse wheel. Esc goes back to now."));
-    //: The button that shows the clocks at the present moment again
-    NowButton->setText(tr("Now"));
+    MomentText->setToolTip(tr("Up and Down move the moment by 15 minutes, with Shift by an hour; "
+                               "with Ctrl to the same time the day after or before. So does the mouse wheel. "
+                               "Esc goes back to now."));
+    //: The button that shows the clocks at the present moment again; & marks its Alt key
+    NowButton->setText(tr("&Now"));
     //: The tooltip of the Now button; Esc is the key that does the same
     NowButton->setToolTip(tr("Back to now (Esc)"));
     // The bar's sentence and the title, when a moment is shown.
@@ -162,22 +203,50 @@ void TForm1::RetranslateMomentTexts()
         showMomentState();
 }
 
-std::string TForm1::TimesText() const
+std::string TForm1::TimesText()
 {
-    std::string text;
-    const auto weekdays = weekdayLabels();
-    const auto dates = dateLabels();
-    const auto times = timeLabels();
+    // One instant for every line: the moment shown, or now.
+    const Instant at = shownInstant();
+    const TDateTime utc = DateTimeOf(at);
+    // "Thursday, July 1, 2027, 9:00 am": the user's long date, and the time as the
+    // panel shows it (a moment typed to the minute without its seconds).
+    const auto when = [this](TDateTime t) {
+        const CalendarFields f = calendarFields(t);
+        const std::string time = f.second == 0 ? clockText(t, Formats) : timeText(f, Formats);
+        //: A copied time: %1 the long date, %2 the time of day
+        return tr("%1, %2", "date and time").arg(qs(formatDateTime(Formats.longDateFormat, f, Formats)), qs(time));
+    };
+    QString text;
     for (int n = 0; n < 4; ++n) {
-        if (!slotHasZone(n)) {
-            text += tr("No zone chosen").toStdString() + '\n';
+        if (!slotHasZone(n))
             continue;
+        TZoneSlot &slot = Slots[static_cast<std::size_t>(n)];
+        const int offset = -ZoneBiasAt(SlotRecordAt(slot, at), at);
+        // The place the user picked; else the entry's name, without the head that
+        // states its standard offset, which summer time would make false.
+        QString name = slotPlaceName(n);
+        std::string zoneId;
+        if (const auto &place = Places.at(n); place && !name.isEmpty()) {
+            zoneId = place->zoneId;
+        } else {
+            std::size_t head = 0;
+            DisplayNameOffsetMinutes(slot.DisplayName, head);
+            name = qs(slot.DisplayName.substr(head)).trimmed();
+            if (const ZoneNameEntry *entry = zoneNameEntry(slot.KeyName))
+                zoneId = entry->ianaId;
         }
-        text += Slots[static_cast<std::size_t>(n)].DisplayName + ": " + weekdays[n]->text().toStdString() + ' ' +
-                dates[n]->text().toStdString() + ' ' + times[n]->text().toStdString() + '\n';
+        const QString abbreviation = abbreviationAt(zoneId, at, offset);
+        const QString time = when(ZoneLocalTime(slot, utc));
+        if (abbreviation.isEmpty())
+            //: A copied line: %1 the place or zone, %2 its date and time, %3 its offset from UTC in force ("UTC−04:00")
+            text += tr("%1: %2 (%3)").arg(name, time, utcOffsetText(offset));
+        else
+            //: A copied line: %1 the place or zone, %2 its date and time, %3 its zone's abbreviation then ("EDT"), %4 its offset from UTC in force ("UTC−04:00")
+            text += tr("%1: %2 %3 (%4)").arg(name, time, abbreviation, utcOffsetText(offset));
+        text += u'\n';
     }
-    text += tr("GMT: ").toStdString() + Label17->text().toStdString() + ' ' + Label20->text().toStdString() + '\n';
-    return text;
+    text += Label15->text() + when(utc) + u'\n';
+    return text.toStdString();
 }
 
 void TForm1::CopyTimes1Click()
@@ -208,14 +277,17 @@ void TForm1::Moment1Click()
                    btn(mbOK), 0);
         return;
     }
-    const std::string zone = Slots[slot].DisplayName;
+    // The zone's name isolated, so that a name of another script keeps its own
+    // direction inside the question.
+    const QString zone = u'\u2068' + qs(Slots[slot].DisplayName) + u'\u2069';
     std::string typed, problem;
     while (true) {
         //: The question for a moment to show: %1 the zone's name. The examples must be ones the program reads: times with ":", the word for tomorrow as translated, a short weekday name of the user's locale, a date written year-month-day
         std::string prompt = tr("A time in %1, and a date if not today:\n9:00, 21:30, 9:00 tomorrow, "
                                 "Thu 9:00, 2027-03-28 01:30")
-                                 .arg(qs(zone))
+                                 .arg(zone)
                                  .toStdString();
+        // Why the last one was refused, in one sentence above the question.
         if (!problem.empty())
             prompt = problem + "\n\n" + prompt;
         //: The caption of the question for a moment to show
@@ -239,7 +311,13 @@ std::string TForm1::ShowMomentIn(int slot, const std::string &typed)
     if (!moment.local)
         return moment.error;
     const CalendarFields &f = *moment.local;
-    const TDateTime local = EncodeDateTime(f.year, f.month, f.day, f.hour, f.minute, f.second);
+    showLocalIn(slot, EncodeDateTime(f.year, f.month, f.day, f.hour, f.minute, f.second));
+    return {};
+}
+
+void TForm1::showLocalIn(int slot, TDateTime local)
+{
+    TZoneSlot &zone = Slots[static_cast<std::size_t>(slot)];
     const LocalReading reading = ReadLocalTime(local, [&zone](Instant utc) {
         return -ZoneBiasAt(SlotRecordAt(zone, utc), utc);
     });
@@ -258,7 +336,6 @@ std::string TForm1::ShowMomentIn(int slot, const std::string &typed)
     ShownMoment = reading.utc;
     Now1->setEnabled(true);
     Timer1Timer();
-    return {};
 }
 
 void TForm1::ShowOtherFold()
@@ -278,7 +355,12 @@ void TForm1::BackToNow()
     m_inFold = false;
     m_momentNote.reset();
     Now1->setEnabled(false);
-    MomentBar->hide();
+    // The keyboard stays in the window: with the bar's buttons gone, at the panel
+    // the moment was typed in.
+    const bool barHadFocus = MomentBar->isAncestorOf(QApplication::focusWidget());
+    fitMomentBar(false);
+    if (barHadFocus)
+        slotPanels()[static_cast<std::size_t>(std::clamp(m_momentSlot, 0, 3))]->setFocus(Qt::OtherFocusReason);
     setWindowTitle(QStringLiteral("Horizel"));
     // The live clocks, at once rather than at the next tick.
     Timer1Timer();
@@ -295,15 +377,63 @@ void TForm1::ScrubMoment(std::chrono::milliseconds by)
     Timer1Timer();
 }
 
+void TForm1::StepMomentByDays(int days)
+{
+    if (!ShownMoment)
+        return;
+    // The panel the moment was typed in, or the one at hand.
+    const int slot = m_momentSlot >= 0 && slotHasZone(m_momentSlot) ? m_momentSlot : momentSlot();
+    if (slot < 0) {
+        ScrubMoment(std::chrono::hours{24} * days);
+        return;
+    }
+    const CalendarFields f = calendarFields(ZoneLocalTime(Slots[static_cast<std::size_t>(slot)], DateTimeOf(*ShownMoment)));
+    const civil::Date date = civil::dateFromDays(civil::daysFromDate(f.year, f.month, f.day) + days);
+    // Beyond the calendar there is no day to step to.
+    if (date.year < 1 || date.year > 9999)
+        return;
+    showLocalIn(slot, EncodeDateTime(static_cast<int>(date.year), date.month, date.day, f.hour, f.minute, f.second,
+                                     f.millisecond));
+}
+
+void TForm1::fitMomentBar(bool shown)
+{
+    if (!shown) {
+        if (MomentBar->isHidden())
+            return;
+        MomentBar->hide();
+        resize(width(), height() - m_momentBarHeight);
+        m_momentBarHeight = 0;
+        return;
+    }
+    const bool wasHidden = MomentBar->isHidden();
+    MomentBar->show();
+    const int bar = MomentBar->sizeHint().height();
+    if (wasHidden || bar != m_momentBarHeight) {
+        resize(width(), height() + bar - m_momentBarHeight);
+        m_momentBarHeight = bar;
+    }
+}
+
 // While a moment is shown, the window says so where it cannot be missed: the title,
 // and the bar below the clocks with how far it is from now and the way back.
 void TForm1::showMomentState()
 {
-    const std::string distance = momentDistanceText(*ShownMoment - NowInstant());
-    //: The window's caption while the clocks show another moment: %1 how far it is from now ("in 2 days 3 hours")
-    setWindowTitle(tr("Horizel \u2014 not now: %1").arg(qs(distance)));
-    //: The bar below the clocks while they show another moment: %1 how far it is from now ("in 2 days 3 hours"); Up, Down and Esc are keys
-    std::string text = tr("Not now: %1. Up, Down: move it. Esc: now.").arg(qs(distance)).toStdString();
+    const std::chrono::milliseconds fromNow = *ShownMoment - NowInstant();
+    std::string text;
+    if (std::chrono::abs(fromNow) < std::chrono::minutes{1}) {
+        // Within the present minute the moment is, for all a person can tell, now.
+        //: The window's caption while the clocks show a moment typed for the present minute
+        setWindowTitle(tr("Horizel \u2014 this minute"));
+        //: The bar below the clocks while they show a moment typed for the present minute (the clocks stand still); Up, Down and Esc are keys
+        text = tr("This minute, standing still. Up, Down: move it. Esc: live clocks.").toStdString();
+    } else {
+        const std::string distance = momentDistanceText(fromNow);
+        //: The window's caption while the clocks show another moment: %1 how far it is from now ("in 2 days 3 hours")
+        setWindowTitle(tr("Horizel \u2014 not now: %1").arg(qs(distance)));
+        //: The bar below the clocks while they show another moment: %1 how far it is from now ("in 2 days 3 hours"); Up, Down and Esc are keys
+        text = tr("Not now: %1. Up, Down: move it. Esc: now.").arg(qs(distance)).toStdString();
+    }
     if (m_momentNote)
         //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
         text = tr("%1 %2", "the note and the bar's sentence").arg(qs(momentNoteText()), qs(text)).toStdString();
@@ -317,13 +447,13 @@ void TForm1::showMomentState()
     if (m_inFold) {
         const bool showingFirst = *ShownMoment == m_foldInstants[0];
         if (showingFirst)
-            //: A button while a time that occurs twice is shown as its first: show its second
-            OtherFoldButton->setText(tr("Show the Second"));
+            //: A button while a time that occurs twice is shown as its first: show its second; & marks its Alt key
+            OtherFoldButton->setText(tr("Show the &Second"));
         else
-            //: A button while a time that occurs twice is shown as its second: show its first
-            OtherFoldButton->setText(tr("Show the First"));
+            //: A button while a time that occurs twice is shown as its second: show its first; & marks its Alt key (not F: the File menu has it)
+            OtherFoldButton->setText(tr("Show the Fi&rst"));
     }
-    MomentBar->show();
+    fitMomentBar(true);
 }
 
 std::string TForm1::momentNoteText() const
@@ -368,6 +498,10 @@ bool TForm1::momentKey(QKeyEvent *event)
     const int sign = event->key() == Qt::Key_Up ? 1 : event->key() == Qt::Key_Down ? -1 : 0;
     if (sign == 0)
         return false;
+    if (isDayStep(event->modifiers())) {
+        runHandler([this, sign] { StepMomentByDays(sign); });
+        return true;
+    }
     const std::chrono::minutes step = scrubStep(event->modifiers());
     runHandler([this, sign, step] { ScrubMoment(sign * step); });
     return true;
@@ -384,7 +518,9 @@ bool TForm1::momentWheel(QWheelEvent *event)
     const int notches = m_wheelRest / 120;
     m_wheelRest %= 120;
     const std::chrono::minutes step = scrubStep(event->modifiers());
-    if (notches != 0)
+    if (notches != 0 && isDayStep(event->modifiers()))
+        runHandler([this, notches] { StepMomentByDays(notches); });
+    else if (notches != 0)
         runHandler([this, notches, step] { ScrubMoment(notches * step); });
     return true;
 }

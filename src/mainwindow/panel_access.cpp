@@ -17,7 +17,9 @@ void TForm1::nameGroupsForScreenReaders()
         panels[n]->setAccessibleNameSource([this, n] {
             const QString clock = (weekdayLabels()[n]->text() + u' ' + dateLabels()[n]->text() + u' ' +
                                    timeLabels()[n]->text()).trimmed();
-            const QString zone = nameLabels()[n]->text();
+            // The place the user picked, where one is kept; else the zone's name.
+            const QString place = slotPlaceName(n);
+            const QString zone = place.isEmpty() ? nameLabels()[n]->text() : place;
             // A slot without a zone shows no clock: its name says so on its own.
             if (zone.isEmpty() || clock.isEmpty())
                 return zone.isEmpty() ? clock : zone;
@@ -43,13 +45,17 @@ QString TForm1::slotRelation(int slot)
 {
     if (!slotHasZone(slot))
         return tr("No zone chosen");
-    const TDateTime utc = NowUtc();
-    const Instant at = InstantOf(utc);
+    // Said of the instant the clocks show, a moment other than now included.
+    const Instant at = shownInstant();
+    const TDateTime utc = DateTimeOf(at);
     const bool daylight = ZoneInDaylightAt(SlotRecordAt(Slots[slot], at), at);
     // The machine's own clock at the same instant, by the same arithmetic.
-    const TDateTime here = ZoneLocalTime(clockSource().machineZone(), utc);
+    const TDateTime here = ZoneLocalTime(clockSource().machineZone(at), utc);
     QString text = QString::fromStdString(zoneRelationText(ZoneLocalTime(Slots[slot], utc), here, daylight));
     text[0] = text[0].toUpper();
+    // The place the user picked, first, where one is kept.
+    if (const QString place = slotPlaceName(slot); !place.isEmpty())
+        text = place + u'\n' + text;
     // A slot on guessed zone data says so first: its clock is a fixed offset.
     const QString notice = zoneDataNotice(slot);
     return notice.isEmpty() ? text : notice + u'\n' + text;
@@ -68,6 +74,8 @@ void TForm1::ConnectKeyboard()
     for (int n = 0; n + 1 < 4; ++n)
         setTabOrder(panels[n], panels[n + 1]);
     connect(TimeFont1, &QAction::triggered, Label7, &TLabel::clicked);
+    // F1, the help key of every desktop, opens the help topics.
+    HelpIndex1->setShortcut(QKeySequence::HelpContents);
     // When the zone list goes, the keyboard goes back to the panel it was opened for.
     ListBox1->installEventFilter(this);
 }

@@ -18,6 +18,8 @@ namespace {
 constexpr int kFieldHeight = 18;
 // A near miss's row keeps the name it was taken for, to ask about in any language.
 constexpr int kDidYouMeanRole = Qt::UserRole + 1;
+// The place a row stands for: its name, its English name and its tz zone.
+constexpr int kPlaceRole = Qt::UserRole + 2;
 
 QString qs(const std::string &text) { return QString::fromStdString(text); }
 
@@ -68,6 +70,17 @@ int TListBox::ItemIndex() const
 {
     const auto selected = selectedItems();
     return selected.isEmpty() ? -1 : selected.first()->data(Qt::UserRole).toInt();
+}
+
+std::optional<FinderPlace> TListBox::selectedPlace() const
+{
+    const auto selected = selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const QStringList place = selected.first()->data(kPlaceRole).toStringList();
+    if (place.size() != 3)
+        return std::nullopt;
+    return FinderPlace{place[0].toStdString(), place[1].toStdString(), place[2].toStdString()};
 }
 
 void TListBox::setEntries(std::vector<FinderEntry> entries)
@@ -238,6 +251,9 @@ void TListBox::showRows(const std::vector<FinderRow> &rows)
             item->setData(kDidYouMeanRole, qs(row.didYouMean));
             item->setToolTip(didYouMean(qs(row.didYouMean)));
         }
+        if (row.place)
+            item->setData(kPlaceRole, QStringList{qs(row.place->name), qs(row.place->englishName),
+                                                  qs(row.place->zoneId)});
         addItem(item);
     }
     setUpdatesEnabled(true);
@@ -397,6 +413,18 @@ void TListBox::hideEvent(QHideEvent *event)
 
 bool TListBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // Tab and Shift+Tab go between the field and the list while it is up, never to
+    // a panel the list lies over.
+    if ((watched == m_field || watched == this) && event->type() == QEvent::KeyPress && isVisible()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            if (watched == m_field)
+                setFocus(Qt::TabFocusReason);
+            else
+                m_field->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (watched == m_field && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (isHidden())

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,6 +31,8 @@ public:
 
     // The catalogue index of the selected row, -1 when none is selected.
     int ItemIndex() const;
+    // The place the selected row stands for, when it is more than its entry.
+    std::optional<FinderPlace> selectedPlace() const;
 
     // The catalogue, by index; shows every zone and finds by the zones' own names
     // until a finder that knows places is given.

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,8 +85,15 @@ public:
         QInputDialog dlg(dialogParent());
         dlg.setObjectName(QStringLiteral("TextDialog"));
         dlg.setWindowTitle(QString::fromStdString(title));
-        dlg.setLabelText(QString::fromStdString(prompt));
+        // The question's label is the field's buddy, which would take an "&" of a
+        // zone's name ("US & Canada") for a key's mark: each "&" is written doubled.
+        dlg.setLabelText(QString::fromStdString(prompt).replace(u'&', QStringLiteral("&&")));
         dlg.setTextValue(QString::fromStdString(text));
+        // A long line wraps rather than widening the dialog past its buttons.
+        if (auto *label = dlg.findChild<QLabel *>()) {
+            label->setWordWrap(true);
+            label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 48);
+        }
         if (dlg.exec() != QDialog::Accepted)
             return false;
         text = dlg.textValue().toStdString();

@@ -114,9 +114,9 @@ struct LatestChange {
 
 } // namespace
 
-win::TIME_ZONE_INFORMATION ClockSource::machineZone()
+win::TIME_ZONE_INFORMATION ClockSource::machineZone(Instant at)
 {
-    return machineZoneAt(utcNow());
+    return machineZoneAt(at);
 }
 
 ClockSource &clockSource()
@@ -239,7 +239,8 @@ int CurrentZoneBias(const win::TIME_ZONE_INFORMATION &zone)
 
 int CurrentLocalBias()
 {
-    return CurrentZoneBias(clockSource().machineZone());
+    ClockSource &source = clockSource();
+    return CurrentZoneBias(source.machineZone(source.utcNow()));
 }
 
 TDateTime ZoneLocalTime(const win::TIME_ZONE_INFORMATION &zone, TDateTime utc)

@@ -24,8 +24,9 @@ public:
     virtual Instant utcNow() = 0;                          // the system's UTC clock
     virtual TDateTime localNow() = 0;                      // win::GetLocalTime
     // GetTimeZoneInformation: by default the machine's own zone as it stands at
-    // utcNow(), so that a source that fakes only the clocks still sees that year's.
-    virtual win::TIME_ZONE_INFORMATION machineZone();
+    // `at` (utcNow() for the present), so that a source that fakes only the clocks
+    // still sees that year's, and a moment shown another year sees its own.
+    virtual win::TIME_ZONE_INFORMATION machineZone(Instant at);
     virtual std::string weekdayName(int dayOfWeek) = 0;    // 1 = Sunday .. 7 = Saturday
 };
 

@@ -183,10 +183,7 @@ std::string timeText(const CalendarFields &t, const FormatSettings &fs)
 
 std::string dateTimeText(const CalendarFields &t, const FormatSettings &fs)
 {
-    std::string out = dateText(t, fs);
-    if (t.hour != 0 || t.minute != 0 || t.second != 0) {
-        out += ' ';
-        out += timeText(t, fs);
-    }
-    return out;
+    // Midnight is a time like any other: a clock that left it out would show a date
+    // alone for a second every night.
+    return dateText(t, fs) + ' ' + timeText(t, fs);
 }

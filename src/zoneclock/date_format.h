@@ -49,6 +49,5 @@ std::string formatDateTime(const std::string &pattern, const CalendarFields &t,
 std::string dateText(const CalendarFields &t, const FormatSettings &fs);
 // The long time pattern.
 std::string timeText(const CalendarFields &t, const FormatSettings &fs);
-// The date text, then a blank and the time text unless the time of day is exactly
-// midnight (milliseconds not considered).
+// The date text, then a blank and the time text, midnight included.
 std::string dateTimeText(const CalendarFields &t, const FormatSettings &fs);

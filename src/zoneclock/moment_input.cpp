@@ -73,13 +73,13 @@ std::int64_t daysOf(const CalendarFields &date)
 bool setDate(Reading &r, int year, int month, int day)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > civil::daysInMonth(year, month)) {
-        //: Why a typed moment cannot be read; the hint how to type one follows it
-        r.error = i18n::translate("MomentInput", "there is no such date.");
+        //: A typed date that the calendar does not have (30 February)
+        r.error = i18n::translate("MomentInput", "There is no such date.");
         return false;
     }
     if (r.days) {
-        //: Why a typed moment cannot be read; the hint how to type one follows it
-        r.error = i18n::translate("MomentInput", "two dates are given.");
+        //: Why a typed moment cannot be read: it holds two dates
+        r.error = i18n::translate("MomentInput", "Two dates are given.");
         return false;
     }
     r.days = civil::daysFromDate(year, month, day);
@@ -123,8 +123,8 @@ bool readTime(Reading &r, std::string token, const FormatSettings &fs)
     if (parts.empty() || parts.size() > 3 || (parts.size() == 1 && !r.afternoon) || token.size() > 8)
         return false;
     if (r.hour) {
-        //: Why a typed moment cannot be read; the hint how to type one follows it
-        r.error = i18n::translate("MomentInput", "two times are given.");
+        //: Why a typed moment cannot be read: it holds two times
+        r.error = i18n::translate("MomentInput", "Two times are given.");
         return true;
     }
     r.hour = parts[0];
@@ -192,7 +192,7 @@ bool readWord(Reading &r, const std::string &token, const CalendarFields &today,
     for (const auto &w : relative)
         if (token == w.word || token == textlines::asciiLowered(i18n::translate("MomentInput", w.word))) {
             if (r.days) {
-                r.error = i18n::translate("MomentInput", "two dates are given.");
+                r.error = i18n::translate("MomentInput", "Two dates are given.");
                 return true;
             }
             r.days = now + w.offset;
@@ -225,13 +225,23 @@ bool readWord(Reading &r, const std::string &token, const CalendarFields &today,
 
 TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, const FormatSettings &fs)
 {
-    //: The hint after every reason a typed moment cannot be read. The examples must be ones the program reads: times with ":", the word for tomorrow as translated, a short weekday name of the user's locale, a date written year-month-day
-    const std::string help = i18n::translate(
-        "MomentInput", "Type a time such as 9:00 or 21:30, and a date if not today: 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30");
-    // "<why>. <hint>": a reason and the hint, in the order the language puts them.
-    const auto refused = [&help](const std::string &why) {
-        //: %1: why a typed moment cannot be read (a sentence), %2: the hint how to type one
-        return TypedMoment{std::nullopt, i18n::arg(i18n::arg(i18n::translate("MomentInput", "%1 %2"), why), help)};
+    // One short sentence; the question asked again below it shows how to type one.
+    const auto refused = [](const std::string &why) { return TypedMoment{std::nullopt, why}; };
+    // The user's word, quoted as it was typed (never read as a template) and cut to
+    // what a line can show; isolated, so that a word of another script keeps its
+    // own direction inside the sentence.
+    const auto notAMoment = [&refused](std::string_view word) {
+        constexpr std::size_t kShown = 40;
+        std::string shown(word.substr(0, kShown));
+        if (word.size() > kShown) {
+            // Cut on a character's boundary: never inside a UTF-8 sequence.
+            while (!shown.empty() && (static_cast<unsigned char>(word[shown.size()]) & 0xC0) == 0x80)
+                shown.pop_back();
+            shown += "\u2026";
+        }
+        //: %1: a word the user typed, shown as typed
+        return refused(i18n::arg(i18n::translate("MomentInput", "\"%1\" is neither a time nor a date."),
+                                 "\u2068" + shown + "\u2069"));
     };
     // Words are parted by spaces and commas; "2027-03-28T01:30" is a date and a time.
     // A date written with a dot and a space after each part, as Korean writes it
@@ -287,8 +297,7 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
             continue;
         }
         if (!readTime(r, token, fs) && !readNumericDate(r, token, fs) && !readWord(r, token, today, fs))
-            //: %1: a word the user typed
-            return refused(i18n::arg(i18n::translate("MomentInput", "\"%1\" is neither a time nor a date."), token));
+            return notAMoment(token);
         if (!r.error.empty())
             return refused(r.error);
         // "9 pm": the number just before a designator is its hour.
@@ -300,12 +309,12 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
     }
     if (!r.loose.empty()) {
         if (r.loose.size() > 1 || r.dayOfMonth || !r.month)
-            return refused(i18n::arg(i18n::translate("MomentInput", "\"%1\" is neither a time nor a date."),
-                                     std::to_string(r.loose.front())));
+            return notAMoment(std::to_string(r.loose.front()));
         r.dayOfMonth = r.loose.front();
     }
     if (!r.hour)
-        return {std::nullopt, help};
+        //: What was typed has no time of day ("tomorrow" alone)
+        return refused(i18n::translate("MomentInput", "A moment needs its time of day."));
 
     int hour = *r.hour;
     if (r.afternoon) {

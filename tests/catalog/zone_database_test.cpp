@@ -125,7 +125,7 @@ TEST_F(SystemDatabase, StartUpFillsTheYearOfTheLocalClock)
         TDateTime utc = 0, local = 0;
         Instant utcNow() override { return InstantOf(utc); }
         TDateTime localNow() override { return local; }
-        win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
+        win::TIME_ZONE_INFORMATION machineZone(Instant) override { return {}; }
         std::string weekdayName(int) override { return {}; }
     } clock;
     setClockSource(&clock);

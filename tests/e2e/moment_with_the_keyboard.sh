@@ -53,8 +53,7 @@ def texts(at, zone):
             t.strftime("%A")]
 
 def bar_instant(bar):
-    text = bar[0] if " " in bar[0] else bar[0] + " 12:00:00 am"
-    return datetime.strptime(text, "%m/%d/%y %I:%M:%S %p").replace(tzinfo=timezone.utc)
+    return datetime.strptime(bar[0], "%m/%d/%y %I:%M:%S %p").replace(tzinfo=timezone.utc)
 
 # The moment: the next Thursday 09:00 in Tokyo, today included, from the live clock.
 now = bar_instant(live[4])

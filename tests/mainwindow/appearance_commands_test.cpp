@@ -213,7 +213,9 @@ TEST_F(AppearanceTest, CancelAfterAnotherGroupsColourKeepsThisGroup)
     EXPECT_FALSE(files::fileExists(file("color2.#")));
 }
 
-TEST_F(AppearanceTest, DefaultColorsRemovesTheColourFiles)
+// The window as a first start draws it: the GMT bar in its own colour, the time
+// labels without boxes.
+TEST_F(AppearanceTest, DefaultColorsRemovesTheColourFilesAndDrawsTheWindowAsAFirstStart)
 {
     for (bool withFiles : {true, false}) {
         SCOPED_TRACE(withFiles ? "with files" : "without files");
@@ -227,8 +229,8 @@ TEST_F(AppearanceTest, DefaultColorsRemovesTheColourFiles)
 
         f.DefaultColors1->trigger();
         EXPECT_EQ(background(f), GroupColors{clBtnFace});
-        EXPECT_EQ(panels(f), GroupColors(5, cl3DLight));
-        EXPECT_EQ(timeLabelColors(f), GroupColors(4, clWhite));
+        EXPECT_EQ(panels(f), kDesignPanels);
+        EXPECT_EQ(timeLabelColors(f), GroupColors(4, clNone));
         for (const char *name : {"color1.#", "color2.#", "color3.#"})
             EXPECT_FALSE(files::fileExists(file(name))) << name;
         EXPECT_TRUE(dialogs.calls().empty());

@@ -56,8 +56,8 @@ TEST_F(MainWindowTest, TickFillsTheGmtBarAndEveryPanel)
         {"fallback formats, afternoon", EncodeDateTime(2024, 3, 5, 13, 5, 9), FormatSettings{},
          "3/5/24 1:05:09 pm", "Tuesday", {"3/5/24", "6:35:09 pm", "Tuesday"},
          {"3/5/24", "1:05:09 pm", "Tuesday"}, {"3/5/24", "11:05:09 pm", "Tuesday"}},
-        {"exact GMT midnight shows the date only", EncodeDateTime(2024, 3, 5, 0, 0, 0, 700),
-         FormatSettings{}, "3/5/24", "Tuesday", {"3/5/24", "5:30:00 am", "Tuesday"},
+        {"exact GMT midnight shows its time too", EncodeDateTime(2024, 3, 5, 0, 0, 0, 700),
+         FormatSettings{}, "3/5/24 12:00:00 am", "Tuesday", {"3/5/24", "5:30:00 am", "Tuesday"},
          {"3/5/24", "12:00:00 am", "Tuesday"}, {"3/5/24", "10:00:00 am", "Tuesday"}},
         {"panels past midnight, 24 hours", EncodeDateTime(2024, 3, 4, 20, 0, 0), twentyFourHours(),
          "04.03.2024 20:00:00", "Monday", {"05.03.2024", "01:30:00", "Tuesday"},
@@ -87,12 +87,20 @@ TEST_F(MainWindowTest, TickFillsTheGmtBarAndEveryPanel)
     EXPECT_EQ(f.Label13->text().toStdString(), "No zone chosen");
 }
 
-TEST_F(MainWindowTest, LabelsHoldTheirStartTextsUntilTheFirstTick)
+// No stand-in caption is ever seen: the clocks are filled before the window is.
+TEST_F(MainWindowTest, TheClocksAreRightBeforeTheFirstPaint)
 {
+    writeFile(settingsPath(), "0\r\n-1\r\n10\r\n0\r\n");
     TForm1 &f = start();
-    EXPECT_EQ(f.Label7->text(), "Calculating time bias");
-    f.Timer1Timer();
-    EXPECT_EQ(f.Label7->text(), QString::fromStdString(timeText(clock.now, f.Formats)));
+    ASSERT_FALSE(f.isVisible());
+    const TDateTime utc = clock.now;
+    EXPECT_EQ(f.Label20->text(), QString::fromStdString(dateTimeText(calendarFields(utc), f.Formats)));
+    EXPECT_EQ(f.Label17->text(), QString::fromStdString(WeekdayName(utc)));
+    EXPECT_EQ(f.Label7->text(), QString::fromStdString(timeText(calendarFields(ZoneLocalTime(f.Slots[0], utc)),
+                                                                 f.Formats)));
+    // A panel without a zone shows no clock, and no stand-in either.
+    EXPECT_EQ(f.Label8->text(), QString());
+    EXPECT_EQ(f.Label24->text(), QString());
 }
 
 TEST_F(MainWindowTest, LocaleChangeRereadsTheFormats)

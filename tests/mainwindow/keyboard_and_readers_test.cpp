@@ -268,7 +268,7 @@ class MachineThreeHoursEast : public FixedClock {
 public:
     MachineThreeHoursEast() { now = EncodeDateTime(2024, 3, 4, 22, 30, 15); }
     TDateTime localNow() override { return now + 3.0 / 24; }
-    win::TIME_ZONE_INFORMATION machineZone() override
+    win::TIME_ZONE_INFORMATION machineZone(Instant) override
     {
         win::TIME_ZONE_INFORMATION z{};
         z.Bias = -180;
@@ -329,7 +329,7 @@ TEST_F(Keyboard, EachPanelTellsWhereItsZoneStandsInItsTooltipAndDescription)
 // The machine's own zone, as the system gives it for the year the clock shows.
 class MachineOnItsOwnZone : public FixedClock {
 public:
-    win::TIME_ZONE_INFORMATION machineZone() override { return ClockSource::machineZone(); }
+    win::TIME_ZONE_INFORMATION machineZone(Instant at) override { return ClockSource::machineZone(at); }
 };
 
 TEST_F(Keyboard, APanelStandsAgainstTheMachinesZoneOfTheYearTheClockShows)

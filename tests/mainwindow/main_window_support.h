@@ -70,7 +70,7 @@ public:
     TDateTime now = EncodeDateTime(2024, 3, 5, 0, 30, 15);
     Instant utcNow() override { return InstantOf(now); }
     TDateTime localNow() override { return now; }
-    win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
+    win::TIME_ZONE_INFORMATION machineZone(Instant) override { return {}; }
     std::string weekdayName(int dayOfWeek) override
     {
         static const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",

@@ -148,8 +148,8 @@ TEST_F(MomentTest, KeysAndTheWheelMoveTheMomentAcrossAChangeOfSummerTime)
     } steps[] = {
         {Qt::Key_Up, Qt::NoModifier, "2026-03-08 03:00:00"}, // 15 minutes, over the change
         {Qt::Key_Up, Qt::ShiftModifier, "2026-03-08 04:00:00"},
-        {Qt::Key_Down, Qt::ControlModifier, "2026-03-07 03:00:00"}, // a day back is 24 hours
-        {Qt::Key_Down, Qt::NoModifier, "2026-03-07 02:45:00"},
+        {Qt::Key_Down, Qt::ControlModifier, "2026-03-07 04:00:00"}, // a day back: the same clock time
+        {Qt::Key_Down, Qt::NoModifier, "2026-03-07 03:45:00"},
     };
     for (const auto &s : steps) {
         QTest::keyClick(f.Panel1, s.key, s.mods);
@@ -162,11 +162,11 @@ TEST_F(MomentTest, KeysAndTheWheelMoveTheMomentAcrossAChangeOfSummerTime)
     QWheelEvent wheel(at, f.ClientArea->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(f.ClientArea, &wheel);
-    EXPECT_EQ(panel(f, 0), "2026-03-07 03:00:00");
+    EXPECT_EQ(panel(f, 0), "2026-03-07 04:00:00");
     QWheelEvent dayBack(at, f.ClientArea->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                         Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f.ClientArea, &dayBack);
-    EXPECT_EQ(panel(f, 0), "2026-03-06 03:00:00");
+    EXPECT_EQ(panel(f, 0), "2026-03-06 04:00:00");
 
     // Without a moment shown, the same keys leave the clocks alone.
     f.BackToNow();
@@ -174,6 +174,48 @@ TEST_F(MomentTest, KeysAndTheWheelMoveTheMomentAcrossAChangeOfSummerTime)
     QTest::keyClick(f.Panel1, Qt::Key_Up);
     EXPECT_EQ(panel(f, 0), now);
     EXPECT_FALSE(f.ShownMoment);
+}
+
+// A day's step is the same clock time the next day in the zone the moment was typed
+// in, across each change of summer time north and south; where that time does not
+// occur or occurs twice, it is read and said as a typed one would be. The other
+// panels follow the instant.
+TEST_F(MomentTest, ADayStepKeepsTheClockTimeOfThePanelTheMomentWasTypedIn)
+{
+    settings = bindPanels({"Eastern Standard Time", "AUS Eastern Standard Time", "W. Europe Standard Time",
+                           "India Standard Time"});
+    TForm1 &f = startIso();
+    const struct {
+        int slot;
+        const char *typed;
+        int days;
+        const char *shown; // the slot's own panel after the step
+        const char *note;  // the start of the bar's text
+    } cases[] = {
+        {0, "2026-03-07 09:00", 1, "2026-03-08 09:00:00", "Not now"},                // New York into summer time
+        {0, "2026-03-08 09:00", -1, "2026-03-07 09:00:00", "Not now"},               // and back
+        {0, "2026-10-31 09:00", 1, "2026-11-01 09:00:00", "Not now"},                // out of it
+        {0, "2026-03-07 02:30", 1, "2026-03-08 03:30:00", "02:30 does not occur in"}, // onto the gap
+        {0, "2026-10-31 01:30", 1, "2026-11-01 01:30:00", "01:30 occurs twice in"},   // onto the fold
+        {1, "2026-04-04 09:00", 1, "2026-04-05 09:00:00", "Not now"},                // Sydney out of summer time
+        {1, "2026-10-03 09:00", 1, "2026-10-04 09:00:00", "Not now"},                // and into it
+        {1, "2026-10-03 02:30", 1, "2026-10-04 03:30:00", "02:30 does not occur in"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.days > 0 ? " +1 day" : " -1 day"));
+        ASSERT_EQ(f.ShowMomentIn(c.slot, c.typed), "");
+        // The keyboard at another panel: the step still keeps the typed panel's time.
+        f.panel4->setFocus();
+        QTest::keyClick(f.panel4, c.days > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(panel(f, c.slot), c.shown);
+        EXPECT_EQ(f.MomentText->text().toStdString().rfind(c.note, 0), 0u) << f.MomentText->text().toStdString();
+    }
+    // 24 elapsed hours from Saturday 9:00 would have been Sunday 10:00 in New York;
+    // Berlin, at the same instant as New York's 9:00, moves by 23 hours.
+    ASSERT_EQ(f.ShowMomentIn(0, "2026-03-07 09:00"), "");
+    EXPECT_EQ(panel(f, 2), "2026-03-07 15:00:00");
+    f.StepMomentByDays(1);
+    EXPECT_EQ(panel(f, 2), "2026-03-08 14:00:00");
 }
 
 TEST_F(MomentTest, WhatIsNoMomentIsAskedAgainWithTheReasonAndCancelChangesNothing)
@@ -187,6 +229,10 @@ TEST_F(MomentTest, WhatIsNoMomentIsAskedAgainWithTheReasonAndCancelChangesNothin
     ASSERT_EQ(asks.size(), 2u);
     EXPECT_NE(asks[1].text.find("There is no such time of day."), std::string::npos) << asks[1].text;
     EXPECT_EQ(asks[1].textIn, "25:00") << "what was typed stays to be mended";
+    // The reason once, then the question with its examples once.
+    EXPECT_EQ(asks[1].text.rfind("There is no such time of day.\n\nA time in ", 0), 0u) << asks[1].text;
+    const std::string examples = "Thu 9:00";
+    EXPECT_EQ(asks[1].text.find(examples), asks[1].text.rfind(examples)) << asks[1].text;
     EXPECT_FALSE(f.ShownMoment);
     EXPECT_FALSE(f.MomentBar->isVisible());
 
@@ -198,18 +244,21 @@ TEST_F(MomentTest, WhatIsNoMomentIsAskedAgainWithTheReasonAndCancelChangesNothin
     EXPECT_EQ(readFile(settingsPath()), settings);
 }
 
-TEST_F(MomentTest, CtrlCCopiesTheFourPanelsAndTheGmtLineAtTheMomentShown)
+// Each line states the offset in force at the moment shown, and the zone's
+// abbreviation where the tz database has a word for it; an entry's name loses the
+// head that states its standard offset, which summer time makes false.
+TEST_F(MomentTest, CtrlCCopiesEachPanelWithItsOffsetInForceAndTheGmtLineAtTheMomentShown)
 {
     TForm1 &f = startIso();
     ASSERT_EQ(f.ShowMomentIn(1, "2027-03-28 09:00"), "");
     f.Panel1->setFocus();
     QTest::keyClick(f.Panel1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-              "(UTC-05:00) Eastern Time (US & Canada): Sunday 2027-03-28 03:00:00\n"
-              "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna: Sunday 2027-03-28 09:00:00\n"
-              "(UTC+10:30) Lord Howe Island: Sunday 2027-03-28 18:00:00\n"
-              "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi: Sunday 2027-03-28 12:30:00\n"
-              "GMT: Sunday 2027-03-28 07:00:00\n");
+              "Eastern Time (US & Canada): 28 March 2027, 03:00 EDT (UTC\u221204:00)\n"
+              "Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna: 28 March 2027, 09:00 CEST (UTC+02:00)\n"
+              "Lord Howe Island: 28 March 2027, 18:00 (UTC+11:00)\n"
+              "Chennai, Kolkata, Mumbai, New Delhi: 28 March 2027, 12:30 IST (UTC+05:30)\n"
+              "GMT: 28 March 2027, 07:00\n");
 
     // In the find field, Ctrl+C copies what is selected there, not the times.
     QApplication::clipboard()->clear();

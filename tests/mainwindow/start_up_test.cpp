@@ -90,7 +90,6 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem)
     }
 
     EXPECT_EQ(f.Label15->text(), "GMT: ");
-    EXPECT_EQ(f.Label7->text(), "Calculating time bias");
     EXPECT_EQ(f.Label12->Font().Height(), -13);
     EXPECT_EQ(f.Label7->Font().Height(), -16);
     EXPECT_EQ(f.Label7->Color(), clNone);

@@ -67,7 +67,9 @@ TEST_F(ZoneNamesTest, GermanNamesThePanelsTheListTheFinderAndTheCopiedTimes)
     EXPECT_EQ(names[0], kBerlinGerman);
     EXPECT_NE(names[2].find("Nordamerikanische Ostküstenzeit"), std::string::npos) << names[2];
     EXPECT_EQ(names[3], "(UTC) Koordinierte Weltzeit");
-    EXPECT_NE(f.TimesText().find(std::string(kBerlinGerman) + ": "), std::string::npos) << f.TimesText();
+    // Copied without the head: "(UTC+01:00)" would be false in summer.
+    EXPECT_EQ(f.TimesText().rfind("Amsterdam, Berlin, Bern, Rom, Stockholm, Wien: Mittwoch, 16. Dezember 2026", 0), 0u)
+        << f.TimesText();
 
     // The list, its field empty: row i is still catalogue zone i, by its German name.
     emit f.Panel1->clicked();

@@ -16,7 +16,7 @@ public:
     win::TIME_ZONE_INFORMATION machine;
     Instant utcNow() override { return InstantOf(utc); }
     TDateTime localNow() override { return local; }
-    win::TIME_ZONE_INFORMATION machineZone() override { return machine; }
+    win::TIME_ZONE_INFORMATION machineZone(Instant) override { return machine; }
     std::string weekdayName(int dayOfWeek) override { return "day" + std::to_string(dayOfWeek); }
 };
 

@@ -118,8 +118,29 @@ TEST(ReadTypedMoment, TheWeekdayOfTheDateReadIsItsOwn)
     const TypedMoment m = ReadTypedMoment("Thu 9:00", day(2026, 12, 16), FormatSettings{});
     ASSERT_TRUE(m.local);
     EXPECT_EQ(m.local->dayOfWeek, 5);
-    EXPECT_NE(ReadTypedMoment("9:00 soon", day(2026, 12, 16), FormatSettings{}).error.find("\"soon\""),
-              std::string::npos);
+}
+
+// A refusal is one sentence that quotes the word as it was typed: never read as a
+// template, cut to what a line shows (on a character's boundary), isolated so that
+// its own direction holds in a sentence of another script.
+TEST(ReadTypedMoment, ARefusalQuotesTheWordAsTypedInOneSentence)
+{
+    const struct {
+        std::string typed, error;
+    } cases[] = {
+        {"9:00 soon", "\"\u2068soon\u2069\" is neither a time nor a date."},
+        {"%s%n%x%1%2", "\"\u2068%s%n%x%1%2\u2069\" is neither a time nor a date."},
+        {std::string(10'000, '7') + " 9:00",
+         "\"\u2068" + std::string(40, '7') + "\u2026\u2069\" is neither a time nor a date."},
+        // 39 ASCII letters and a 2-byte letter across the cut: the letter goes whole.
+        {std::string(39, 'x') + "\u00e9" + "tail 9:00",
+         "\"\u2068" + std::string(39, 'x') + "\u2026\u2069\" is neither a time nor a date."},
+        {"2027-02-30 9:00", "There is no such date."},
+        {"tomorrow", "A moment needs its time of day."},
+        {"9:00 10:00", "Two times are given."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReadTypedMoment(c.typed, day(2026, 12, 16), FormatSettings{}).error, c.error) << c.typed;
 }
 
 } // namespace

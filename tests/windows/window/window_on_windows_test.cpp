@@ -33,7 +33,7 @@ public:
     TDateTime now = 0;
     Instant utcNow() override { return InstantOf(now); }
     TDateTime localNow() override { return now; }
-    win::TIME_ZONE_INFORMATION machineZone() override { return {}; }
+    win::TIME_ZONE_INFORMATION machineZone(Instant) override { return {}; }
     std::string weekdayName(int dayOfWeek) override
     {
         static const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
