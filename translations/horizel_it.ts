@@ -242,6 +242,21 @@
         <extracomment>A date typed with a weekday that it is not</extracomment>
         <translation>Questa data cade in un altro giorno della settimana.</translation>
     </message>
+    <message>
+        <source>Two dates are given.</source>
+        <extracomment>Why a typed moment cannot be read: it holds two dates</extracomment>
+        <translation>Sono state indicate due date.</translation>
+    </message>
+    <message>
+        <source>Two times are given.</source>
+        <extracomment>Why a typed moment cannot be read: it holds two times</extracomment>
+        <translation>Sono stati indicati due orari.</translation>
+    </message>
+    <message>
+        <source>A moment needs its time of day.</source>
+        <extracomment>What was typed has no time of day (&quot;tomorrow&quot; alone)</extracomment>
+        <translation>Un momento richiede un orario.</translation>
+    </message>
 </context>
 <context>
     <name>PersistedDialog</name>
@@ -692,15 +707,15 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Up and Down move the moment by 15 minutes, with Shift by an hour, with Ctrl by a day; so does the mouse wheel. Esc goes back to now.</source>
+        <source>Up and Down move the moment by 15 minutes, with Shift by an hour; with Ctrl to the same time the day after or before. So does the mouse wheel. Esc goes back to now.</source>
         <extracomment>The tooltip of the bar shown below the clocks while they show another moment than now</extracomment>
-        <translation>Su e Giù spostano il momento di 15 minuti, con Maiusc di un&apos;ora, con Ctrl di un giorno; la rotellina del mouse fa lo stesso. Esc torna all&apos;ora attuale.</translation>
+        <translation>Su e Giù spostano il momento di 15 minuti, con Maiusc di un&apos;ora; con Ctrl alla stessa ora del giorno dopo o di quello prima. La rotellina del mouse fa lo stesso. Esc torna all&apos;ora attuale.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Now</source>
+        <source>&amp;Now</source>
         <extracomment>The button that shows the clocks at the present moment again</extracomment>
-        <translation>Adesso</translation>
+        <translation>A&amp;desso</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -755,15 +770,15 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>Show the Second</source>
+        <source>Show the &amp;Second</source>
         <extracomment>A button while a time that occurs twice is shown as its first: show its second</extracomment>
-        <translation>Mostra la seconda</translation>
+        <translation>Mostra la &amp;seconda</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Show the First</source>
+        <source>Show the Fi&amp;rst</source>
         <extracomment>A button while a time that occurs twice is shown as its second: show its first</extracomment>
-        <translation>Mostra la prima</translation>
+        <translation>Mostra la p&amp;rima</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -800,6 +815,32 @@
         <source>GMT, %1 %2</source>
         <extracomment>What screen readers hear of the GMT bar: %1 the weekday, %2 the date and time in UTC</extracomment>
         <translation>GMT, %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date and time</comment>
+        <extracomment>A copied time: %1 the long date, %2 the time of day</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>A copied line: %1 the place or zone, %2 its date and time, %3 its offset from UTC in force (&quot;UTC−04:00&quot;)</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 (%4)</source>
+        <extracomment>A copied line: %1 the place or zone, %2 its date and time, %3 its zone&apos;s abbreviation then (&quot;EDT&quot;), %4 its offset from UTC in force (&quot;UTC−04:00&quot;)</extracomment>
+        <translation>%1: %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Horizel — this minute</source>
+        <extracomment>The window&apos;s caption while the clocks show a moment typed for the present minute</extracomment>
+        <translation>Horizel — questo minuto</translation>
+    </message>
+    <message>
+        <source>This minute, standing still. Up, Down: move it. Esc: live clocks.</source>
+        <extracomment>The bar below the clocks while they show a moment typed for the present minute (the clocks stand still); Up, Down and Esc are keys</extracomment>
+        <translation>Questo minuto, fermo. Su, Giù: spostalo. Esc: orologi in funzione.</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,21 @@
         <extracomment>A date typed with a weekday that it is not</extracomment>
         <translation>그 날짜는 다른 요일입니다.</translation>
     </message>
+    <message>
+        <source>Two dates are given.</source>
+        <extracomment>Why a typed moment cannot be read: it holds two dates</extracomment>
+        <translation>날짜가 두 개 입력되었습니다.</translation>
+    </message>
+    <message>
+        <source>Two times are given.</source>
+        <extracomment>Why a typed moment cannot be read: it holds two times</extracomment>
+        <translation>시각이 두 개 입력되었습니다.</translation>
+    </message>
+    <message>
+        <source>A moment needs its time of day.</source>
+        <extracomment>What was typed has no time of day (&quot;tomorrow&quot; alone)</extracomment>
+        <translation>시각을 입력하세요.</translation>
+    </message>
 </context>
 <context>
     <name>PersistedDialog</name>
@@ -687,15 +702,15 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Up and Down move the moment by 15 minutes, with Shift by an hour, with Ctrl by a day; so does the mouse wheel. Esc goes back to now.</source>
+        <source>Up and Down move the moment by 15 minutes, with Shift by an hour; with Ctrl to the same time the day after or before. So does the mouse wheel. Esc goes back to now.</source>
         <extracomment>The tooltip of the bar shown below the clocks while they show another moment than now</extracomment>
-        <translation>위/아래 화살표 키로 15분씩, Shift를 함께 누르면 1시간씩, Ctrl을 함께 누르면 하루씩 옮깁니다. 마우스 휠도 같습니다. Esc를 누르면 지금으로 돌아갑니다.</translation>
+        <translation>위/아래 화살표 키로 15분씩, Shift를 함께 누르면 1시간씩 옮깁니다. Ctrl을 함께 누르면 다음 날이나 전날의 같은 시각으로 옮깁니다. 마우스 휠도 같습니다. Esc를 누르면 지금으로 돌아갑니다.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Now</source>
+        <source>&amp;Now</source>
         <extracomment>The button that shows the clocks at the present moment again</extracomment>
-        <translation>지금</translation>
+        <translation>지금(&amp;N)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -750,15 +765,15 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>Show the Second</source>
+        <source>Show the &amp;Second</source>
         <extracomment>A button while a time that occurs twice is shown as its first: show its second</extracomment>
-        <translation>두 번째 보기</translation>
+        <translation>두 번째 보기(&amp;S)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Show the First</source>
+        <source>Show the Fi&amp;rst</source>
         <extracomment>A button while a time that occurs twice is shown as its second: show its first</extracomment>
-        <translation>첫 번째 보기</translation>
+        <translation>첫 번째 보기(&amp;R)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -795,6 +810,32 @@
         <source>GMT, %1 %2</source>
         <extracomment>What screen readers hear of the GMT bar: %1 the weekday, %2 the date and time in UTC</extracomment>
         <translation>GMT, %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date and time</comment>
+        <extracomment>A copied time: %1 the long date, %2 the time of day</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>A copied line: %1 the place or zone, %2 its date and time, %3 its offset from UTC in force (&quot;UTC−04:00&quot;)</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 (%4)</source>
+        <extracomment>A copied line: %1 the place or zone, %2 its date and time, %3 its zone&apos;s abbreviation then (&quot;EDT&quot;), %4 its offset from UTC in force (&quot;UTC−04:00&quot;)</extracomment>
+        <translation>%1: %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Horizel — this minute</source>
+        <extracomment>The window&apos;s caption while the clocks show a moment typed for the present minute</extracomment>
+        <translation>Horizel — 지금 이 분</translation>
+    </message>
+    <message>
+        <source>This minute, standing still. Up, Down: move it. Esc: live clocks.</source>
+        <extracomment>The bar below the clocks while they show a moment typed for the present minute (the clocks stand still); Up, Down and Esc are keys</extracomment>
+        <translation>지금 이 분(멈춤). 위/아래: 옮기기, Esc: 시계 다시 가기.</translation>
     </message>
 </context>
 <context>

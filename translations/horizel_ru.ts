@@ -242,6 +242,21 @@
         <extracomment>A date typed with a weekday that it is not</extracomment>
         <translation>Эта дата приходится на другой день недели.</translation>
     </message>
+    <message>
+        <source>Two dates are given.</source>
+        <extracomment>Why a typed moment cannot be read: it holds two dates</extracomment>
+        <translation>Указаны две даты.</translation>
+    </message>
+    <message>
+        <source>Two times are given.</source>
+        <extracomment>Why a typed moment cannot be read: it holds two times</extracomment>
+        <translation>Время указано дважды.</translation>
+    </message>
+    <message>
+        <source>A moment needs its time of day.</source>
+        <extracomment>What was typed has no time of day (&quot;tomorrow&quot; alone)</extracomment>
+        <translation>Укажите время суток.</translation>
+    </message>
 </context>
 <context>
     <name>PersistedDialog</name>
@@ -697,15 +712,15 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Up and Down move the moment by 15 minutes, with Shift by an hour, with Ctrl by a day; so does the mouse wheel. Esc goes back to now.</source>
+        <source>Up and Down move the moment by 15 minutes, with Shift by an hour; with Ctrl to the same time the day after or before. So does the mouse wheel. Esc goes back to now.</source>
         <extracomment>The tooltip of the bar shown below the clocks while they show another moment than now</extracomment>
-        <translation>Стрелки вверх и вниз сдвигают момент на 15 минут, с Shift — на час, с Ctrl — на день; колёсико мыши делает то же самое. Esc возвращает к текущему времени.</translation>
+        <translation>Стрелки вверх и вниз сдвигают момент на 15 минут, с Shift — на час, с Ctrl — на то же время следующего или предыдущего дня. Колёсико мыши делает то же самое. Esc возвращает к текущему времени.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Now</source>
+        <source>&amp;Now</source>
         <extracomment>The button that shows the clocks at the present moment again</extracomment>
-        <translation>Сейчас</translation>
+        <translation>Сей&amp;час</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -760,15 +775,15 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>Show the Second</source>
+        <source>Show the &amp;Second</source>
         <extracomment>A button while a time that occurs twice is shown as its first: show its second</extracomment>
-        <translation>Показать второе</translation>
+        <translation>Показать в&amp;торое</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Show the First</source>
+        <source>Show the Fi&amp;rst</source>
         <extracomment>A button while a time that occurs twice is shown as its second: show its first</extracomment>
-        <translation>Показать первое</translation>
+        <translation>Показать пе&amp;рвое</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -805,6 +820,32 @@
         <source>GMT, %1 %2</source>
         <extracomment>What screen readers hear of the GMT bar: %1 the weekday, %2 the date and time in UTC</extracomment>
         <translation>GMT, %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>date and time</comment>
+        <extracomment>A copied time: %1 the long date, %2 the time of day</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>A copied line: %1 the place or zone, %2 its date and time, %3 its offset from UTC in force (&quot;UTC−04:00&quot;)</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 (%4)</source>
+        <extracomment>A copied line: %1 the place or zone, %2 its date and time, %3 its zone&apos;s abbreviation then (&quot;EDT&quot;), %4 its offset from UTC in force (&quot;UTC−04:00&quot;)</extracomment>
+        <translation>%1: %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Horizel — this minute</source>
+        <extracomment>The window&apos;s caption while the clocks show a moment typed for the present minute</extracomment>
+        <translation>Horizel — текущая минута</translation>
+    </message>
+    <message>
+        <source>This minute, standing still. Up, Down: move it. Esc: live clocks.</source>
+        <extracomment>The bar below the clocks while they show a moment typed for the present minute (the clocks stand still); Up, Down and Esc are keys</extracomment>
+        <translation>Текущая минута, часы стоят. Вверх, вниз: сдвинуть. Esc: идущие часы.</translation>
     </message>
 </context>
 <context>

@@ -287,11 +287,11 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         draft.english = std::move(place.englishLabel);
         if (place.kind != PlaceKind::City)
             continue;
-        std::vector<std::pair<int, std::string>> offered; // entry, the city's zone it agrees with
+        std::vector<int> offered;
         for (const std::string &zoneId : place.zoneIds) {
             const int entry = agreement.entryFor(zoneId);
             if (entry >= 0)
-                offered.emplace_back(entry, zoneId);
+                offered.push_back(entry);
         }
         // America/Montreal is gone from a tz database without the old names; the city
         // then keeps the time of the zone libgeonames puts it in (America/Toronto).
@@ -300,17 +300,17 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
                          [&](const std::string &id) { return agreement.known(id); })) {
             const int entry = agreement.entryFor(place.standInZoneId);
             if (entry >= 0)
-                offered.emplace_back(entry, place.standInZoneId);
+                offered.push_back(entry);
         }
-        std::stable_sort(offered.begin(), offered.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        offered.erase(std::unique(offered.begin(), offered.end(),
-                                  [](const auto &a, const auto &b) { return a.first == b.first; }),
-                      offered.end());
+        std::sort(offered.begin(), offered.end());
+        offered.erase(std::unique(offered.begin(), offered.end()), offered.end());
         draft.weight = place.population;
-        for (const auto &[entry, zoneId] : offered) {
+        // The city's own zone as ICU names it (Asia/Muscat), even where the tz database
+        // has it only as another's link: its region is the city's country.
+        const std::string &ownZone = place.zoneIds.front();
+        for (const int entry : offered) {
             ZoneShare share{entry, place.population};
-            share.zoneId = zoneId;
+            share.zoneId = ownZone;
             draft.zones.push_back(std::move(share));
             entryPopulation[static_cast<std::size_t>(entry)] += place.population;
         }
@@ -319,9 +319,9 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         zonePopulation[place.zoneIds.front()] += place.population;
         for (const int group : {place.region, place.country})
             if (group >= 0)
-                for (const auto &[entry, zoneId] : offered)
+                for (const int entry : offered)
                     addCity(shareOf(drafts[static_cast<std::size_t>(group)].zones, entry), static_cast<int>(p),
-                            place.population, zoneId, drafts);
+                            place.population, ownZone, drafts);
     }
     for (std::size_t i = 0; i < entries.size(); ++i)
         finder->m_entries[i].population = saturated(entryPopulation[i]);

@@ -256,7 +256,6 @@ private:
     // The bar below the clocks comes and goes without the clocks' area changing
     // size: the window grows and shrinks by the bar's height.
     void fitMomentBar(bool shown);
-    int m_momentBarHeight = 0; // what the window grew by for the bar
     bool momentWheel(QWheelEvent *event);
     int m_momentSlot = -1;
     // What became of a time that skips or repeats, kept as its parts so that a new

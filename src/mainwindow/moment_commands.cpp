@@ -398,21 +398,19 @@ void TForm1::StepMomentByDays(int days)
 
 void TForm1::fitMomentBar(bool shown)
 {
-    if (!shown) {
-        if (MomentBar->isHidden())
-            return;
-        MomentBar->hide();
-        resize(width(), height() - m_momentBarHeight);
-        m_momentBarHeight = 0;
+    // The clocks' area as the window gives it now, whatever the user made of it; the
+    // window's own layout would only grow the window to the least it needs.
+    const int client = ClientArea->height();
+    if (!shown && MomentBar->isHidden())
         return;
-    }
-    const bool wasHidden = MomentBar->isHidden();
-    MomentBar->show();
-    const int bar = MomentBar->sizeHint().height();
-    if (wasHidden || bar != m_momentBarHeight) {
-        resize(width(), height() + bar - m_momentBarHeight);
-        m_momentBarHeight = bar;
-    }
+    MomentBar->setVisible(shown);
+    // The window's least size follows the bar before the window is sized for it.
+    layout()->activate();
+    resize(width(), MainMenu1->height() + client + (shown ? MomentBar->sizeHint().height() : 0));
+    // What the layout gives the bar is its own affair: the clocks' area is put back.
+    layout()->activate();
+    if (const int drift = ClientArea->height() - client; drift != 0)
+        resize(width(), height() - drift);
 }
 
 // While a moment is shown, the window says so where it cannot be missed: the title,

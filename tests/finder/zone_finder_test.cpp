@@ -1,6 +1,7 @@
 // What a typed name finds among the catalogue's zones, over the machine's tz
 // database and libgeonames: only facts that hold across tzdata releases.
 
+#include "finder/icu_zones.h"
 #include "finder/zone_finder.h"
 #include "tz/civil.h"
 #include "tz/tz_database.h"
@@ -360,6 +361,42 @@ TEST(ZoneFinder, NearMissesComeLastAndSayWhatTheyWereTakenFor)
     }
     for (const FinderRow &row : finder.find("pari"))
         EXPECT_TRUE(row.didYouMean.empty()) << row.text;
+}
+
+// The first row keeps the place the user meant: a city, country, region, or the zone
+// an abbreviation or tz id names, with its English name and a zone of its own
+// country; an entry found by a city its name lists stands for that city.
+TEST(ZoneFinder, TheFirstRowKeepsThePlaceItStandsFor)
+{
+    const struct {
+        const char *language, *query;
+        bool entryRow;           // the row is the entry's own name
+        const char *name;        // the place's name (with its region and country) starts with this; empty: no place
+        const char *englishName; // its English name starts with this
+        const char *country;     // the region of its zone
+    } cases[] = {
+        {"en", "muscat", true, "Muscat, ", "Muscat, ", "OM"},
+        {"en", "algiers", false, "Algiers, ", "Algiers, ", "DZ"},
+        {"en", "new york", false, "New York, United States", "New York, United States", "US"},
+        {"en", "oman", false, "Oman", "Oman", "OM"},
+        {"de", "münchen", false, "München", "Munich", "DE"},
+        {"en", "america/chicago", false, "America/Chicago", "America/Chicago", "US"},
+        {"en", "eastern time", true, "", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.query);
+        const std::vector<FinderRow> rows = finderIn(c.language).find(c.query);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].entryName, c.entryRow) << rows[0].text;
+        if (*c.name == '\0') {
+            EXPECT_FALSE(rows[0].place) << rows[0].place->name;
+            continue;
+        }
+        ASSERT_TRUE(rows[0].place) << rows[0].text;
+        EXPECT_TRUE(startsWith(rows[0].place->name, c.name)) << rows[0].place->name;
+        EXPECT_TRUE(startsWith(rows[0].place->englishName, c.englishName)) << rows[0].place->englishName;
+        EXPECT_EQ(icu_zones::region(rows[0].place->zoneId), c.country) << rows[0].place->zoneId;
+    }
 }
 
 TEST(ZoneFinder, WithoutPlacesOnlyTheEntriesNames)

@@ -71,6 +71,26 @@ TEST_F(DayMarksTest, EachPanelShowsItsPlacesHoursAndItsOwnWeekend)
     EXPECT_EQ(marks(f), "night | working hours | early | evening");
 }
 
+// The View menu's choice is the user's across starts, in a file of its own; a file
+// that says nothing usable shows the marks, as a first start does.
+TEST_F(DayMarksTest, TheMarksStayAsTheUserLeftThem)
+{
+    const std::string path = dir + "daymarks.hzl";
+    start().DayMarks1->trigger();
+    EXPECT_EQ(readFile(path), "0\r\n");
+    TForm1 &off = start();
+    EXPECT_FALSE(off.DayMarks1->isChecked());
+    EXPECT_EQ(marks(off), " |  |  | ");
+    off.DayMarks1->trigger();
+    EXPECT_EQ(readFile(path), "1\r\n");
+    EXPECT_TRUE(start().DayMarks1->isChecked());
+    for (const char *damaged : {"", "off\r\n", "0 1\r\n"}) {
+        writeFile(path, damaged);
+        EXPECT_TRUE(start().DayMarks1->isChecked()) << damaged;
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(DayMarksTest, TheMarksReadOnLightAndDarkPanels)
 {
     clock.now = EncodeDateTime(2026, 12, 18, 9, 0);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWheelEvent>
+#include <QMenuBar>
 
 using namespace mainwindow_test;
 
@@ -268,6 +269,62 @@ TEST_F(MomentTest, CtrlCCopiesEachPanelWithItsOffsetInForceAndTheGmtLineAtTheMom
     f.ListBox1->findField()->selectAll();
     QTest::keyClick(f.ListBox1->findField(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("berlin"));
+}
+
+// The bar is part of the window: the clocks' area keeps its size while it comes,
+// changes and goes, and the window is as tall after as before (or as the user made
+// it meanwhile). Its buttons are in the Tab order after the panels, with Alt keys.
+TEST_F(MomentTest, TheMomentBarComesAndGoesWithoutResizingTheClocks)
+{
+    TForm1 &f = startIso();
+    const QSize window = f.size(), area = f.ClientArea->size();
+    ASSERT_EQ(f.ShowMomentIn(0, "2026-11-01 01:30"), ""); // a fold: both buttons
+    QApplication::processEvents();
+    EXPECT_EQ(f.ClientArea->size(), area);
+    EXPECT_GT(f.height(), window.height());
+    f.ShowOtherFold();
+    ASSERT_EQ(f.ShowMomentIn(0, "9:00 tomorrow"), ""); // one button, a shorter bar
+    QApplication::processEvents();
+    EXPECT_EQ(f.ClientArea->size(), area);
+    f.BackToNow();
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), window);
+
+    // Made taller by the user while a moment is shown, it keeps that after.
+    ASSERT_EQ(f.ShowMomentIn(0, "9:00 tomorrow"), "");
+    QApplication::processEvents();
+    f.resize(f.width(), f.height() + 40);
+    QApplication::processEvents();
+    const QSize userArea = f.ClientArea->size();
+    f.BackToNow();
+    QApplication::processEvents();
+    EXPECT_EQ(f.ClientArea->size(), userArea);
+
+    // Tab from the last panel reaches the bar's buttons; Alt+N goes back to now.
+    ASSERT_EQ(f.ShowMomentIn(0, "2026-11-01 01:30"), "");
+    f.activateWindow();
+    f.panel4->setFocus();
+    QTest::keyClick(f.panel4, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.OtherFoldButton);
+    QTest::keyClick(f.OtherFoldButton, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.NowButton);
+    // A button's Alt key presses it as a click would, a moment later.
+    QTest::keyClick(f.OtherFoldButton, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.ShownMoment; }));
+    // The keyboard stays in the window, at the panel the moment was typed in.
+    EXPECT_EQ(QApplication::focusWidget(), f.Panel1);
+}
+
+// A moment typed for the present minute is, for all a person can tell, now.
+TEST_F(MomentTest, AMomentWithinThePresentMinuteSaysSoPlainly)
+{
+    TForm1 &f = startIso();
+    clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 40);
+    ASSERT_EQ(f.ShowMomentIn(3, "17:30"), ""); // Kolkata, 5:30 east
+    EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 this minute");
+    EXPECT_EQ(f.MomentText->text().toStdString(), "This minute, standing still. Up, Down: move it. Esc: live clocks.");
+    QTest::keyClick(f.Panel1, Qt::Key_Up);
+    EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 not now: in 14 minutes");
 }
 
 TEST(MomentDistance, TheTwoLargestUnitsThatCount)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -145,6 +146,32 @@ TEST_F(ZoneBinding, TheListTakesTheKeyboardWhenShown)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     clickPanel(f.panel3);
     EXPECT_EQ(QApplication::focusWidget(), f.ListBox1->findField());
+    // Tab and Shift+Tab go between the field and the list only, never to the panel
+    // that lies under the list.
+    const struct {
+        Qt::Key key;
+        QWidget *to;
+    } steps[] = {
+        {Qt::Key_Tab, f.ListBox1},
+        {Qt::Key_Tab, f.ListBox1->findField()},
+        {Qt::Key_Backtab, f.ListBox1},
+        {Qt::Key_Backtab, f.ListBox1->findField()},
+    };
+    for (const auto &s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(QApplication::focusWidget(), s.to);
+    }
+    EXPECT_TRUE(f.ListBox1->isVisible());
+}
+
+TEST_F(ZoneBinding, F1OpensTheHelpTopics)
+{
+    TForm1 &f = startShown();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QSignalSpy help(f.HelpIndex1, &QAction::triggered);
+    QTest::keyClick(f.Panel1, Qt::Key_F1);
+    EXPECT_EQ(help.count(), 1);
 }
 
 // Esc, or a press anywhere else in the window, takes the list away and binds nothing:

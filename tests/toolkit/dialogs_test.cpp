@@ -3,7 +3,10 @@
 #include "modal_driver.h"
 #include "support/scripted_dialogs.h"
 
+#include <QAccessible>
 #include <QColorDialog>
+#include <QInputDialog>
+#include <QLabel>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -200,4 +203,31 @@ TEST_F(RealDialogs, FontPickerReturnConfirmsTheFontAfterTheColourButton)
     EXPECT_EQ(colourPickers, 1) << "Return opened the colour picker again";
     EXPECT_EQ(colourTitle, "Text Color");
     EXPECT_EQ(font.Color(), 0x00800000u);
+}
+
+// The question of a text dialog reads as written, "&" included ("US & Canada" is no
+// key's mark), and a long one wraps at a normal width instead of widening the
+// dialog past its buttons.
+TEST_F(RealDialogs, ATextQuestionReadsAsWrittenAndWraps)
+{
+    QString spoken, shown;
+    int width = 0;
+    whenModal<QInputDialog>([&](QInputDialog *d) {
+        ASSERT_NE(d, nullptr);
+        auto *label = d->findChild<QLabel *>();
+        ASSERT_NE(label, nullptr);
+        shown = label->text();
+        spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        width = d->sizeHint().width();
+        d->reject();
+    });
+    std::string typed;
+    EXPECT_FALSE(dialogService().askText("Show a Moment",
+                                         "Type a time such as 9:00 or 21:30, and a date if not today: 9:00 "
+                                         "tomorrow, Thu 9:00, 2027-03-28 01:30, or the same in other words.\n\n"
+                                         "A time in (UTC-05:00) Eastern Time (US & Canada), and a date if not today:",
+                                         typed));
+    EXPECT_TRUE(spoken.contains(QStringLiteral("Eastern Time (US & Canada)"))) << spoken.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("US && Canada"))) << shown.toStdString();
+    EXPECT_LT(width, 700);
 }
