@@ -290,7 +290,7 @@ TEST_F(AppearanceTest, RestartRestoresAllFourFiles)
     EXPECT_EQ(timeLabelColors(f), GroupColors(4, clBtnFace)); // a system colour stays one
     EXPECT_EQ(timeLabelFonts(f), std::vector<TFont>(4, italic));
     EXPECT_TRUE(dialogs.calls().empty());
-    EXPECT_EQ(f.ListBox1->count(), mainwindow_test::kZoneCount); // start-up ran to its end
+    EXPECT_EQ(f.ListBox1->count(), mainwindow_test::zoneCount()); // start-up ran to its end
 }
 
 TEST_F(AppearanceTest, CorruptColourFileAtStartUp)
@@ -335,7 +335,7 @@ TEST_F(AppearanceTest, CorruptColourFileAtStartUp)
         EXPECT_EQ(background(f), GroupColors{0x00000080});
         EXPECT_EQ(panels(f), c.panelsAfter);
         EXPECT_EQ(mainwindow_test::readFile(file("color2.#")), c.fileAfter);
-        EXPECT_EQ(f.ListBox1->count(), mainwindow_test::kZoneCount);
+        EXPECT_EQ(f.ListBox1->count(), mainwindow_test::zoneCount());
     }
 }
 

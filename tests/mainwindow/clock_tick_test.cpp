@@ -39,7 +39,10 @@ PanelTexts panel(const TForm1 &f, int n)
 
 } // namespace
 
-TEST_F(MainWindowTest, TickFillsTheGmtBarAndEveryPanel)
+// The tick's arithmetic against zones of stated offsets.
+class StandInTick : public StandInCatalogueTest {};
+
+TEST_F(StandInTick, TickFillsTheGmtBarAndEveryPanel)
 {
     struct Case {
         const char *what;
@@ -103,7 +106,7 @@ TEST_F(MainWindowTest, TheClocksAreRightBeforeTheFirstPaint)
     EXPECT_EQ(f.Label24->text(), QString());
 }
 
-TEST_F(MainWindowTest, LocaleChangeRereadsTheFormats)
+TEST_F(StandInTick, LocaleChangeRereadsTheFormats)
 {
     TForm1 &f = start();
     f.Formats = twentyFourHours();
@@ -151,7 +154,7 @@ ScreenWeekdays weekdaysShown(const TForm1 &f)
 
 // Weekday names used to be read once at start, so that after a change of locale the
 // dates spoke the new language and the weekdays the old one.
-TEST_F(MainWindowTest, LocaleChangeReachesTheWeekdaysAtTheNextTick)
+TEST_F(StandInTick, LocaleChangeReachesTheWeekdaysAtTheNextTick)
 {
     writeFile(settingsPath(), "11\r\n-1\r\n10\r\n0\r\n");
     setClockSource(nullptr);
@@ -195,7 +198,7 @@ public:
 
 } // namespace
 
-TEST_F(MainWindowTest, OneTickShowsOneInstantEverywhere)
+TEST_F(StandInTick, OneTickShowsOneInstantEverywhere)
 {
     struct Case {
         const char *what;

@@ -222,7 +222,7 @@ TEST_F(HostileFiles, SettingsFile)
             TForm1 &f = startIn(folder);
             EXPECT_EQ(shown(path), row.atStart);
             EXPECT_EQ(f.Slots[1].DisplayName, row.slot1);
-            EXPECT_EQ(f.ListBox1->count(), kZoneCount);
+            EXPECT_EQ(f.ListBox1->count(), zoneCount());
 
             emit f.Panel2->clicked();
             f.ListBox1->setCurrentRow(9);

@@ -44,6 +44,12 @@ protected:
     }
 };
 
+// Where a panel's relation to the machine's clock, told by stated offsets, is the point.
+class KeyboardStandIn : public Keyboard {
+protected:
+    bool standInCatalogue() const override { return true; }
+};
+
 TEST_F(Keyboard, TabAndShiftTabGoRoundTheFourPanelsAndTheFocusShows)
 {
     TForm1 &f = startActive();
@@ -204,7 +210,7 @@ TEST_F(Keyboard, ScreenReadersMeetTheFindFieldWithWhatWasTypedAndWhatItFound)
     const struct {
         const char *typed;
         bool found;
-    } cases[] = {{"zone", true}, {"zone 7", true}, {"qqqqq", false}};
+    } cases[] = {{"time", true}, {"pacific time", true}, {"qqqqq", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         field->clear();
@@ -291,7 +297,7 @@ win::TIME_ZONE_INFORMATION summerAllSpring()
     return z;
 }
 
-TEST_F(Keyboard, EachPanelTellsWhereItsZoneStandsInItsTooltipAndDescription)
+TEST_F(KeyboardStandIn, EachPanelTellsWhereItsZoneStandsInItsTooltipAndDescription)
 {
     MachineThreeHoursEast machine;
     setClockSource(&machine);
@@ -332,7 +338,7 @@ public:
     win::TIME_ZONE_INFORMATION machineZone(Instant at) override { return ClockSource::machineZone(at); }
 };
 
-TEST_F(Keyboard, APanelStandsAgainstTheMachinesZoneOfTheYearTheClockShows)
+TEST_F(KeyboardStandIn, APanelStandsAgainstTheMachinesZoneOfTheYearTheClockShows)
 {
     // Almaty kept 6 hours east until March 2024 and keeps 5 since.
     const test_support::PinnedZones pinned;

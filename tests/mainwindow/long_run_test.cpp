@@ -48,7 +48,7 @@ public:
 
 } // namespace
 
-TEST_F(MainWindowTest, AWeekOfTicksLeavesMemoryWhereItWas)
+TEST_F(StandInCatalogueTest, AWeekOfTicksLeavesMemoryWhereItWas)
 {
     constexpr double kTickDays = 0.450 / 86400;
     // 7 days of 450 ms ticks. Under the sanitizers a tick costs about three times

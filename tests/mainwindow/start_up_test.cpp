@@ -117,20 +117,23 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(f.Help1->title().remove(u'&'), "Help");
 }
 
-TEST_F(MainWindowTest, FirstStartWritesTheDefaultFileAndBindsZonesZeroToThree)
+// What each settings line binds, told by the stated offsets of the stand-in zones.
+class StartUpSettings : public StandInCatalogueTest {};
+
+TEST_F(StartUpSettings, FirstStartWritesTheDefaultFileAndBindsZonesZeroToThree)
 {
     TForm1 &f = start();
     EXPECT_EQ(readFile(settingsPath()), "0\r\n1\r\n2\r\n3\r\n");
     EXPECT_EQ(f.ProgramDir, dir);
     EXPECT_EQ(slotNames(f), (std::vector<std::string>{zoneName(0), zoneName(1), zoneName(2), zoneName(3)}));
     EXPECT_EQ(nameLabelTexts(f), slotNames(f));
-    ASSERT_EQ(f.ListBox1->count(), kZoneCount);
-    for (int i = 0; i < kZoneCount; ++i)
+    ASSERT_EQ(f.ListBox1->count(), zoneCount());
+    for (int i = 0; i < zoneCount(); ++i)
         EXPECT_EQ(f.ListBox1->item(i)->text().toStdString(), zoneName(i));
     EXPECT_TRUE(errors().empty());
 }
 
-TEST_F(MainWindowTest, SettingsFilesThatReadWell)
+TEST_F(StartUpSettings, SettingsFilesThatReadWell)
 {
     struct Case {
         const char *what;
@@ -204,7 +207,7 @@ TEST_F(MainWindowTest, SettingsFilesThatReadWell)
             EXPECT_EQ(f.timeLabels()[n]->text().isEmpty(), blank) << n;
             EXPECT_EQ(f.weekdayLabels()[n]->text().isEmpty(), blank) << n;
         }
-        EXPECT_EQ(f.ListBox1->count(), kZoneCount);
+        EXPECT_EQ(f.ListBox1->count(), zoneCount());
         EXPECT_TRUE(errors().empty());
         EXPECT_EQ(readFile(settingsPath()), c.bytes);
     }
@@ -213,7 +216,7 @@ TEST_F(MainWindowTest, SettingsFilesThatReadWell)
 // An unusable file is reported once; the slots whose own lines are good still get
 // their zones, the others none, and the rest of start-up runs. The file stays as it
 // was until the next binding.
-TEST_F(MainWindowTest, UnusableSettingsFilesAreReportedOnceAndDoNotStopStartUp)
+TEST_F(StartUpSettings, UnusableSettingsFilesAreReportedOnceAndDoNotStopStartUp)
 {
     struct Case {
         const char *what;
@@ -241,12 +244,12 @@ TEST_F(MainWindowTest, UnusableSettingsFilesAreReportedOnceAndDoNotStopStartUp)
         EXPECT_EQ(f.ListBox2, c.lines);
         EXPECT_EQ(slotBiases(f), c.biases);
         EXPECT_EQ(nameLabelTexts(f), expectedLabelTexts(slotNames(f)));
-        EXPECT_EQ(f.ListBox1->count(), kZoneCount);
+        EXPECT_EQ(f.ListBox1->count(), zoneCount());
         EXPECT_EQ(readFile(settingsPath()), c.bytes);
     }
 }
 
-TEST_F(MainWindowTest, UnreadableSettingsFileLeavesEverySlotWithoutAZone)
+TEST_F(StartUpSettings, UnreadableSettingsFileLeavesEverySlotWithoutAZone)
 {
     writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
     ::chmod(settingsPath().c_str(), 0);
@@ -261,7 +264,7 @@ TEST_F(MainWindowTest, UnreadableSettingsFileLeavesEverySlotWithoutAZone)
     EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open file " + settingsPath() + "."});
     EXPECT_EQ(form->ListBox2, (std::vector<std::string>{"-1", "-1", "-1", "-1"}));
     EXPECT_EQ(slotNames(*form), (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_EQ(form->ListBox1->count(), kZoneCount);
+    EXPECT_EQ(form->ListBox1->count(), zoneCount());
 }
 
 TEST_F(MainWindowTest, ExitAsksTheEventLoopToEndAndWritesNothing)

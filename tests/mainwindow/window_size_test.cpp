@@ -25,6 +25,12 @@ protected:
     }
 };
 
+// Where the clocks' texts, told by the stand-in zones' stated offsets, are the point.
+class WindowSizeStandIn : public WindowSize {
+protected:
+    bool standInCatalogue() const override { return true; }
+};
+
 struct Placed {
     const char *name;
     QRect rect; // width 0: the label sizes itself
@@ -159,7 +165,7 @@ TEST_F(WindowSize, TwentyFourPointTimesMoveUpOnlyAsFarAsTheyMust)
     expectWhole(f.Label9);
 }
 
-TEST_F(WindowSize, LongZoneNameEndsInAnEllipsisAndItsTipShowsItWhole)
+TEST_F(WindowSizeStandIn, LongZoneNameEndsInAnEllipsisAndItsTipShowsItWhole)
 {
     TForm1 &f = startShown();
     const std::string longName = "(UTC+01:00) Belgrade, Bratislava, Budapest, Ljubljana, Prague";
@@ -198,7 +204,7 @@ TEST_F(WindowSize, LongNameInTheZoneListShowsWholeInItsTip)
 
 // One group per clock, named with everything it shows, so that a screen reader
 // reads one clock at a time; the GMT bar likewise.
-TEST_F(WindowSize, EachPanelIsOneGroupNamedWithItsWholeClock)
+TEST_F(WindowSizeStandIn, EachPanelIsOneGroupNamedWithItsWholeClock)
 {
     TForm1 &f = startShown();
     f.Slots[3] = {}; // a slot without a zone says so, and shows no clock

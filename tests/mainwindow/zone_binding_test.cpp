@@ -45,8 +45,8 @@ TEST_F(ZoneBinding, SecondPanelThenEleventhNameSavesThirteenBytes)
     doubleClickItem(f, 10);
     EXPECT_EQ(readFile(settingsPath()), "0\r\n10\r\n2\r\n3\r\n");
     EXPECT_EQ(f.Slots[1].DisplayName, zoneName(10));
-    EXPECT_EQ(f.Slots[1].ZoneInfo.Bias, -600);
-    EXPECT_EQ(f.Label13->text().toStdString(), zoneName(10));
+    EXPECT_EQ(f.Slots[1].KeyName, zoneKey(10));
+    EXPECT_EQ(f.Label13->text().toStdString(), shownZoneName(10));
     EXPECT_FALSE(f.ListBox1->isVisible());
     EXPECT_TRUE(errors().empty());
 }
@@ -62,8 +62,8 @@ TEST_F(ZoneBinding, TheLastPanelClickedBeforeTheDoubleClickTakesTheZone)
     EXPECT_TRUE(f.ListBox1->isVisible());
     doubleClickItem(f, 7);
     EXPECT_EQ(readFile(settingsPath()), "7\r\n1\r\n2\r\n3\r\n");
-    EXPECT_EQ(f.Label12->text().toStdString(), zoneName(7));
-    EXPECT_EQ(f.Label10->text().toStdString(), zoneName(3));
+    EXPECT_EQ(f.Label12->text().toStdString(), shownZoneName(7));
+    EXPECT_EQ(f.Label10->text().toStdString(), shownZoneName(3));
 }
 
 TEST_F(ZoneBinding, LabelsTakeTheirOwnClicks)
@@ -101,6 +101,9 @@ TEST_F(ZoneBinding, DoubleClickWithNothingSelectedOnlyHidesTheList)
     writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
     TForm1 &f = startShown();
     clickPanel(f.Panel2);
+    // One row, and room below it.
+    QTest::keyClicks(f.ListBox1->findField(), "arizona");
+    ASSERT_EQ(f.ListBox1->count(), 1);
     f.ListBox1->clearSelection();
     ASSERT_EQ(f.ListBox1->ItemIndex(), -1);
     // Below the last item.
@@ -109,7 +112,7 @@ TEST_F(ZoneBinding, DoubleClickWithNothingSelectedOnlyHidesTheList)
     EXPECT_EQ(f.ListBox1->ItemIndex(), -1);
     EXPECT_FALSE(f.ListBox1->isVisible());
     EXPECT_EQ(f.Slots[1].DisplayName, zoneName(5));
-    EXPECT_EQ(f.Label13->text().toStdString(), zoneName(5));
+    EXPECT_EQ(f.Label13->text().toStdString(), shownZoneName(5));
     EXPECT_EQ(f.ListBox2[1], "5");
     EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n7\r\n");
     EXPECT_TRUE(errors().empty());
@@ -134,7 +137,7 @@ TEST_F(ZoneBinding, ReadOnlyFolderKeepsTheOldFileAndTheListShown)
     EXPECT_EQ(readFile(settingsPath()), before);
     // The binding itself holds for the rest of the run.
     EXPECT_EQ(f.Slots[1].DisplayName, zoneName(9));
-    EXPECT_EQ(f.Label13->text().toStdString(), zoneName(9));
+    EXPECT_EQ(f.Label13->text().toStdString(), shownZoneName(9));
     EXPECT_EQ(f.ListBox2[1], "9");
     EXPECT_TRUE(f.ListBox1->isVisible());
 }
@@ -201,7 +204,7 @@ TEST_F(ZoneBinding, EscOrAClickAwayHidesTheListWithoutBinding)
         EXPECT_FALSE(f.ListBox1->isVisible());
         EXPECT_EQ(f.EditSlot, 1);
         EXPECT_EQ(f.Slots[1].DisplayName, zoneName(5));
-        EXPECT_EQ(f.Label13->text().toStdString(), zoneName(5));
+        EXPECT_EQ(f.Label13->text().toStdString(), shownZoneName(5));
         EXPECT_EQ(f.ListBox2[1], "5");
         EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n7\r\n");
     }
@@ -228,14 +231,14 @@ TEST_F(ZoneBinding, ReturnBindsTheSelectedZoneAsADoubleClickDoes)
     QTest::keyClick(f.ListBox1, Qt::Key_Down);
     QTest::keyClick(f.ListBox1, Qt::Key_Return);
     EXPECT_EQ(readFile(settingsPath()), "4\r\n1\r\n6\r\n7\r\n");
-    EXPECT_EQ(f.Label13->text().toStdString(), zoneName(1));
+    EXPECT_EQ(f.Label13->text().toStdString(), shownZoneName(1));
     EXPECT_FALSE(f.ListBox1->isVisible());
 
     clickPanel(f.panel4);
     f.ListBox1->setCurrentRow(10);
     QTest::keyClick(f.ListBox1, Qt::Key_Enter);
     EXPECT_EQ(readFile(settingsPath()), "4\r\n1\r\n6\r\n10\r\n");
-    EXPECT_EQ(f.Label10->text().toStdString(), zoneName(10));
+    EXPECT_EQ(f.Label10->text().toStdString(), shownZoneName(10));
     EXPECT_FALSE(f.ListBox1->isVisible());
 
     // Nothing selected: as with a double-click, the list only goes away.
@@ -255,26 +258,28 @@ TEST_F(ZoneBinding, TypingNarrowsTheListAndReturnBindsTheChosenZone)
     writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
     TForm1 &f = startShown();
     clickPanel(f.Panel2);
-    QTest::keyClicks(f.ListBox1->findField(), "zone 1");
-    ASSERT_EQ(f.ListBox1->count(), 3);
-    EXPECT_EQ(f.ListBox1->item(0)->text().toStdString(), zoneName(1));
-    EXPECT_EQ(f.ListBox1->item(2)->text().toStdString(), zoneName(11));
-    EXPECT_EQ(f.ListBox1->ItemIndex(), 1) << "the first match is selected";
+    // Aleutian, Marquesas, Easter, Lord Howe, Bougainville, Norfolk, Chatham and
+    // Kiritimati: each named as islands or an island.
+    QTest::keyClicks(f.ListBox1->findField(), "island");
+    ASSERT_EQ(f.ListBox1->count(), 8);
+    EXPECT_EQ(f.ListBox1->item(0)->text().toStdString(), zoneName(2));
+    EXPECT_EQ(f.ListBox1->item(7)->text().toStdString(), zoneName(138));
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 2) << "the first match is selected";
     QTest::keyClick(f.ListBox1->findField(), Qt::Key_Down);
-    EXPECT_EQ(f.ListBox1->ItemIndex(), 10);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 4);
     QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
-    EXPECT_EQ(readFile(settingsPath()), "4\r\n10\r\n6\r\n7\r\n");
-    EXPECT_EQ(f.Label13->text().toStdString(), zoneName(10));
+    EXPECT_EQ(readFile(settingsPath()), "4\r\n4\r\n6\r\n7\r\n");
+    EXPECT_EQ(f.Label13->text().toStdString(), shownZoneName(4));
     EXPECT_FALSE(f.ListBox1->isVisible());
 
     // Letters typed while the list itself has the focus go to the field.
     clickPanel(f.panel3);
     EXPECT_EQ(f.ListBox1->findText(), QString()) << "each opening starts afresh";
-    EXPECT_EQ(f.ListBox1->count(), kZoneCount);
+    EXPECT_EQ(f.ListBox1->count(), zoneCount());
     f.ListBox1->setFocus();
-    QTest::keyClicks(f.ListBox1, "zone 9");
-    EXPECT_EQ(f.ListBox1->findText(), QStringLiteral("zone 9"));
-    EXPECT_EQ(f.ListBox1->ItemIndex(), 9);
+    QTest::keyClicks(f.ListBox1, "arizona");
+    EXPECT_EQ(f.ListBox1->findText(), QStringLiteral("arizona"));
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 10);
 }
 
 // Nothing found: nothing is selected, the field says so, and Return binds nothing.
@@ -297,7 +302,7 @@ TEST_F(ZoneBinding, NoMatchSelectsNothingAndEscGoesBackThenCloses)
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_TRUE(f.ListBox1->isVisible());
     EXPECT_TRUE(field->text().isEmpty());
-    EXPECT_EQ(f.ListBox1->count(), kZoneCount);
+    EXPECT_EQ(f.ListBox1->count(), zoneCount());
     EXPECT_EQ(f.ListBox1->ItemIndex(), 5) << "back on the panel's own zone";
     EXPECT_FALSE(f.ListBox1->noMatchLabel()->isVisible());
     QTest::keyClick(field, Qt::Key_Escape);
@@ -357,7 +362,7 @@ TEST_F(ZoneBinding, AHiddenListTakesNoKey)
     EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n7\r\n");
 
     clickPanel(f.panel4);
-    QTest::keyClicks(f.ListBox1->findField(), "zone 2");
+    QTest::keyClicks(f.ListBox1->findField(), "aleutian");
     QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
     ASSERT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n2\r\n");
     EXPECT_EQ(QApplication::focusWidget(), f.panel4);

@@ -21,7 +21,7 @@ class ZoneListFinder : public MainWindowTest {};
 std::shared_ptr<const ZoneFinder> finderWithNewYorkAtFive()
 {
     std::vector<FinderEntry> entries;
-    for (int i = 0; i < kZoneCount; ++i)
+    for (int i = 0; i < zoneCount(); ++i)
         entries.push_back({zoneName(i), {}, "Zone " + std::to_string(i) + " Standard Time"});
     entries[5] = {"(UTC-05:00) Eastern Time (US & Canada)", "America/New_York", "Eastern Standard Time"};
     FinderOptions options{};
@@ -45,7 +45,7 @@ TEST_F(ZoneListFinder, ACityFoundByNameBindsTheZoneItIsOfferedUnder)
     EXPECT_EQ(f.ListBox1->ItemIndex(), 5);
     QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
     EXPECT_EQ(readFile(settingsPath()), "0\r\n5\r\n2\r\n3\r\n");
-    EXPECT_EQ(f.Label13->text().toStdString(), zoneName(5));
+    EXPECT_EQ(f.Label13->text().toStdString(), shownZoneName(5));
 }
 
 TEST_F(ZoneListFinder, ANameWithASlipAsksWhetherTheUserMeantTheNameItFound)
