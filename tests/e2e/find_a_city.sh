@@ -35,11 +35,11 @@ from datetime import datetime, timedelta, timezone
 from zoneinfo import ZoneInfo
 names = sys.argv[1].splitlines()
 clocks = [line.split("\t") for line in sys.argv[2].splitlines()]
-# The GMT bar: "m/d/yy h:mm:ss am<TAB>weekday" (no time at midnight sharp). The bar is
-# read last, so a tick may have come between the panel and the bar: the panel may be
-# one second behind the bar, never more.
+# The GMT bar: "m/d/yy h:mm:ss am<TAB>weekday". The bar is read last, so a tick may
+# have come between the panel and the bar: the panel may be one second behind the
+# bar, never more.
 bar = clocks[4][0]
-utc = datetime.strptime(bar if " " in bar else bar + " 12:00:00 am", "%m/%d/%y %I:%M:%S %p")
+utc = datetime.strptime(bar, "%m/%d/%y %I:%M:%S %p")
 utc = utc.replace(tzinfo=timezone.utc)
 def texts(at):
     t = at.astimezone(ZoneInfo("America/Sao_Paulo"))

@@ -8,6 +8,8 @@
   window_points.py panel N    "x y": a point of panel N (1 to 4) that no label covers
   window_points.py row N      "x y": the middle of row N (from 0) of the zone list,
                               once the list is on the screen
+  window_points.py said N     what panel N tells of itself: its name, its description
+                              (which its tooltip shows) and its day mark, a line each
 """
 
 import sys
@@ -113,6 +115,13 @@ def main():
         box = extents(found[int(sys.argv[2]) - 1][0])
         # The lower right corner: the labels stand at the left and top.
         print(box.x + box.width - 6, box.y + box.height - 6)
+    elif command == "said":
+        panel = found[int(sys.argv[2]) - 1][0]
+        marks = [c.name for c in panel if c is not None and c.getRoleName() == "label"
+                 and c.description == DAY_MARK]
+        print(panel.name.replace("\n", " / "))
+        print(panel.description.replace("\n", " / "))
+        print(marks[0] if marks else "")
     elif command == "row":
         rows = retry(lambda: zone_list_rows(app))
         if rows is None:
