@@ -120,13 +120,13 @@
         <location line="+2"/>
         <source>&amp;All</source>
         <extracomment>A button of a message box (yes to all); &amp; marks the key that presses it with Alt</extracomment>
-        <translation>&amp;Tous</translation>
+        <translation>Oui pour &amp;tous</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <extracomment>A button of a message box that opens the help; &amp; marks the key that presses it with Alt</extracomment>
-        <translation>A&amp;ide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -411,7 +411,7 @@
         <location filename="../src/mainwindow/day_marks.cpp" line="+29"/>
         <source>working hours</source>
         <extracomment>A panel&apos;s day mark: it is working hours at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>travail</translation>
+        <translation>heures ouvrées</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -682,7 +682,7 @@
         <location line="+2"/>
         <source>Back to &amp;Now	Esc</source>
         <extracomment>Zone menu: show the clocks at the present moment again; &amp; marks the item&apos;s key; keep the tab and Esc, the key that does it</extracomment>
-        <translation>&amp;Revenir à maintenant	Échap</translation>
+        <translation>&amp;Revenir à l&apos;heure actuelle	Échap</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -694,7 +694,7 @@
         <location line="+2"/>
         <source>Up and Down move the moment by 15 minutes, with Shift by an hour, with Ctrl by a day; so does the mouse wheel. Esc goes back to now.</source>
         <extracomment>The tooltip of the bar shown below the clocks while they show another moment than now</extracomment>
-        <translation>Haut et Bas déplacent le moment de 15 minutes, avec Maj d&apos;une heure, avec Ctrl d&apos;un jour ; la molette de la souris aussi. Échap revient à maintenant.</translation>
+        <translation>Haut et Bas déplacent le moment de 15 minutes, avec Maj d&apos;une heure, avec Ctrl d&apos;un jour ; la molette de la souris aussi. Échap revient à l&apos;heure actuelle.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -706,13 +706,13 @@
         <location line="+2"/>
         <source>Back to now (Esc)</source>
         <extracomment>The tooltip of the Now button; Esc is the key that does the same</extracomment>
-        <translation>Revenir à maintenant (Échap)</translation>
+        <translation>Revenir à l&apos;heure actuelle (Échap)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Choose a zone for a panel first: a moment is typed in a panel&apos;s zone.</source>
         <extracomment>Zone menu&apos;s Show a Moment when no panel has a zone</extracomment>
-        <translation>Choisissez d&apos;abord un fuseau pour un panneau : un moment se tape dans le fuseau d&apos;un panneau.</translation>
+        <translation>Choisissez d&apos;abord un fuseau pour un panneau : un moment se saisit dans le fuseau d&apos;un panneau.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -738,13 +738,13 @@
         <location line="+71"/>
         <source>Horizel — not now: %1</source>
         <extracomment>The window&apos;s caption while the clocks show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;)</extracomment>
-        <translation>Horizel — pas maintenant : %1</translation>
+        <translation>Horizel — autre moment : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now: %1. Up, Down: move it. Esc: now.</source>
         <extracomment>The bar below the clocks while they show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;); Up, Down and Esc are keys</extracomment>
-        <translation>Pas maintenant : %1. Haut, Bas : déplacer. Échap : maintenant.</translation>
+        <translation>Autre moment : %1. Haut, Bas : déplacer. Échap : heure actuelle.</translation>
     </message>
     <message>
         <location line="+3"/>
