@@ -174,11 +174,16 @@ void TForm1::CreateComponents()
         (*s.timeLabel)->setKeepInsideParent(true);
         (*s.weekdayLabel)->raise();
         (*s.dateLabel)->raise();
+        // A long weekday ("понедельник", "segunda-feira") pushes the date along
+        // rather than running under it.
+        (*s.dateLabel)->setFollows(*s.weekdayLabel, kLabelGap);
     }
     Label15 = new TLabel(Panel5, QStringLiteral("Label15"), 0, 4, QString());
     Label17 = new TLabel(Panel5, QStringLiteral("Label17"), 40, 4, tr("Day"));
     //: Stands in the GMT bar's date and time until the clock's first tick
     Label20 = new TLabel(Panel5, QStringLiteral("Label20"), 104, 4, tr("Date and time"));
+    Label17->setFollows(Label15, 0);
+    Label20->setFollows(Label17, kLabelGap);
 
     CreateDayMarks();
     // Created after the panels so that, when shown, it lies above them.

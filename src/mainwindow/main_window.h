@@ -45,6 +45,8 @@ public:
     static constexpr int kClientWidth = 258;
     static constexpr int kClientHeight = 368;
     static constexpr int kTimerIntervalMs = 450;
+    // The least room between two labels of one line (pixels at the first size).
+    static constexpr int kLabelGap = 6;
 
     // Controls, by the names the window's layout gives them.
     QMenuBar *MainMenu1 = nullptr;
