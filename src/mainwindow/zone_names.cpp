@@ -5,6 +5,8 @@
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
 #include "finder/zone_names_language.h"
+#include "platform/files.h"
+#include "platform/user_dirs.h"
 #include "zoneclock/clock.h"
 
 #include <QLocale>
@@ -43,7 +45,7 @@ bool TForm1::ReadZoneNames()
     const bool english = isEnglishLanguage(language);
     SystemZoneRecords &records = systemZoneRecords();
     // Metazones as at the clocks' instant.
-    const ZoneNamesInLanguage inLanguage(language, NowInstant());
+    const ZoneNamesInLanguage inLanguage(language, NowInstant(), userdirs::placeNamesFolder(files::programDir()));
     std::vector<std::string> names;
     names.reserve(entries.size());
     for (const FinderEntry &entry : entries) {
