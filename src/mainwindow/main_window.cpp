@@ -45,6 +45,18 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void setRowHeight(int pixels) { m_rowHeight = pixels; }
 
+protected:
+    // Read from the right, a row keeps its zone name's head first (see
+    // zoneNameInReadingOrder); what the row holds stays as it is.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->direction == Qt::RightToLeft)
+            option->text = zoneNameInReadingOrder(option->text);
+    }
+
+public:
+
     // No wider than the list, so that a long row ends in "…" rather than giving the
     // list a sideways scroll bar.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -161,6 +173,7 @@ void TForm1::CreateComponents()
         *s.nameLabel = new TLabel(s.panel, s.name, 8, 0, tr("No time-zone selected"));
         (*s.nameLabel)->SetFont(nameFont, TextColor::Readable);
         (*s.nameLabel)->setMaxWidth(kNameLabelMaxWidth);
+        (*s.nameLabel)->setRightToLeftForm(zoneNameInReadingOrder);
         // What the clocks' labels hold until the first tick fills them.
         //: Stands in a panel's weekday label until the clock's first tick
         *s.weekdayLabel = new TLabel(s.panel, s.weekday, 8, 24, tr("Day"));

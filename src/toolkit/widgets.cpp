@@ -341,13 +341,21 @@ QString TLabel::shownText() const
 
 void TLabel::paintEvent(QPaintEvent *event)
 {
-    if (!isElided()) {
+    const bool reordered = m_rightToLeftForm && layoutDirection() == Qt::RightToLeft;
+    if (!isElided() && !reordered) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
-                          shownText(), foregroundRole());
+    const QString shown = reordered ? m_rightToLeftForm(shownText()) : shownText();
+    style()->drawItemText(&painter, contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), shown, foregroundRole());
+}
+
+void TLabel::setRightToLeftForm(BidiForm form)
+{
+    m_rightToLeftForm = form;
+    update();
 }
 
 void TLabel::SetColor(TColor color)

@@ -64,6 +64,12 @@ public:
     // Where the label ends, counted from its parent's start (its left edge, or its
     // right edge where text is read from the right).
     int logicalRight() const { return m_logicalLeft + width(); }
+    // Read from the right, the label draws form(text) in place of its text: the text
+    // with the bidirectional isolates that keep its parts in their reading order
+    // ("(UTC+09:00) Tokyo" with its head first). What it holds, is read to screen
+    // readers and is copied stays the text itself.
+    using BidiForm = QString (*)(const QString &);
+    void setRightToLeftForm(BidiForm form);
     // True when the text is wider than the label may be.
     bool isElided() const;
     // What the label draws: the text, or its shortened form ending in "…".
@@ -92,6 +98,7 @@ private:
     double m_scale = 1.0;
     TLabel *m_leader = nullptr, *m_follower = nullptr;
     int m_followGap = 0;
+    BidiForm m_rightToLeftForm = nullptr;
     int m_endMargin = -1;
     int m_logicalLeft = 0;
 };

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -322,6 +323,25 @@ TEST(LanguageFolders, FromTheUsersLanguagesUpToEnglish)
             at = std::size_t(found - folders.begin()) + 1;
         }
     }
+}
+
+// Under Arabic, a Latin word typed in the find field lies at the field's left: the
+// field's note ("No match", or the question about a near miss) keeps to the right,
+// clear of it.
+TEST_F(WindowLanguages, ArabicFindFieldKeepsItsNoteClearOfLatinTyping)
+{
+    useLanguage(QLocale(QLocale::Arabic, QLocale::Egypt));
+    TForm1 &f = startShown();
+    f.Panel2Click();
+    f.ListBox1->waitForFinder();
+    f.ListBox1->setFindText(QStringLiteral("zzzzqqq"));
+    QLabel *note = f.ListBox1->noMatchLabel();
+    ASSERT_TRUE(note->isVisible());
+    const int typedEnd = f.ListBox1->findField()->inputMethodQuery(Qt::ImCursorRectangle).toRect().right();
+    const int noteStart = note->geometry().right() - note->fontMetrics().horizontalAdvance(note->text());
+    EXPECT_TRUE(QStyle::visualAlignment(note->layoutDirection(), note->alignment()) & Qt::AlignRight)
+        << "the note is drawn at the left, over the typing";
+    EXPECT_LT(typedEnd, noteStart);
 }
 
 // Labels of one line that must each be whole and clear of the others: none cut
