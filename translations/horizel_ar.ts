@@ -60,7 +60,7 @@
         <location filename="../src/platform/files_win32.cpp" line="+40"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
-        <translation>خطأ في الكتابة إلى الدفق</translation>
+        <translation>خطأ في الكتابة إلى الملف</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@
         <location line="+12"/>
         <source>&quot;%1&quot; is neither a time nor a date.</source>
         <extracomment>%1: a word the user typed</extracomment>
-        <translation>«%1» ليس وقتًا ولا تاريخًا.</translation>
+        <translation>النص «%1» ليس وقتًا ولا تاريخًا.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -329,8 +329,8 @@
         <extracomment>How far one clock is from another: a number of minutes</extracomment>
         <translation>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتين</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -342,8 +342,8 @@
         <extracomment>How far one clock is from another: a number of hours</extracomment>
         <translation>
             <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعتان</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتين</numerusform>
             <numerusform>%n ساعات</numerusform>
             <numerusform>%n ساعة</numerusform>
             <numerusform>%n ساعة</numerusform>
@@ -482,7 +482,7 @@
         <location line="+3"/>
         <source>weekend</source>
         <extracomment>A panel&apos;s day mark: it is the weekend at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>عطلة</translation>
+        <translation>عطلة الأسبوع</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -519,7 +519,7 @@
         <location line="+13"/>
         <source>Day</source>
         <extracomment>Stands in a panel&apos;s weekday label until the clock&apos;s first tick</extracomment>
-        <translation>اليوم</translation>
+        <translation>يوم الأسبوع</translation>
     </message>
     <message>
         <location line="-11"/>
@@ -656,8 +656,8 @@
         <extracomment>How far the moment shown is from now: a number of days</extracomment>
         <translation>
             <numerusform>%n يوم</numerusform>
-            <numerusform>%n يوم</numerusform>
-            <numerusform>%n يومان</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومين</numerusform>
             <numerusform>%n أيام</numerusform>
             <numerusform>%n يومًا</numerusform>
             <numerusform>%n يوم</numerusform>
@@ -669,8 +669,8 @@
         <extracomment>How far the moment shown is from now: a number of hours</extracomment>
         <translation>
             <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعتان</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتين</numerusform>
             <numerusform>%n ساعات</numerusform>
             <numerusform>%n ساعة</numerusform>
             <numerusform>%n ساعة</numerusform>
@@ -682,8 +682,8 @@
         <extracomment>How far the moment shown is from now: a number of minutes</extracomment>
         <translation>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتين</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -717,7 +717,7 @@
         <location line="+2"/>
         <source>Back to &amp;Now	Esc</source>
         <extracomment>Zone menu: show the clocks at the present moment again; &amp; marks the item&apos;s key; keep the tab and Esc, the key that does it</extracomment>
-        <translation>العودة إلى ال&amp;آن	Esc</translation>
+        <translation>العودة إلى الوقت ال&amp;حالي	Esc</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -741,7 +741,7 @@
         <location line="+2"/>
         <source>Back to now (Esc)</source>
         <extracomment>The tooltip of the Now button; Esc is the key that does the same</extracomment>
-        <translation>العودة إلى الآن (Esc)</translation>
+        <translation>العودة إلى الوقت الحالي (Esc)</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -773,13 +773,13 @@
         <location line="+71"/>
         <source>Horizel — not now: %1</source>
         <extracomment>The window&apos;s caption while the clocks show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;)</extracomment>
-        <translation>Horizel — ليس الآن: %1</translation>
+        <translation>Horizel — وقت آخر: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now: %1. Up, Down: move it. Esc: now.</source>
         <extracomment>The bar below the clocks while they show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;); Up, Down and Esc are keys</extracomment>
-        <translation>ليس الآن: %1. لأعلى ولأسفل: للتحريك. Esc: الآن.</translation>
+        <translation>وقت آخر: %1. لأعلى ولأسفل: للتحريك. Esc: الوقت الحالي.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -986,7 +986,7 @@
         <location line="+2"/>
         <source>Zone for panel %1: double-click a zone, or press Return, to choose it</source>
         <extracomment>The zone list&apos;s tooltip when opened for panel %1 (1 to 4)</extracomment>
-        <translation>منطقة اللوحة %1: انقر نقرًا مزدوجًا على منطقة، أو اضغط Return، لاختيارها</translation>
+        <translation>منطقة اللوحة %1: انقر نقرًا مزدوجًا على منطقة، أو اضغط Enter، لاختيارها</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1018,8 +1018,8 @@
         <extracomment>How many zones and places the zone list found for what was typed</extracomment>
         <translation>
             <numerusform>%n نتيجة</numerusform>
-            <numerusform>%n نتيجة</numerusform>
-            <numerusform>%n نتيجتان</numerusform>
+            <numerusform>نتيجة واحدة</numerusform>
+            <numerusform>نتيجتان</numerusform>
             <numerusform>%n نتائج</numerusform>
             <numerusform>%n نتيجة</numerusform>
             <numerusform>%n نتيجة</numerusform>

@@ -120,7 +120,7 @@
         <location line="+2"/>
         <source>&amp;All</source>
         <extracomment>A button of a message box (yes to all); &amp; marks the key that presses it with Alt</extracomment>
-        <translation>&amp;Alle</translation>
+        <translation>A&amp;lle</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -438,7 +438,7 @@
         <location line="+3"/>
         <source>early</source>
         <extracomment>A panel&apos;s day mark: it is early morning at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>früh</translation>
+        <translation>frühmorgens</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -753,13 +753,13 @@
         <location line="+71"/>
         <source>Horizel — not now: %1</source>
         <extracomment>The window&apos;s caption while the clocks show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;)</extracomment>
-        <translation>Horizel — nicht jetzt: %1</translation>
+        <translation>Horizel — anderer Zeitpunkt: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now: %1. Up, Down: move it. Esc: now.</source>
         <extracomment>The bar below the clocks while they show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;); Up, Down and Esc are keys</extracomment>
-        <translation>Nicht jetzt: %1. Pfeil auf/ab: verschieben. Esc: jetzt.</translation>
+        <translation>Anderer Zeitpunkt: %1. Pfeiltasten auf/ab: verschieben. Esc: aktuelle Zeit.</translation>
     </message>
     <message>
         <location line="+3"/>

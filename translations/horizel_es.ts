@@ -196,7 +196,7 @@
         <location line="+39"/>
         <source>Type a time such as 9:00 or 21:30, and a date if not today: 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30</source>
         <extracomment>The hint after every reason a typed moment cannot be read. The examples must be ones the program reads: times with &quot;:&quot;, the word for tomorrow as translated, a short weekday name of the user&apos;s locale, a date written year-month-day</extracomment>
-        <translation>Escriba una hora como 9:00 o 21:30, y una fecha si no es hoy: 9:00 mañana, jue 9:00, 2027-03-28 01:30</translation>
+        <translation>Escriba una hora como 9:00 o 21:30, y una fecha si no es hoy: mañana 9:00, jue 9:00, 2027-03-28 01:30</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -357,25 +357,25 @@
         <location line="+3"/>
         <source>%1 ahead of you</source>
         <extracomment>%1: how far the zone&apos;s clock is ahead of the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation>%1 más que usted</translation>
+        <translation>%1 por delante de usted</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 behind you</source>
         <extracomment>%1: how far the zone&apos;s clock is behind the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation>%1 menos que usted</translation>
+        <translation>%1 por detrás de usted</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1, yesterday, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps its standard time</extracomment>
-        <translation>%1, ayer, sin horario de verano</translation>
+        <translation>%1, allí aún es ayer, sin horario de verano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, yesterday, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps summer time now</extracomment>
-        <translation>%1, ayer, horario de verano en vigor</translation>
+        <translation>%1, allí aún es ayer, horario de verano en vigor</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -393,13 +393,13 @@
         <location line="+4"/>
         <source>%1, tomorrow, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps its standard time</extracomment>
-        <translation>%1, mañana, sin horario de verano</translation>
+        <translation>%1, allí ya es mañana, sin horario de verano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, tomorrow, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps summer time now</extracomment>
-        <translation>%1, mañana, horario de verano en vigor</translation>
+        <translation>%1, allí ya es mañana, horario de verano en vigor</translation>
     </message>
 </context>
 <context>
@@ -426,7 +426,7 @@
         <location filename="../src/mainwindow/day_marks.cpp" line="+29"/>
         <source>working hours</source>
         <extracomment>A panel&apos;s day mark: it is working hours at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>laboral</translation>
+        <translation>jornada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -735,7 +735,7 @@
 9:00, 21:30, 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30</source>
         <extracomment>The question for a moment to show: %1 the zone&apos;s name. The examples must be ones the program reads: times with &quot;:&quot;, the word for tomorrow as translated, a short weekday name of the user&apos;s locale, a date written year-month-day</extracomment>
         <translation>Una hora en %1, y una fecha si no es hoy:
-9:00, 21:30, 9:00 mañana, jue 9:00, 2027-03-28 01:30</translation>
+9:00, 21:30, mañana 9:00, jue 9:00, 2027-03-28 01:30</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -120,13 +120,13 @@
         <location line="+2"/>
         <source>&amp;All</source>
         <extracomment>A button of a message box (yes to all); &amp; marks the key that presses it with Alt</extracomment>
-        <translation>&amp;Tous</translation>
+        <translation>Oui pour &amp;tous</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <extracomment>A button of a message box that opens the help; &amp; marks the key that presses it with Alt</extracomment>
-        <translation>A&amp;ide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -426,7 +426,7 @@
         <location filename="../src/mainwindow/day_marks.cpp" line="+29"/>
         <source>working hours</source>
         <extracomment>A panel&apos;s day mark: it is working hours at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>travail</translation>
+        <translation>heures ouvrées</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -697,7 +697,7 @@
         <location line="+2"/>
         <source>Back to &amp;Now	Esc</source>
         <extracomment>Zone menu: show the clocks at the present moment again; &amp; marks the item&apos;s key; keep the tab and Esc, the key that does it</extracomment>
-        <translation>&amp;Revenir à maintenant	Échap</translation>
+        <translation>&amp;Revenir à l&apos;heure actuelle	Échap</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -721,13 +721,13 @@
         <location line="+2"/>
         <source>Back to now (Esc)</source>
         <extracomment>The tooltip of the Now button; Esc is the key that does the same</extracomment>
-        <translation>Revenir à maintenant (Échap)</translation>
+        <translation>Revenir à l&apos;heure actuelle (Échap)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Choose a zone for a panel first: a moment is typed in a panel&apos;s zone.</source>
         <extracomment>Zone menu&apos;s Show a Moment when no panel has a zone</extracomment>
-        <translation>Choisissez d&apos;abord un fuseau pour un panneau : un moment se tape dans le fuseau d&apos;un panneau.</translation>
+        <translation>Choisissez d&apos;abord un fuseau pour un panneau : un moment se saisit dans le fuseau d&apos;un panneau.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -753,13 +753,13 @@
         <location line="+71"/>
         <source>Horizel — not now: %1</source>
         <extracomment>The window&apos;s caption while the clocks show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;)</extracomment>
-        <translation>Horizel — pas maintenant : %1</translation>
+        <translation>Horizel — autre moment : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now: %1. Up, Down: move it. Esc: now.</source>
         <extracomment>The bar below the clocks while they show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;); Up, Down and Esc are keys</extracomment>
-        <translation>Pas maintenant : %1. Haut, Bas : déplacer. Échap : maintenant.</translation>
+        <translation>Autre moment : %1. Haut, Bas : déplacer. Échap : heure actuelle.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -24,7 +24,7 @@
         <location filename="../src/toolkit/dialogs.cpp" line="+108"/>
         <source>&amp;Color...</source>
         <extracomment>A button of the font picker that opens a colour picker for the text; &amp; marks its Alt key</extracomment>
-        <translation>&amp;Colore...</translation>
+        <translation>Co&amp;lore...</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -369,13 +369,13 @@
         <location line="+8"/>
         <source>%1, yesterday, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps its standard time</extracomment>
-        <translation>%1, ieri, senza ora legale</translation>
+        <translation>%1, lì è ancora ieri, senza ora legale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, yesterday, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps summer time now</extracomment>
-        <translation>%1, ieri, ora legale in vigore</translation>
+        <translation>%1, lì è ancora ieri, ora legale in vigore</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -393,13 +393,13 @@
         <location line="+4"/>
         <source>%1, tomorrow, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps its standard time</extracomment>
-        <translation>%1, domani, senza ora legale</translation>
+        <translation>%1, lì è già domani, senza ora legale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, tomorrow, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps summer time now</extracomment>
-        <translation>%1, domani, ora legale in vigore</translation>
+        <translation>%1, lì è già domani, ora legale in vigore</translation>
     </message>
 </context>
 <context>
@@ -784,19 +784,19 @@
         <location line="+13"/>
         <source>%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.</source>
         <extracomment>A typed time the clocks skip: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and at the change, %6 the time shown instead</extracomment>
-        <translation>L&apos;ora %1 non esiste in %2 il %3: gli orologi passano da %4 a %5. Viene mostrata l&apos;ora %6.</translation>
+        <translation>L&apos;ora %1 non esiste in %2 (%3): gli orologi passano da %4 a %5. Viene mostrata l&apos;ora %6.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the first.</source>
         <extracomment>A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
-        <translation>L&apos;ora %1 si ripete in %2 il %3: gli orologi tornano indietro da %4 a %5. Viene mostrata la prima.</translation>
+        <translation>L&apos;ora %1 si ripete in %2 (%3): gli orologi tornano indietro da %4 a %5. Viene mostrata la prima.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the second.</source>
         <extracomment>A typed time the clocks show twice, shown as the second: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
-        <translation>L&apos;ora %1 si ripete in %2 il %3: gli orologi tornano indietro da %4 a %5. Viene mostrata la seconda.</translation>
+        <translation>L&apos;ora %1 si ripete in %2 (%3): gli orologi tornano indietro da %4 a %5. Viene mostrata la seconda.</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/panel_access.cpp" line="-17"/>

@@ -60,7 +60,7 @@
         <location filename="../src/platform/files_win32.cpp" line="+40"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
-        <translation>ストリームの書き込みエラー</translation>
+        <translation>ファイルの書き込みエラー</translation>
     </message>
 </context>
 <context>
@@ -120,7 +120,7 @@
         <location line="+2"/>
         <source>&amp;All</source>
         <extracomment>A button of a message box (yes to all); &amp; marks the key that presses it with Alt</extracomment>
-        <translation>すべて(&amp;A)</translation>
+        <translation>すべて(&amp;L)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -349,31 +349,31 @@
         <location line="+18"/>
         <source>same time as you</source>
         <extracomment>Where a zone&apos;s clock stands against the user&apos;s: the two show the same time</extracomment>
-        <translation>あなたと同じ時刻</translation>
+        <translation>こちらと同じ時刻</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 ahead of you</source>
         <extracomment>%1: how far the zone&apos;s clock is ahead of the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation>あなたより%1進んでいる</translation>
+        <translation>こちらより%1進んでいる</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 behind you</source>
         <extracomment>%1: how far the zone&apos;s clock is behind the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation>あなたより%1遅れている</translation>
+        <translation>こちらより%1遅れている</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1, yesterday, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps its standard time</extracomment>
-        <translation>%1、昨日、夏時間なし</translation>
+        <translation>%1、現地はまだ昨日、夏時間なし</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, yesterday, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps summer time now</extracomment>
-        <translation>%1、昨日、夏時間中</translation>
+        <translation>%1、現地はまだ昨日、夏時間中</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -391,13 +391,13 @@
         <location line="+4"/>
         <source>%1, tomorrow, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps its standard time</extracomment>
-        <translation>%1、明日、夏時間なし</translation>
+        <translation>%1、現地はもう明日、夏時間なし</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, tomorrow, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps summer time now</extracomment>
-        <translation>%1、明日、夏時間中</translation>
+        <translation>%1、現地はもう明日、夏時間中</translation>
     </message>
 </context>
 <context>
@@ -961,7 +961,7 @@
         <location line="+2"/>
         <source>Zone for panel %1: double-click a zone, or press Return, to choose it</source>
         <extracomment>The zone list&apos;s tooltip when opened for panel %1 (1 to 4)</extracomment>
-        <translation>パネル%1のタイムゾーン: ダブルクリックするかReturnキーを押して選びます</translation>
+        <translation>パネル%1のタイムゾーン: ダブルクリックするかEnterキーを押して選びます</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -60,7 +60,7 @@
         <location filename="../src/platform/files_win32.cpp" line="+40"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
-        <translation>스트림 쓰기 오류</translation>
+        <translation>파일 쓰기 오류</translation>
     </message>
 </context>
 <context>
@@ -120,7 +120,7 @@
         <location line="+2"/>
         <source>&amp;All</source>
         <extracomment>A button of a message box (yes to all); &amp; marks the key that presses it with Alt</extracomment>
-        <translation>모두(&amp;A)</translation>
+        <translation>모두(&amp;L)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -349,31 +349,31 @@
         <location line="+18"/>
         <source>same time as you</source>
         <extracomment>Where a zone&apos;s clock stands against the user&apos;s: the two show the same time</extracomment>
-        <translation>나와 같은 시각</translation>
+        <translation>이곳과 같은 시각</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 ahead of you</source>
         <extracomment>%1: how far the zone&apos;s clock is ahead of the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation>나보다 %1 빠름</translation>
+        <translation>이곳보다 %1 빠름</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 behind you</source>
         <extracomment>%1: how far the zone&apos;s clock is behind the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation>나보다 %1 느림</translation>
+        <translation>이곳보다 %1 느림</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1, yesterday, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps its standard time</extracomment>
-        <translation>%1, 어제, 서머타임 아님</translation>
+        <translation>%1, 그곳은 아직 어제, 서머타임 아님</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, yesterday, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours behind you&quot;); it is still the day before there, and the zone keeps summer time now</extracomment>
-        <translation>%1, 어제, 서머타임 적용 중</translation>
+        <translation>%1, 그곳은 아직 어제, 서머타임 적용 중</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -391,13 +391,13 @@
         <location line="+4"/>
         <source>%1, tomorrow, no summer time</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps its standard time</extracomment>
-        <translation>%1, 내일, 서머타임 아님</translation>
+        <translation>%1, 그곳은 벌써 내일, 서머타임 아님</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, tomorrow, summer time in force</source>
         <extracomment>%1: how the zone&apos;s clock stands against the user&apos;s (&quot;5 hours ahead of you&quot;); it is already the next day there, and the zone keeps summer time now</extracomment>
-        <translation>%1, 내일, 서머타임 적용 중</translation>
+        <translation>%1, 그곳은 벌써 내일, 서머타임 적용 중</translation>
     </message>
 </context>
 <context>
@@ -961,7 +961,7 @@
         <location line="+2"/>
         <source>Zone for panel %1: double-click a zone, or press Return, to choose it</source>
         <extracomment>The zone list&apos;s tooltip when opened for panel %1 (1 to 4)</extracomment>
-        <translation>패널 %1 시간대: 시간대를 두 번 클릭하거나 Return 키를 눌러 고르세요</translation>
+        <translation>패널 %1 시간대: 시간대를 두 번 클릭하거나 Enter 키를 눌러 고르세요</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -60,7 +60,7 @@
         <location filename="../src/platform/files_win32.cpp" line="+40"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
-        <translation>Erro de gravação no fluxo</translation>
+        <translation>Erro ao gravar o arquivo</translation>
     </message>
 </context>
 <context>
@@ -166,13 +166,13 @@
         <location line="+113"/>
         <source>two dates are given.</source>
         <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
-        <translation>Foram dadas duas datas.</translation>
+        <translation>Foram informadas duas datas.</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>two times are given.</source>
         <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
-        <translation>Foram dadas duas horas.</translation>
+        <translation>Foram informados dois horários.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -474,7 +474,7 @@
         <location line="+3"/>
         <source>weekend</source>
         <extracomment>A panel&apos;s day mark: it is the weekend at the panel&apos;s place; short (about 12 letters)</extracomment>
-        <translation>folga</translation>
+        <translation>fim de semana</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -784,19 +784,19 @@
         <location line="+13"/>
         <source>%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.</source>
         <extracomment>A typed time the clocks skip: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and at the change, %6 the time shown instead</extracomment>
-        <translation>%1 não existe em %2 no dia %3: os relógios passam de %4 para %5. Mostrando %6.</translation>
+        <translation>%1 não existe em %2 (%3): os relógios passam de %4 para %5. Mostrando %6.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the first.</source>
         <extracomment>A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
-        <translation>%1 acontece duas vezes em %2 no dia %3: os relógios voltam de %4 para %5. Mostrando a primeira.</translation>
+        <translation>%1 acontece duas vezes em %2 (%3): os relógios voltam de %4 para %5. Mostrando a primeira.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the second.</source>
         <extracomment>A typed time the clocks show twice, shown as the second: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
-        <translation>%1 acontece duas vezes em %2 no dia %3: os relógios voltam de %4 para %5. Mostrando a segunda.</translation>
+        <translation>%1 acontece duas vezes em %2 (%3): os relógios voltam de %4 para %5. Mostrando a segunda.</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/panel_access.cpp" line="-17"/>
@@ -966,7 +966,7 @@
         <location line="+2"/>
         <source>Zone for panel %1: double-click a zone, or press Return, to choose it</source>
         <extracomment>The zone list&apos;s tooltip when opened for panel %1 (1 to 4)</extracomment>
-        <translation>Fuso do painel %1: clique duas vezes em um fuso, ou pressione Return, para escolhê-lo</translation>
+        <translation>Fuso do painel %1: clique duas vezes em um fuso, ou pressione Enter, para escolhê-lo</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -60,7 +60,7 @@
         <location filename="../src/platform/files_win32.cpp" line="+40"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
-        <translation>Ошибка записи в поток</translation>
+        <translation>Ошибка записи в файл</translation>
     </message>
 </context>
 <context>
@@ -359,13 +359,13 @@
         <location line="+3"/>
         <source>%1 ahead of you</source>
         <extracomment>%1: how far the zone&apos;s clock is ahead of the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation>на %1 впереди вас</translation>
+        <translation>на %1 больше, чем у вас</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 behind you</source>
         <extracomment>%1: how far the zone&apos;s clock is behind the user&apos;s (&quot;5 hours 30 minutes&quot;)</extracomment>
-        <translation>на %1 позади вас</translation>
+        <translation>на %1 меньше, чем у вас</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -758,13 +758,13 @@
         <location line="+71"/>
         <source>Horizel — not now: %1</source>
         <extracomment>The window&apos;s caption while the clocks show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;)</extracomment>
-        <translation>Horizel — не сейчас: %1</translation>
+        <translation>Horizel — не текущее время: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now: %1. Up, Down: move it. Esc: now.</source>
         <extracomment>The bar below the clocks while they show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;); Up, Down and Esc are keys</extracomment>
-        <translation>Не сейчас: %1. Вверх, вниз: сдвинуть. Esc: текущее время.</translation>
+        <translation>Не текущее время: %1. Вверх, вниз: сдвинуть. Esc: текущее время.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -789,19 +789,19 @@
         <location line="+13"/>
         <source>%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.</source>
         <extracomment>A typed time the clocks skip: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and at the change, %6 the time shown instead</extracomment>
-        <translation>%3 в поясе %2 нет времени %1: часы переводятся с %4 на %5. Показано %6.</translation>
+        <translation>Времени %1 нет в поясе %2 (%3): часы переводятся с %4 на %5. Показано %6.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the first.</source>
         <extracomment>A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
-        <translation>%3 в поясе %2 время %1 бывает дважды: часы переводятся назад с %4 на %5. Показано первое.</translation>
+        <translation>Время %1 бывает дважды в поясе %2 (%3): часы переводятся назад с %4 на %5. Показано первое.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the second.</source>
         <extracomment>A typed time the clocks show twice, shown as the second: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
-        <translation>%3 в поясе %2 время %1 бывает дважды: часы переводятся назад с %4 на %5. Показано второе.</translation>
+        <translation>Время %1 бывает дважды в поясе %2 (%3): часы переводятся назад с %4 на %5. Показано второе.</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/panel_access.cpp" line="-17"/>
@@ -971,7 +971,7 @@
         <location line="+2"/>
         <source>Zone for panel %1: double-click a zone, or press Return, to choose it</source>
         <extracomment>The zone list&apos;s tooltip when opened for panel %1 (1 to 4)</extracomment>
-        <translation>Пояс панели %1: дважды щёлкните пояс или нажмите Return, чтобы выбрать его</translation>
+        <translation>Пояс панели %1: дважды щёлкните пояс или нажмите Enter, чтобы выбрать его</translation>
     </message>
     <message>
         <location line="+2"/>

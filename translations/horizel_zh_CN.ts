@@ -60,7 +60,7 @@
         <location filename="../src/platform/files_win32.cpp" line="+40"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
-        <translation>流写入错误</translation>
+        <translation>文件写入错误</translation>
     </message>
 </context>
 <context>
@@ -120,7 +120,7 @@
         <location line="+2"/>
         <source>&amp;All</source>
         <extracomment>A button of a message box (yes to all); &amp; marks the key that presses it with Alt</extracomment>
-        <translation>全部(&amp;A)</translation>
+        <translation>全部(&amp;L)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -729,7 +729,7 @@
         <source>A time in %1, and a date if not today:
 9:00, 21:30, 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30</source>
         <extracomment>The question for a moment to show: %1 the zone&apos;s name. The examples must be ones the program reads: times with &quot;:&quot;, the word for tomorrow as translated, a short weekday name of the user&apos;s locale, a date written year-month-day</extracomment>
-        <translation>%1 的时间；如果不是今天，再加上日期：
+        <translation>请输入 %1 的时间；如果不是今天，再加上日期：
 9:00、21:30、明天 9:00、周四 9:00、2027-03-28 01:30</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
         <location line="+2"/>
         <source>Zone for panel %1: double-click a zone, or press Return, to choose it</source>
         <extracomment>The zone list&apos;s tooltip when opened for panel %1 (1 to 4)</extracomment>
-        <translation>面板 %1 的时区：双击某个时区或按 Return 即可选定</translation>
+        <translation>面板 %1 的时区：双击某个时区或按 Enter 键即可选定</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -10,9 +10,11 @@
 #include <unicode/timezone.h>
 #include <unicode/tztrans.h>
 #include <unicode/tznames.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <string_view>
 
 namespace icu_zones {
 
@@ -209,6 +211,31 @@ std::string joinedList(const std::vector<std::string> &items, const std::string 
     icu::UnicodeString joined;
     joiner->format(texts.data(), static_cast<std::int32_t>(texts.size()), joined, status);
     return U_SUCCESS(status) ? utf8(joined) : std::string();
+}
+
+std::string listSeparator(const std::string &language)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::ListFormatter> joiner(icu::ListFormatter::createInstance(
+        icu::Locale(language.c_str()), ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_NARROW, status));
+    icu::UnicodeString joined;
+    if (U_SUCCESS(status) && joiner) {
+        const icu::UnicodeString items[4] = {u"0", u"1", u"2", u"3"};
+        joiner->format(items, 4, joined, status);
+    }
+    const std::int32_t after = joined.indexOf(u'1'), before = joined.indexOf(u'2');
+    if (U_FAILURE(status) || after < 0 || before <= after)
+        return ", ";
+    const icu::UnicodeString middle = joined.tempSubStringBetween(after + 1, before);
+    bool conjunction = false;
+    for (std::int32_t i = 0; i < middle.length(); ++i)
+        conjunction = conjunction || u_isalpha(middle.charAt(i));
+    if (!conjunction)
+        return utf8(middle);
+    icu::Locale likely(language.c_str());
+    status = U_ZERO_ERROR;
+    likely.addLikelySubtags(status);
+    return std::string_view(likely.getScript()) == "Arab" ? "\u060C " : ", ";
 }
 
 ExemplarCities::ExemplarCities(const std::string &language)

@@ -46,6 +46,10 @@ std::vector<std::string> regionCodes();
 std::optional<std::int32_t> rawOffsetSeconds(const std::string &zoneId);
 // "A, B and C" as a language joins a list ("Vereinigte Staaten und Kanada").
 std::string joinedList(const std::vector<std::string> &items, const std::string &language);
+// What the language puts between the items of a list that is no sentence ("Berlin,
+// Rom, Wien"; "大阪、札幌、東京"): the middle of CLDR's narrow list; where that is a
+// conjunction (Arabic's "و"), the comma of the language's script.
+std::string listSeparator(const std::string &language);
 // What a language calls canonical zones: the city one is named after ("Asia/Calcutta"
 // -> "Kolkata"), and the long name of its time; empty when ICU has none.
 class ExemplarCities {

@@ -2,12 +2,15 @@
 
 #include "finder/zone_names_language.h"
 
+#include "finder/city_source.h"
 #include "finder/icu_zones.h"
+#include "finder/message_catalog.h"
 #include "finder/search_fold.h"
 #include "tz/tz_database.h"
 
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -51,6 +54,25 @@ const std::unordered_map<std::string, std::string> &englishRegions()
     return regions;
 }
 
+// libgeonames' cities by their English names, folded: each one's zone, the key of
+// its translated name and its size, to tell two cities of one name apart.
+struct EnglishPlace {
+    std::string zoneId, geonamesId;
+    std::uint64_t population;
+};
+
+const std::unordered_multimap<std::string, EnglishPlace> &englishPlaces()
+{
+    static const std::unordered_multimap<std::string, EnglishPlace> places = [] {
+        std::unordered_multimap<std::string, EnglishPlace> byName;
+        for (City &city : readCities())
+            byName.emplace(foldForSearch(city.name),
+                           EnglishPlace{std::move(city.zoneId), std::move(city.geonamesId), city.population});
+        return byName;
+    }();
+    return places;
+}
+
 bool isRegionCode(const std::string &code)
 {
     static const std::set<std::string> codes = [] {
@@ -90,18 +112,20 @@ bool isEnglishLanguage(const std::string &language)
     return language.substr(0, 2) == "en" && (language.size() == 2 || language[2] == '_' || language[2] == '-');
 }
 
-ZoneNamesInLanguage::ZoneNamesInLanguage(const std::string &language, Instant at)
-    : m_language(language), m_at(at), m_english(isEnglishLanguage(language))
+ZoneNamesInLanguage::ZoneNamesInLanguage(const std::string &language, Instant at, std::string placeNamesDir)
+    : m_language(language), m_at(at), m_english(isEnglishLanguage(language)), m_placeNamesDir(std::move(placeNamesDir))
 {
     if (m_english)
         return;
+    m_separator = icu_zones::listSeparator(language);
     m_englishNames = std::make_unique<icu_zones::ExemplarCities>("en");
     m_localNames = std::make_unique<icu_zones::ExemplarCities>(language);
 }
 
 ZoneNamesInLanguage::~ZoneNamesInLanguage() = default;
 
-std::string ZoneNamesInLanguage::translate(std::string_view displayName, const std::string &ianaId) const
+std::string ZoneNamesInLanguage::translate(std::string_view displayName, const std::string &ianaId,
+                                           int *unknownParts) const
 {
     if (m_english)
         return std::string(displayName);
@@ -111,40 +135,45 @@ std::string ZoneNamesInLanguage::translate(std::string_view displayName, const s
     if (ownZone.empty())
         ownZone = ianaId;
 
-    // The head as it is; then each comma's part, its spaces kept around it.
+    // The head as it is; then each comma's part, joined as the language lists them.
     std::string out(displayName.substr(0, headLength));
+    bool first = true;
     for (std::size_t start = headLength; start <= displayName.size();) {
         std::size_t end = displayName.find(',', start);
         if (end == std::string_view::npos)
             end = displayName.size();
-        std::size_t first = start, last = end;
-        while (first < last && isSpace(displayName[first]))
-            ++first;
-        while (last > first && isSpace(displayName[last - 1]))
-            --last;
-        out.append(displayName.substr(start, first - start));
-        out += part(displayName.substr(first, last - first), ownZone, stated.has_value(),
-                    stated.value_or(0) * 60);
-        out.append(displayName.substr(last, end - last));
+        std::size_t from = start, to = end;
+        while (from < to && isSpace(displayName[from]))
+            ++from;
+        while (to > from && isSpace(displayName[to - 1]))
+            --to;
+        if (std::exchange(first, false))
+            out.append(displayName.substr(start, from - start)); // the blank after the head
+        else
+            out += m_separator;
+        const std::string_view text = displayName.substr(from, to - from);
+        const std::optional<std::string> named = part(text, ownZone, stated.has_value(), stated.value_or(0) * 60);
+        out += named.value_or(std::string(text));
+        if (!named && unknownParts)
+            ++*unknownParts;
         if (end == displayName.size())
             break;
-        out += ',';
         start = end + 1;
     }
     return out;
 }
 
-std::string ZoneNamesInLanguage::part(std::string_view text, const std::string &ownZone, bool offsetKnown,
-                                      std::int32_t offsetSeconds) const
+std::optional<std::string> ZoneNamesInLanguage::part(std::string_view text, const std::string &ownZone, bool offsetKnown,
+                                                     std::int32_t offsetSeconds) const
 {
     if (text.empty())
-        return {};
+        return std::string();
     if (std::string time = timeNamePart(text, ownZone); !time.empty())
         return time;
 
     const std::string folded = foldForSearch(text);
     if (folded.empty())
-        return std::string(text);
+        return std::string(text); // no words: nothing to put in another language
     // A city: of the entry's own zone, else of a zone at the offset the name states.
     // Two such zones that the language names apart leave the part in English: which
     // one is meant is not known.
@@ -162,12 +191,77 @@ std::string ZoneNamesInLanguage::part(std::string_view text, const std::string &
     if (names.size() == 1 && !names.begin()->empty())
         return *names.begin();
     if (!names.empty())
-        return std::string(text);
+        return std::nullopt;
 
     if (const auto region = englishRegions().find(folded); region != englishRegions().end())
         if (std::string name = withoutSoftHyphens(icu_zones::countryName(region->second, m_language)); !name.empty())
             return name;
-    return std::string(text);
+    if (auto place = placeName(text, ownZone, offsetKnown, offsetSeconds))
+        return place;
+    // A place that names the entry's own zone's time ("Alaska", "Yukon", "Hawaii",
+    // "Easter Island"): the language's name of that time.
+    if (!ownZone.empty()) {
+        const std::string english = m_englishNames->timeName(ownZone, m_at);
+        const std::string place(text);
+        if (english == place + " Time" || english == place + " Standard Time" || english.rfind(place + "-", 0) == 0)
+            if (std::string local = withoutSoftHyphens(m_localNames->timeName(ownZone, m_at)); !local.empty())
+                return local;
+    }
+    // The catalogue spells a few places otherwise than CLDR does.
+    static constexpr std::pair<std::string_view, std::string_view> kCldrSpellings[] = {
+        {"Ekaterinburg", "Yekaterinburg"},
+        {"Cabo Verde Is.", "Cape Verde"},
+        {"Turks and Caicos", "Turks & Caicos Islands"},
+        {"Saint Pierre and Miquelon", "St. Pierre & Miquelon"},
+    };
+    for (const auto &[catalogue, cldr] : kCldrSpellings)
+        if (text == catalogue)
+            return part(cldr, ownZone, offsetKnown, offsetSeconds);
+    // An island named for its zone's city or its country ("Lord Howe Island",
+    // "Solomon Is.").
+    for (const std::string_view suffix : {" Islands", " Island", " Is."})
+        if (text.size() > suffix.size() && text.substr(text.size() - suffix.size()) == suffix) {
+            const std::string_view base = text.substr(0, text.size() - suffix.size());
+            if (auto named = part(base, ownZone, offsetKnown, offsetSeconds))
+                return named;
+            if (suffix == " Is.")
+                return part(std::string(base) + " Islands", ownZone, offsetKnown, offsetSeconds);
+            return std::nullopt;
+        }
+    return std::nullopt;
+}
+
+// A city that names no zone ("Osaka", "St. Petersburg", "Edinburgh"), by
+// libgeonames' name of it in the language: the largest city of that English name in
+// the entry's zone, else at the offset the name states.
+std::optional<std::string> ZoneNamesInLanguage::placeName(std::string_view text, const std::string &ownZone,
+                                                         bool offsetKnown, std::int32_t offsetSeconds) const
+{
+    std::string folded = foldForSearch(text);
+    if (folded.rfind("st ", 0) == 0)
+        folded = "saint " + folded.substr(3); // as libgeonames writes "Saint Petersburg"
+    const auto [from, to] = englishPlaces().equal_range(folded);
+    const EnglishPlace *best = nullptr;
+    bool bestInOwnZone = false;
+    for (auto it = from; it != to; ++it) {
+        const EnglishPlace &place = it->second;
+        std::string zone = icu_zones::canonicalId(place.zoneId);
+        const bool own = (zone.empty() ? place.zoneId : zone) == ownZone;
+        if (!own && !(offsetKnown && icu_zones::rawOffsetSeconds(place.zoneId) == offsetSeconds))
+            continue;
+        if (!best || (own && !bestInOwnZone) || (own == bestInOwnZone && place.population > best->population)) {
+            best = &place;
+            bestInOwnZone = own;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    if (!m_placeNames)
+        m_placeNames = loadMessageCatalog(m_placeNamesDir, "geonames", m_language).value_or(MessageCatalog{});
+    const auto found = m_placeNames->find(best->geonamesId);
+    if (found == m_placeNames->end() || found->second.empty())
+        return std::nullopt;
+    return withoutSoftHyphens(found->second);
 }
 
 // The zone's time by its English name, then what follows it: nothing, an offset

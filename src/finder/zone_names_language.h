@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace icu_zones {
@@ -25,7 +27,9 @@ class ZoneNamesInLanguage {
 public:
     // language: "de_DE", "fr", "ja"; at: the instant whose metazones name the zones'
     // times.
-    ZoneNamesInLanguage(const std::string &language, Instant at);
+    // placeNamesDir: where libgeonames' translated city names are, for the cities
+    // that name no zone of their own ("Osaka", "St. Petersburg").
+    ZoneNamesInLanguage(const std::string &language, Instant at, std::string placeNamesDir = "/usr/share/locale");
     ~ZoneNamesInLanguage();
     ZoneNamesInLanguage(const ZoneNamesInLanguage &) = delete;
     ZoneNamesInLanguage &operator=(const ZoneNamesInLanguage &) = delete;
@@ -38,17 +42,25 @@ public:
     // time, with a list of countries in brackets after it ("Eastern Time (US &
     // Canada)") or an offset ("Coordinated Universal Time-11"). Under English, or
     // where nothing is known, the name comes back byte for byte.
-    std::string translate(std::string_view displayName, const std::string &ianaId) const;
+    // `unknownParts`, where given, counts the parts left in English because CLDR
+    // has nothing for them.
+    // The parts are joined as the language writes a list ("大阪、札幌、東京").
+    std::string translate(std::string_view displayName, const std::string &ianaId, int *unknownParts = nullptr) const;
 
 private:
-    std::string part(std::string_view text, const std::string &ownZone, bool offsetKnown,
-                     std::int32_t offsetSeconds) const;
+    std::optional<std::string> part(std::string_view text, const std::string &ownZone, bool offsetKnown,
+                                    std::int32_t offsetSeconds) const;
     std::string timeNamePart(std::string_view text, const std::string &zone) const;
     std::string regionList(std::string_view text) const;
+    std::optional<std::string> placeName(std::string_view text, const std::string &ownZone, bool offsetKnown,
+                                         std::int32_t offsetSeconds) const;
 
     std::string m_language;
     Instant m_at;
     bool m_english;
+    std::string m_separator; // between the parts of a list of places
+    std::string m_placeNamesDir;
+    mutable std::optional<std::unordered_map<std::string, std::string>> m_placeNames; // read when first asked
     std::unique_ptr<icu_zones::ExemplarCities> m_englishNames, m_localNames;
 };
 

@@ -61,9 +61,12 @@ void TForm1::CreateDayMarks()
 {
     const auto panels = slotPanels();
     for (int n = 0; n < 4; ++n) {
-        // Beside the date, on the weekday's line, clear of every label's place.
+        // Beside the date, on the weekday's line, clear of every label's place: at the
+        // panel's end, with the margin the weekday has at its start, and never over
+        // the date however long the weekday and date are in the user's language.
         DayMarks[n] = new TLabel(panels[n], QStringLiteral("DayMark%1").arg(n + 1), 168, 24, QString());
-        DayMarks[n]->setMaxWidth(70);
+        DayMarks[n]->setFollows(dateLabels()[n], kLabelGap);
+        DayMarks[n]->setEndMargin(8);
     }
 }
 

@@ -56,11 +56,13 @@ QString firstSeparator(const QString &pattern)
 }
 
 // Hours of the locale's time pattern: a 12-hour dial when it has an AM/PM element,
-// a leading zero when the hour element is doubled.
-void readTimePattern(const QString &pattern, bool &twelveHour, bool &leadingZero)
+// a leading zero when the hour element is doubled, the AM/PM element first when it
+// comes before the hour (Korean "a h:mm:ss").
+void readTimePattern(const QString &pattern, bool &twelveHour, bool &leadingZero, bool &designatorFirst)
 {
     twelveHour = false;
     leadingZero = false;
+    designatorFirst = false;
     bool quoted = false;
     bool sawHour = false, hourIs24 = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -77,6 +79,7 @@ void readTimePattern(const QString &pattern, bool &twelveHour, bool &leadingZero
             leadingZero = i + 1 < pattern.size() && pattern[i + 1] == c;
         } else if (c == u'a' || c == u'A') {
             twelveHour = true;
+            designatorFirst = designatorFirst || !sawHour;
         }
     }
     if (hourIs24)
@@ -172,10 +175,11 @@ FormatSettings formatSettingsFromLocale(const QLocale &locale)
         fs.longDateFormat = translateQtDatePattern(longDate, dateSeparator);
 
     if (!timePattern.isEmpty()) {
-        bool twelveHour = false, leadingZero = false;
-        readTimePattern(timePattern, twelveHour, leadingZero);
+        bool twelveHour = false, leadingZero = false, designatorFirst = false;
+        readTimePattern(timePattern, twelveHour, leadingZero, designatorFirst);
         fs.clockItem = twelveHour ? "0" : "1";
         fs.leadingZeroItem = leadingZero ? "1" : "0";
+        fs.designatorFirst = designatorFirst;
     }
     setIfGiven(fs.timeAMString, locale.amText());
     setIfGiven(fs.timePMString, locale.pmText());

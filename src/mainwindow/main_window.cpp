@@ -46,6 +46,18 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void setRowHeight(int pixels) { m_rowHeight = pixels; }
 
+protected:
+    // Read from the right, a row keeps its zone name's head first (see
+    // zoneNameInReadingOrder); what the row holds stays as it is.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->direction == Qt::RightToLeft)
+            option->text = zoneNameInReadingOrder(option->text);
+    }
+
+public:
+
     // No wider than the list, so that a long row ends in "…" rather than giving the
     // list a sideways scroll bar.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -162,6 +174,7 @@ void TForm1::CreateComponents()
         *s.nameLabel = new TLabel(s.panel, s.name, 8, 0, tr("No time-zone selected"));
         (*s.nameLabel)->SetFont(nameFont, TextColor::Readable);
         (*s.nameLabel)->setMaxWidth(kNameLabelMaxWidth);
+        (*s.nameLabel)->setRightToLeftForm(zoneNameInReadingOrder);
         // What the clocks' labels hold until the first tick fills them.
         //: Stands in a panel's weekday label until the clock's first tick
         *s.weekdayLabel = new TLabel(s.panel, s.weekday, 8, 24, tr("Day"));
@@ -175,11 +188,16 @@ void TForm1::CreateComponents()
         (*s.timeLabel)->setKeepInsideParent(true);
         (*s.weekdayLabel)->raise();
         (*s.dateLabel)->raise();
+        // A long weekday ("понедельник", "segunda-feira") pushes the date along
+        // rather than running under it.
+        (*s.dateLabel)->setFollows(*s.weekdayLabel, kLabelGap);
     }
     Label15 = new TLabel(Panel5, QStringLiteral("Label15"), 0, 4, QString());
     Label17 = new TLabel(Panel5, QStringLiteral("Label17"), 40, 4, tr("Day"));
     //: Stands in the GMT bar's date and time until the clock's first tick
     Label20 = new TLabel(Panel5, QStringLiteral("Label20"), 104, 4, tr("Date and time"));
+    Label17->setFollows(Label15, 0);
+    Label20->setFollows(Label17, kLabelGap);
 
     CreateDayMarks();
     // Created after the panels so that, when shown, it lies above them.

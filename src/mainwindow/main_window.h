@@ -46,6 +46,8 @@ public:
     static constexpr int kClientWidth = 258;
     static constexpr int kClientHeight = 368;
     static constexpr int kTimerIntervalMs = 450;
+    // The least room between two labels of one line (pixels at the first size).
+    static constexpr int kLabelGap = 6;
 
     // Controls, by the names the window's layout gives them.
     QMenuBar *MainMenu1 = nullptr;
@@ -294,3 +296,10 @@ std::string momentDistanceText(std::chrono::milliseconds fromNow);
 
 // Creates the help window, hidden, for the main window's Help menu.
 void CreateHelpWindow(TForm1 *mainWindow);
+
+// A zone name as a text read from the right draws it: opened by a right-to-left
+// mark, so that a Latin name ("(UTC-10:00) Aleutian Islands") does not turn the
+// line left to right and carry the head to the far side; its "(UTC+09:00)" head kept
+// left to right and first, the name after it in its own script's direction, each in
+// a Unicode isolate. Any other text is isolated whole.
+QString zoneNameInReadingOrder(const QString &name);

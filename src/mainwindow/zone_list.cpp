@@ -170,7 +170,10 @@ void TListBox::RetranslateTexts()
 QString TListBox::didYouMean(const QString &name)
 {
     //: Asked of a near miss: %1 the place name the typed word was taken for
-    return tr("Did you mean %1?").arg(name);
+    // Read from the right, the name isolated, so that a Latin name in an Arabic
+    // question keeps the question mark after it.
+    const bool isolate = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    return tr("Did you mean %1?").arg(isolate ? QChar(0x2068) + name + QChar(0x2069) : name);
 }
 
 // What the field says of what was found: "No match" in it, or the question about a
@@ -182,6 +185,10 @@ void TListBox::describeMatches()
         m_field->setAccessibleDescription({});
         return;
     }
+    // The field lays what was typed out from the side its script starts on (a Latin
+    // word at the left in an Arabic window): the note keeps to the other side.
+    m_noMatch->setAlignment((m_field->text().isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute |
+                            Qt::AlignVCenter);
     if (count() == 0) {
         //: Shown in the zone list's find field when nothing matches what was typed
         m_noMatch->setText(tr("No match"));
@@ -196,7 +203,10 @@ void TListBox::describeMatches()
     if (!meant.isEmpty()) {
         m_noMatch->setText(didYouMean(meant));
         m_noMatch->show();
-        m_field->setAccessibleDescription(m_noMatch->text() + u' ' + found);
+        // Screen readers get the words without the isolates.
+        QString question = m_noMatch->text();
+        question.remove(QChar(0x2068)).remove(QChar(0x2069));
+        m_field->setAccessibleDescription(question + u' ' + found);
     } else {
         m_noMatch->hide();
         m_field->setAccessibleDescription(found);

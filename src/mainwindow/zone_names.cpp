@@ -5,6 +5,8 @@
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
 #include "finder/zone_names_language.h"
+#include "platform/files.h"
+#include "platform/user_dirs.h"
 #include "zoneclock/clock.h"
 
 #include <QLocale>
@@ -43,7 +45,7 @@ bool TForm1::ReadZoneNames()
     const bool english = isEnglishLanguage(language);
     SystemZoneRecords &records = systemZoneRecords();
     // Metazones as at the clocks' instant.
-    const ZoneNamesInLanguage inLanguage(language, NowInstant());
+    const ZoneNamesInLanguage inLanguage(language, NowInstant(), userdirs::placeNamesFolder(files::programDir()));
     std::vector<std::string> names;
     names.reserve(entries.size());
     for (const FinderEntry &entry : entries) {
@@ -77,4 +79,24 @@ void TForm1::ShowZoneNames()
             nameInLanguage(Slots[static_cast<std::size_t>(n)].DisplayName, slotCatalogIndex(n));
     ShowSlotNames();
     ListBox1->setEntries(zoneEntries());
+}
+
+QString zoneNameInReadingOrder(const QString &name)
+{
+    constexpr char16_t kLeftToRightIsolate = 0x2066, kFirstStrongIsolate = 0x2068, kPopIsolate = 0x2069;
+    // The mark first: a text laid out in the direction its first letter says, as a
+    // plain label is, then reads from the right whatever the name's script.
+    const QString mark(QChar(0x200F));
+    const auto isolated = [](char16_t opening, QStringView text) {
+        return text.isEmpty() ? QString() : QChar(opening) + text.toString() + QChar(kPopIsolate);
+    };
+    // The head, after the mark of a zone without its data if there is one.
+    const qsizetype open = name.indexOf(QLatin1String("(UTC"));
+    const qsizetype close = open < 0 ? -1 : name.indexOf(u')', open);
+    if (close < 0)
+        return mark + isolated(kFirstStrongIsolate, name);
+    QStringView rest = QStringView(name).mid(close + 1);
+    const qsizetype blanks = rest.size() - rest.trimmed().size();
+    return mark + name.left(open) + isolated(kLeftToRightIsolate, QStringView(name).mid(open, close + 1 - open)) +
+           QString(blanks, u' ') + isolated(kFirstStrongIsolate, rest.trimmed());
 }

@@ -280,17 +280,54 @@ void TLabel::relayout()
     int width = hint.width();
     if (m_maxWidth > 0)
         width = std::min(width, scaled(m_maxWidth, m_scale));
+    int left = scaled(m_designPos.x(), m_scale);
+    const int leaderEnd = m_leader ? m_leader->logicalRight() + scaled(m_followGap, m_scale) : 0;
+    left = std::max(left, leaderEnd);
+    if (m_endMargin >= 0 && parentWidget()) {
+        const int end = parentWidget()->width() - scaled(m_endMargin, m_scale);
+        left = std::max(leaderEnd, end - hint.width());
+        width = std::max(0, std::min(width, end - left));
+    }
+    m_logicalLeft = left;
     int top = scaled(m_designPos.y(), m_scale);
     if (m_keepInside && parentWidget())
         top = std::max(0, std::min(top, parentWidget()->height() - hint.height()));
     // Qt mirrors what layouts place, not a child at a place of its own: a label is
     // placed from the right where the text is read from the right.
-    setGeometry(placedFor(layoutDirection(), QRect(scaled(m_designPos.x(), m_scale), top, width, hint.height()),
+    setGeometry(placedFor(layoutDirection(), QRect(left, top, width, hint.height()),
                           parentWidget() ? parentWidget()->width() : 0));
     // Only a shortened text needs the tip that shows it whole.
     const QString tip = width < hint.width() ? text() : QString();
     if (tip != toolTip())
         setToolTip(tip);
+    if (m_follower)
+        m_follower->relayout();
+}
+
+TLabel::~TLabel()
+{
+    // Labels of one parent go in any order: neither is left pointing at the other.
+    if (m_leader)
+        m_leader->m_follower = nullptr;
+    if (m_follower)
+        m_follower->m_leader = nullptr;
+}
+
+void TLabel::setEndMargin(int margin)
+{
+    m_endMargin = margin;
+    relayout();
+}
+
+void TLabel::setFollows(TLabel *leader, int gap)
+{
+    if (m_leader)
+        m_leader->m_follower = nullptr;
+    m_leader = leader;
+    m_followGap = gap;
+    if (leader)
+        leader->m_follower = this;
+    relayout();
 }
 
 bool TLabel::isElided() const { return width() < sizeHint().width(); }
@@ -304,13 +341,21 @@ QString TLabel::shownText() const
 
 void TLabel::paintEvent(QPaintEvent *event)
 {
-    if (!isElided()) {
+    const bool reordered = m_rightToLeftForm && layoutDirection() == Qt::RightToLeft;
+    if (!isElided() && !reordered) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
-                          shownText(), foregroundRole());
+    const QString shown = reordered ? m_rightToLeftForm(shownText()) : shownText();
+    style()->drawItemText(&painter, contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), shown, foregroundRole());
+}
+
+void TLabel::setRightToLeftForm(BidiForm form)
+{
+    m_rightToLeftForm = form;
+    update();
 }
 
 void TLabel::SetColor(TColor color)

@@ -23,6 +23,7 @@ class TLabel : public QLabel {
     Q_OBJECT
 public:
     TLabel(QWidget *parent, const QString &name, int left, int top, const QString &text);
+    ~TLabel() override;
 
     // Replaces the text only when it differs, so that a tick that changes nothing
     // repaints nothing.
@@ -50,8 +51,25 @@ public:
     // The label's bottom stays inside its parent: a font too tall for its place
     // moves it up rather than losing the descenders.
     void setKeepInsideParent(bool on);
+    // The label starts no nearer than `gap` pixels (at the first size) after the end
+    // of `leader`, a label beside it on the same parent, however long the leader's
+    // text is in the user's language; and moves with it. nullptr: at its own place.
+    void setFollows(TLabel *leader, int gap);
+    // The label ends `margin` pixels (at the first size) before its parent's far edge,
+    // as far towards its start as its leader lets it, and is cut short only where
+    // even then its text would not fit. -1: placed at its own place.
+    void setEndMargin(int margin);
     // Sizes and places the label again, as its text, font, scale and parent say.
     void relayout();
+    // Where the label ends, counted from its parent's start (its left edge, or its
+    // right edge where text is read from the right).
+    int logicalRight() const { return m_logicalLeft + width(); }
+    // Read from the right, the label draws form(text) in place of its text: the text
+    // with the bidirectional isolates that keep its parts in their reading order
+    // ("(UTC+09:00) Tokyo" with its head first). What it holds, is read to screen
+    // readers and is copied stays the text itself.
+    using BidiForm = QString (*)(const QString &);
+    void setRightToLeftForm(BidiForm form);
     // True when the text is wider than the label may be.
     bool isElided() const;
     // What the label draws: the text, or its shortened form ending in "…".
@@ -78,6 +96,11 @@ private:
     QPoint m_designPos;
     int m_maxWidth = 0;
     double m_scale = 1.0;
+    TLabel *m_leader = nullptr, *m_follower = nullptr;
+    int m_followGap = 0;
+    BidiForm m_rightToLeftForm = nullptr;
+    int m_endMargin = -1;
+    int m_logicalLeft = 0;
 };
 
 // A flat panel without bevel or caption, drawn in its colour. A click counts when

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -27,7 +28,8 @@ bool startsWithAmpm(std::string_view s)
 }
 
 // An h is read on the 12-hour dial when an AMPM element comes later in the
-// pattern, before the next h; quoted text is skipped while looking.
+// pattern, before the next h, or when the pattern opens with an AMPM before its
+// first h (as Korean writes the time); quoted text is skipped while looking.
 bool twelveHourDialAhead(std::string_view rest)
 {
     for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -62,6 +64,7 @@ void appendFormat(std::string &out, std::string_view pattern, const CalendarFiel
                   const FormatSettings &fs, int level)
 {
     char lastToken = ' ';
+    bool ampmBeforeHour = false, sawHour = false;
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char starter = pattern[i];
@@ -102,7 +105,8 @@ void appendFormat(std::string &out, std::string_view pattern, const CalendarFiel
             break;
         case 'H': {
             int hour = t.hour;
-            if (twelveHourDialAhead(pattern.substr(i + count))) {
+            sawHour = true;
+            if (std::exchange(ampmBeforeHour, false) || twelveHourDialAhead(pattern.substr(i + count))) {
                 hour %= 12;
                 if (hour == 0)
                     hour = 12;
@@ -119,6 +123,7 @@ void appendFormat(std::string &out, std::string_view pattern, const CalendarFiel
         case 'A':
             if (startsWithAmpm(pattern.substr(i))) {
                 out += t.hour < 12 ? fs.timeAMString : fs.timePMString;
+                ampmBeforeHour = !sawHour;
                 used = 4;
             } else {
                 out += starter;
@@ -158,7 +163,7 @@ std::string FormatSettings::longTimeFormat() const
     std::string pattern = itemValue(leadingZeroItem) != 0 ? "hh" : "h";
     pattern += ":mm:ss";
     if (itemValue(clockItem) == 0)
-        pattern += " AMPM";
+        pattern = designatorFirst ? "AMPM " + pattern : pattern + " AMPM";
     return pattern;
 }
 

@@ -26,6 +26,7 @@ struct FormatSettings {
     std::string timePMString = "pm";
     std::string leadingZeroItem = "0"; // non-zero integer: hours with a leading zero
     std::string clockItem = "0";       // zero: 12-hour clock
+    bool designatorFirst = false;      // AM/PM before the time, as Korean writes it
     std::array<std::string, 12> shortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::array<std::string, 12> longMonthNames{"January", "February", "March",
@@ -37,7 +38,8 @@ struct FormatSettings {
     std::array<std::string, 7> longDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
 
-    // "h" or "hh", then ":mm:ss", then " AMPM" on a 12-hour clock.
+    // "h" or "hh", then ":mm:ss", then " AMPM" on a 12-hour clock ("AMPM " before
+    // the hour where the locale puts it first).
     std::string longTimeFormat() const;
 };
 

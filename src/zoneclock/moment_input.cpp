@@ -2,6 +2,7 @@
 
 #include "zoneclock/moment_input.h"
 
+#include "platform/text_codec.h"
 #include "platform/text_lines.h"
 #include "platform/translation.h"
 
@@ -48,11 +49,87 @@ std::vector<int> numbers(std::string_view text, std::string_view separators, std
     }
 }
 
-// A name matches when typed whole, or as at least its first three letters.
-bool names(const std::string &typed, const std::string &name)
+// A character as the reader compares it: upper case made lower in the scripts the
+// program's languages write (Latin, Greek, Cyrillic), the full-width digits, colon,
+// comma and space of a CJK input method and Arabic's digits and comma made ASCII. 0 for a character that says
+// nothing of the moment: a direction mark or isolate (as an Arabic text pasted from
+// the window carries), and Arabic's short vowels and tatweel, which a typist may or
+// may not write. (The engine links no ICU; these few ranges are all its languages use.)
+char32_t foldedCharacter(char32_t c)
 {
-    const std::string n = textlines::asciiLowered(name);
-    return !n.empty() && (typed == n || (typed.size() >= 3 && n.compare(0, typed.size(), typed) == 0));
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
+        (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return c % 2 ? c + 1 : c;
+    if (c == 0x178)
+        return 0xFF;
+    if (c >= 0xFF10 && c <= 0xFF1A) // ０-９ and ：
+        return c - 0xFF10 + '0';
+    if (c >= 0x660 && c <= 0x669) // Arabic-Indic digits, as Egypt writes them
+        return c - 0x660 + '0';
+    if (c >= 0x6F0 && c <= 0x6F9)
+        return c - 0x6F0 + '0';
+    if (c == 0xFF0C || c == 0x3001 || c == 0x60C) // ，、 and Arabic's comma
+        return ',';
+    if (c == 0x3000 || c == 0xA0 || c == 0x202F) // as "p. m." is written with a no-break space
+        return ' ';
+    if (c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+        c == 0xFEFF || (c >= 0x64B && c <= 0x652) || c == 0x640)
+        return 0;
+    return c;
+}
+
+std::string folded(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const textcodec::Utf8Step step = textcodec::decodeUtf8(text, i);
+        i += step.length;
+        if (!step.valid) {
+            out += text[i - step.length];
+            continue;
+        }
+        if (const char32_t c = foldedCharacter(step.codePoint))
+            textcodec::appendUtf8(out, c);
+    }
+    return out;
+}
+
+// A name as typed, folded: without the dot that abbreviates it ("Do." and "Do").
+std::string bareName(std::string_view name)
+{
+    std::string n = folded(name);
+    while (!n.empty() && n.back() == '.')
+        n.pop_back();
+    return n;
+}
+
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A name matches when typed whole, or as at least its first three letters.
+bool names(const std::string &token, const std::string &name)
+{
+    const std::string typed = bareName(token), n = bareName(name);
+    return !n.empty() && !typed.empty() &&
+           (typed == n || (characters(typed) >= 3 && n.compare(0, typed.size(), typed) == 0));
+}
+
+// A morning or afternoon word as compared: folded, and without the spaces inside
+// it ("p. m." as Spanish writes it is one word).
+std::string designatorWord(std::string_view word)
+{
+    std::string out = folded(word);
+    out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
+    return out;
 }
 
 struct Reading {
@@ -105,7 +182,7 @@ bool readTime(Reading &r, std::string token, const FormatSettings &fs)
 {
     // A designator written onto the time: "9pm", "9:30am", "21h30" is not one.
     for (const auto &[designator, afternoon] :
-         {std::pair{textlines::asciiLowered(fs.timePMString), true}, std::pair{textlines::asciiLowered(fs.timeAMString), false},
+         {std::pair{designatorWord(fs.timePMString), true}, std::pair{designatorWord(fs.timeAMString), false},
           std::pair{std::string("pm"), true}, std::pair{std::string("am"), false},
           std::pair{std::string("p"), true}, std::pair{std::string("a"), false}}) {
         if (!designator.empty() && token.size() > designator.size() &&
@@ -190,7 +267,7 @@ bool readWord(Reading &r, const std::string &token, const CalendarFields &today,
         {QT_TRANSLATE_NOOP("MomentInput", "yesterday"), -1},
     };
     for (const auto &w : relative)
-        if (token == w.word || token == textlines::asciiLowered(i18n::translate("MomentInput", w.word))) {
+        if (token == w.word || token == folded(i18n::translate("MomentInput", w.word))) {
             if (r.days) {
                 r.error = i18n::translate("MomentInput", "Two dates are given.");
                 return true;
@@ -199,7 +276,7 @@ bool readWord(Reading &r, const std::string &token, const CalendarFields &today,
             return true;
         }
     for (const auto &[designator, afternoon] :
-         {std::pair{textlines::asciiLowered(fs.timePMString), true}, std::pair{textlines::asciiLowered(fs.timeAMString), false},
+         {std::pair{designatorWord(fs.timePMString), true}, std::pair{designatorWord(fs.timeAMString), false},
           std::pair{std::string("pm"), true}, std::pair{std::string("am"), false},
           std::pair{std::string("p.m."), true}, std::pair{std::string("a.m."), false}})
         if (!designator.empty() && token == designator) {
@@ -243,7 +320,19 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
         return refused(i18n::arg(i18n::translate("MomentInput", "\"%1\" is neither a time nor a date."),
                                  "\u2068" + shown + "\u2069"));
     };
+    // Compared folded (any case, full-width digits, no direction marks), with the
+    // locale's morning and afternoon words written without their inner spaces.
+    std::string typed = folded(text);
+    for (const std::string &designator : {folded(fs.timeAMString), folded(fs.timePMString)}) {
+        if (designator.find(' ') == std::string::npos)
+            continue;
+        for (std::size_t at = typed.find(designator); at != std::string::npos; at = typed.find(designator, at + 1))
+            typed.replace(at, designator.size(), designatorWord(designator));
+    }
+    text = typed;
     // Words are parted by spaces and commas; "2027-03-28T01:30" is a date and a time.
+    // A word of another script ends where a digit starts and the other way round, as
+    // Chinese, Japanese and Korean write a time against its words ("明日9:00", "午後9:00").
     // A date written with a dot and a space after each part, as Korean writes it
     // ("27. 3. 28."), is one word: a number that ends in a dot, after one that did.
     const auto datePartFollows = [text](std::size_t from) {
@@ -262,6 +351,13 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
         if (c == ' ' && current.size() >= 2 && current.back() == '.' &&
             std::isdigit(static_cast<unsigned char>(current[current.size() - 2])) && datePartFollows(at))
             continue;
+        const bool scriptMeetsDigit =
+            !current.empty() && ((static_cast<unsigned char>(current.back()) >= 0x80 && std::isdigit(static_cast<unsigned char>(c))) ||
+                                 (std::isdigit(static_cast<unsigned char>(current.back())) && static_cast<unsigned char>(c) >= 0x80));
+        if (scriptMeetsDigit) {
+            tokens.push_back(textlines::asciiLowered(current));
+            current.clear();
+        }
         if (c == ' ' || c == ',' || c == '\t') {
             if (!current.empty())
                 tokens.push_back(textlines::asciiLowered(current));
@@ -306,6 +402,12 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
             r.minute = r.second = 0;
             r.loose.pop_back();
         }
+    }
+    // "오후 9", "pm 9": a number alone after a designator is its hour, as before it.
+    if (!r.hour && r.afternoon && r.loose.size() == 1 && !r.month) {
+        r.hour = r.loose.back();
+        r.minute = r.second = 0;
+        r.loose.clear();
     }
     if (!r.loose.empty()) {
         if (r.loose.size() > 1 || r.dayOfMonth || !r.month)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -37,7 +40,7 @@ TEST(ZoneNamesInLanguage, EachLanguageNamesTheCitiesRegionsAndTimesICUKnows)
         // zone's, and Switzerland's zone is Zurich: Bern stays.
         {"W. Europe Standard Time", "de_DE", "(UTC+01:00) ", {"Amsterdam, Berlin, Bern, Rom, Stockholm, Wien"},
          {"Vienna", "Rome", "Zürich"}},
-        {"GMT Standard Time", "fr_FR", "(UTC+00:00) ", {"Londres", "Lisbonne", "Edinburgh"}, {"London"}},
+        {"GMT Standard Time", "fr_FR", "(UTC+00:00) ", {"Londres", "Lisbonne", "Édimbourg"}, {"London", "Edinburgh"}},
         {"Tokyo Standard Time", "ja_JP", "(UTC+09:00) ", {"東京"}, {"Tokyo"}},
         // A zone's time by its metazone, the countries after it by theirs.
         {"Eastern Standard Time", "de_DE", "(UTC-05:00) ", {"Nordamerikanische Ostküstenzeit", "Kanada"},
@@ -52,8 +55,15 @@ TEST(ZoneNamesInLanguage, EachLanguageNamesTheCitiesRegionsAndTimesICUKnows)
         {"Greenwich Standard Time", "de_DE", "(UTC+00:00) ", {"Reykjavík"}, {"\u00AD"}},
         // La Paz is Bolivia's zone, four hours west: under Mazatlan's seven it is
         // another La Paz and stays English; in Bolivia's own entry it is translated.
-        {"Mountain Standard Time (Mexico)", "ja_JP", "(UTC-07:00) La Paz, ", {"マサトラン"}},
+        {"Mountain Standard Time (Mexico)", "ja_JP", "(UTC-07:00) La Paz\u3001", {"マサトラン"}},
         {"SA Western Standard Time", "ja_JP", "(UTC-04:00) ", {"ラパス"}, {"La Paz"}},
+        // A place that names its zone's time, an island named for its zone's city, a
+        // city that names no zone, and the language's own way of listing them.
+        {"Alaskan Standard Time", "de_DE", "(UTC-09:00) ", {"Alaska-Zeit"}},
+        {"Lord Howe Standard Time", "ru_RU", "(UTC+10:30) ", {"Лорд-Хау"}, {"Island"}},
+        {"Tokyo Standard Time", "ja_JP", "(UTC+09:00) ", {"\u3001\u6771\u4EAC"}, {"Osaka", "Sapporo", ", "}},
+        {"Russian Standard Time", "ru_RU", "(UTC+03:00) ", {"Москва, Санкт-Петербург"}, {"St."}},
+        {"Arabian Standard Time", "ar_EG", "(UTC+04:00) ", {"\u060C "}, {", "}},
     };
     for (const Expected &row : table) {
         const std::string name = nameOf(row.keyName, row.language);
@@ -125,3 +135,34 @@ TEST(ZoneNamesInLanguage, TheFinderShowsTheTranslatedNameAndFindsBoth)
 }
 
 } // namespace
+
+// How many of the catalogue's entries keep a part in English in each language
+// because CLDR has nothing for it: the figure may fall as more is named, never grow.
+TEST(ZoneNamesInLanguage, TheEntriesLeftWithEnglishDoNotGrow)
+{
+    const struct {
+        const char *language;
+        int atMost;
+    } ceilings[] = {
+        // 51 in each before CLDR's times, libgeonames' cities and the lists' own
+        // separators were asked.
+        {"de_DE", 16}, {"fr_FR", 15}, {"es_ES", 17}, {"it_IT", 17}, {"pt_BR", 16},
+        {"ru_RU", 15}, {"ja_JP", 17}, {"zh_CN", 17}, {"ko_KR", 16}, {"ar_EG", 19},
+    };
+    for (const auto &row : ceilings) {
+        const ZoneNamesInLanguage names(row.language, kAt);
+        int entriesLeft = 0;
+        std::string which;
+        for (const ZoneNameEntry &entry : zoneNameTable()) {
+            int unknown = 0;
+            names.translate(entry.displayName, entry.ianaId, &unknown);
+            if (unknown > 0) {
+                ++entriesLeft;
+                which += std::string("\n  ") + entry.displayName;
+            }
+        }
+        std::printf("%s: %d of %zu entries keep English%s\n", row.language, entriesLeft, zoneNameTable().size(),
+                    std::getenv("HORIZEL_LIST_ENGLISH") ? which.c_str() : "");
+        EXPECT_LE(entriesLeft, row.atMost) << row.language << which;
+    }
+}

@@ -1,10 +1,11 @@
 // The translation sources: every language's .ts is whole (no message unfinished or
-// missing), keeps each message's placeholders, and has as many plural forms as its
-// language counts.
+// missing), keeps each message's placeholders, has as many plural forms as its
+// language counts, and gives the items of one menu or one box keys of their own.
 #include "translations/ts_support.h"
 
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,122 @@ TEST_P(TsFile, IsFinishedKeepsPlaceholdersAndCountsPluralsAsItsLanguage)
         GTEST_SKIP() << unfinished << " messages of " << GetParam().toStdString()
                      << " are not translated yet (HORIZEL_TRANSLATIONS_IN_PROGRESS=1)";
     ADD_FAILURE() << unfinished << " messages of " << GetParam().toStdString() << " are unfinished";
+}
+
+// The texts shown side by side, each with its Alt key: the menu bar's menus, each
+// menu's items, a message box's buttons (a box may show any of them together), and
+// the font picker's button beside the picker's own fields, which Qt translates.
+struct MnemonicGroup {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> items; // context, source
+};
+
+const std::vector<MnemonicGroup> &mnemonicGroups()
+{
+    static const std::vector<MnemonicGroup> kGroups = {
+        {"the menu bar", {{"TForm1", "&File"}, {"TForm1", "&View"}, {"TForm1", "&Zone"}, {"TForm1", "&Help"}}},
+        {"the File menu",
+         {{"TForm1", "&Panel Color"},
+          {"TForm1", "&Background Color"},
+          {"TForm1", "&Label Color"},
+          {"TForm1", "&Default Colors"},
+          {"TForm1", "E&xit"}}},
+        {"the Zone menu",
+         {{"TForm1", "Zone for Panel &%1\u2026"},
+          {"TForm1", "Time &Font\u2026"},
+          {"TForm1", "Show a &Moment\u2026"},
+          {"TForm1", "Back to &Now\tEsc"},
+          {"TForm1", "&Copy the Times"}}},
+        {"the Help menu", {{"TForm1", "&Help Index"}, {"TForm1", "&About"}}},
+        {"a message box",
+         {{"MessageDialog", "&Yes"},
+          {"MessageDialog", "&No"},
+          {"MessageDialog", "&Abort"},
+          {"MessageDialog", "&Retry"},
+          {"MessageDialog", "&Ignore"},
+          {"MessageDialog", "&All"},
+          {"MessageDialog", "&Help"}}},
+        {"the font picker",
+         {{"Dialogs", "&Color..."},
+          {"QFontDialog", "&Font"},
+          {"QFontDialog", "Font st&yle"},
+          {"QFontDialog", "&Size"},
+          {"QFontDialog", "Stri&keout"},
+          {"QFontDialog", "&Underline"},
+          {"QFontDialog", "Wr&iting System"}}},
+    };
+    return kGroups;
+}
+
+// The key a text's "&" marks ("&Datei" D, "ファイル(&F)" F, "Feld &%1" the panel's
+// number), folded so that "a" and "A" are one key; empty when there is none, and
+// "&&" is an ampersand, no mark. `marks` counts the marks.
+QString mnemonicOf(const QString &text, int *marks)
+{
+    QString key;
+    *marks = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        ++*marks;
+        key = text[i + 1] == u'%' ? text.mid(i + 1, 2) : text.mid(i + 1, 1).toCaseFolded();
+    }
+    return key;
+}
+
+// No two items of one menu or one box answer to the same Alt key, and each item of
+// ours keeps exactly one mark, as its English source has.
+TEST_P(TsFile, ItemsShownTogetherHaveKeysOfTheirOwn)
+{
+    const TsMessages file = readTs(tsPath(GetParam()));
+    ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    std::map<QString, QString> translated; // context|source -> translation
+    for (const TsMessage &m : file.messages)
+        if (!m.numerus && m.finished)
+            translated[m.context + u'|' + m.source] = m.translations[0];
+    // Qt's own texts, from the file the program folder carries beside ours.
+    QTranslator qt;
+    const bool haveQt = GetParam() != QLatin1String("en") &&
+                        qt.load(QStringLiteral("qtbase_") + GetParam(), QStringLiteral(HORIZEL_TRANSLATIONS_DIR));
+    for (const MnemonicGroup &group : mnemonicGroups()) {
+        // Qt's keys first: a clash among Qt's own is Qt's to mend, one with ours is ours.
+        std::multimap<QString, QString> keys; // key -> the item that has it
+        std::vector<QString> ours;
+        for (const auto &[context, source] : group.items) {
+            const QString src = QString::fromUtf8(source);
+            if (QLatin1String(context) == QLatin1String("QFontDialog")) {
+                const QString text = haveQt ? qt.translate(context, source) : QString();
+                int marks = 0;
+                // Where Qt has no translation it shows the English, with its key.
+                const QString shown = text.isEmpty() ? src : text;
+                keys.emplace(mnemonicOf(shown, &marks), shown);
+                continue;
+            }
+            const auto found = translated.find(QLatin1String(context) + u'|' + src);
+            if (found != translated.end()) // an unfinished one: the other test says so
+                ours.push_back(found->second);
+        }
+        for (const QString &text : ours) {
+            int marks = 0;
+            keys.emplace(mnemonicOf(text, &marks), text);
+        }
+        for (const QString &text : ours) {
+            int marks = 0;
+            const QString key = mnemonicOf(text, &marks);
+            const std::string where = group.name + std::string(": \"") + text.toStdString() + '"';
+            EXPECT_EQ(marks, 1) << where << " should mark one key with &";
+            if (key.isEmpty())
+                continue;
+            const auto [first, last] = keys.equal_range(key);
+            for (auto it = first; it != last; ++it)
+                EXPECT_TRUE(it->second == text) << where << " has the key " << key.toStdString() << " of \""
+                                                 << it->second.toStdString() << '"';
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TsFile, ::testing::ValuesIn(tsLanguages()),

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -233,10 +234,13 @@ TEST_F(WindowLanguages, ArabicMirrorsTheWindowAndHelpAndEnglishComesBack)
     const auto fromLeft = [](QWidget *w) { return w->geometry().left(); };
     const auto fromRight = [](QWidget *w) { return w->parentWidget()->width() - 1 - w->geometry().right(); };
     const std::vector<QWidget *> placed = {f.Panel1, f.panel4, f.Panel5, f.Label12, f.Label6, f.Label7,
-                                           f.Label20, f.DayMarks[0], f.ListBox1, Form2->ListBox1, Form2->Button1};
+                                           f.Label20, f.ListBox1, Form2->ListBox1, Form2->Button1};
     std::vector<int> english;
     for (QWidget *w : placed)
         english.push_back(fromLeft(w));
+    // The day mark keeps to the panel's far end, whatever its words' width.
+    QWidget *mark = f.DayMarks[0];
+    const int markEnd = fromRight(mark);
 
     useLanguage(QLocale(QLocale::Arabic, QLocale::Egypt));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
@@ -244,6 +248,7 @@ TEST_F(WindowLanguages, ArabicMirrorsTheWindowAndHelpAndEnglishComesBack)
     EXPECT_EQ(Form2->layoutDirection(), Qt::RightToLeft);
     for (std::size_t i = 0; i < placed.size(); ++i)
         EXPECT_EQ(fromRight(placed[i]), english[i]) << placed[i]->objectName().toStdString();
+    EXPECT_EQ(fromLeft(mark), markEnd);
 
     // A help text in Arabic reads from the right, an English one that stands in for
     // a missing translation from the left.
@@ -266,11 +271,13 @@ TEST_F(WindowLanguages, ArabicMirrorsTheWindowAndHelpAndEnglishComesBack)
     std::vector<int> large;
     for (QWidget *w : placed)
         large.push_back(fromRight(w));
+    const int largeMarkEnd = fromLeft(mark);
 
     useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     for (std::size_t i = 0; i < placed.size(); ++i)
         EXPECT_EQ(fromLeft(placed[i]), large[i]) << placed[i]->objectName().toStdString() << " at twice the size";
+    EXPECT_EQ(fromRight(mark), largeMarkEnd);
 }
 
 // English plurals come from the program's English file, and without it (a damaged
@@ -316,6 +323,101 @@ TEST(LanguageFolders, FromTheUsersLanguagesUpToEnglish)
             at = std::size_t(found - folders.begin()) + 1;
         }
     }
+}
+
+// Under Arabic, a Latin word typed in the find field lies at the field's left: the
+// field's note ("No match", or the question about a near miss) keeps to the right,
+// clear of it.
+TEST_F(WindowLanguages, ArabicFindFieldKeepsItsNoteClearOfLatinTyping)
+{
+    useLanguage(QLocale(QLocale::Arabic, QLocale::Egypt));
+    TForm1 &f = startShown();
+    f.Panel2Click();
+    f.ListBox1->waitForFinder();
+    f.ListBox1->setFindText(QStringLiteral("zzzzqqq"));
+    QLabel *note = f.ListBox1->noMatchLabel();
+    ASSERT_TRUE(note->isVisible());
+    const int typedEnd = f.ListBox1->findField()->inputMethodQuery(Qt::ImCursorRectangle).toRect().right();
+    const int noteStart = note->geometry().right() - note->fontMetrics().horizontalAdvance(note->text());
+    EXPECT_TRUE(QStyle::visualAlignment(note->layoutDirection(), note->alignment()) & Qt::AlignRight)
+        << "the note is drawn at the left, over the typing";
+    EXPECT_LT(typedEnd, noteStart);
+}
+
+// Labels of one line that must each be whole and clear of the others: none cut
+// short, none past its parent's edges, no two overlapping.
+void expectLineFits(QWidget *parent, const std::vector<TLabel *> &labels, const std::string &where)
+{
+    std::vector<TLabel *> shown;
+    for (TLabel *label : labels)
+        if (label->isVisible() && !label->text().isEmpty())
+            shown.push_back(label);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QRect r = shown[i]->geometry();
+        const std::string text = where + ": \"" + shown[i]->text().toStdString() + '"';
+        EXPECT_FALSE(shown[i]->isElided()) << text << " is cut short";
+        EXPECT_TRUE(r.left() >= 0 && r.right() < parent->width()) << text << " runs past the edge";
+        EXPECT_GE(shown[i]->width(), shown[i]->fontMetrics().horizontalAdvance(shown[i]->text()))
+            << text << " is narrower than its text";
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(r.intersects(shown[j]->geometry()))
+                << text << " overlaps \"" << shown[j]->text().toStdString() << '"';
+    }
+}
+
+// In every language, at the window's first size, the GMT bar's label, weekday and
+// date with time, and each panel's weekday, date and day mark fit their line,
+// through a week of every weekday's name and every part of the day.
+TEST_F(WindowLanguages, EveryLabelFitsItsLineInEveryLanguage)
+{
+    const std::pair<const char *, QLocale> cases[] = {
+        {"en", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"de", QLocale(QLocale::German, QLocale::Germany)},
+        {"fr", QLocale(QLocale::French, QLocale::France)},
+        {"es", QLocale(QLocale::Spanish, QLocale::Spain)},
+        {"it", QLocale(QLocale::Italian, QLocale::Italy)},
+        {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil)},
+        {"ru", QLocale(QLocale::Russian, QLocale::Russia)},
+        {"ja", QLocale(QLocale::Japanese, QLocale::Japan)},
+        {"zh_CN", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
+        {"ko", QLocale(QLocale::Korean, QLocale::SouthKorea)},
+        {"ar", QLocale(QLocale::Arabic, QLocale::Egypt)},
+    };
+    // Four panels on zones 3, 6, 9 and 11 hours east, so that one instant gives
+    // different parts of the day.
+    mainwindow_test::writeFile(settingsPath(), "3\r\n6\r\n9\r\n11\r\n");
+    // The weekdays named as the system's clock names them, in the locale's language.
+    struct LocaleWeekdays : mainwindow_test::FixedClock {
+        std::string weekdayName(int dayOfWeek) override
+        {
+            return QLocale().dayName(dayOfWeek == 1 ? 7 : dayOfWeek - 1).toStdString();
+        }
+    } localClock;
+    setClockSource(&localClock);
+    for (const auto &[file, locale] : cases) {
+        useLanguage(locale);
+        form.reset();
+        TForm1 &f = startShown();
+        for (int day = 19; day <= 25; ++day)
+            for (const int hour : {0, 5, 10, 15, 20}) {
+                localClock.now = EncodeDateTime(2027, 9, day, hour, 47, 58);
+                f.Timer1Timer();
+                const std::string where = std::string(file) + " 2027-09-" + std::to_string(day) + ' ' + std::to_string(hour) + "h";
+                expectLineFits(f.Panel5, {f.Label15, f.Label17, f.Label20}, where + " GMT bar");
+                // Korean writes 오전 and 오후 before the time, as its locale's pattern says.
+                if (locale.timeFormat(QLocale::LongFormat).startsWith(u'a', Qt::CaseInsensitive)) {
+                    const QString time = f.timeLabels()[0]->text();
+                    EXPECT_TRUE(time.startsWith(locale.amText() + u' ') || time.startsWith(locale.pmText() + u' '))
+                        << where << ": " << time.toStdString();
+                }
+                const auto panels = f.slotPanels();
+                for (int n = 0; n < 4; ++n)
+                    expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.DayMarks[n]},
+                                   where + " panel " + std::to_string(n + 1));
+            }
+    }
+    form.reset();
+    setClockSource(&clock);
 }
 
 } // namespace

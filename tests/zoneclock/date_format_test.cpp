@@ -107,6 +107,7 @@ TEST(DateFormat, PatternElements)
         {"h:mm AMPM", t, "1.07 PM"},
         {"h:mm ampm", morning, "12.07 AM"},
         {"hh AMPM h", t, "01 PM 13"},
+        {"AMPM h:mm", t, "PM 1.07"}, // the designator first, as Korean writes it
         {"h 'AMPM'", t, "13 AMPM"},
         {"h:mm:ss AMPM mm", t, "1.07.08 PM 03"},
         {"'d' \"mm\" x", t, "d mm x"},
