@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/translations.h"
@@ -403,26 +404,31 @@ void TForm1::refreshPlaceFinder()
 }
 
 // Loads (or creates) the settings file and binds the four slots. An unusable file
-// does not stop the program: its first fault is reported once, each slot whose own
-// line is a valid index takes its zone, and a missing or unreadable line becomes
-// "-1" in the list, so that the slot has no zone. The file itself is left as it is
-// until the user next binds a panel.
+// does not stop the program: its first fault is reported once, with the panels it
+// cost, each slot whose own line is a valid index takes its zone, and a missing or
+// unreadable line becomes "-1" in the list, so that the slot has no zone. The file
+// itself is left as it is until the user next binds a panel; one that could not be
+// read at all is not written over even then.
 void TForm1::ReadSlotLines()
 {
     const std::string path = settingsPath();
-    bool reported = false;
-    auto report = [&reported](const std::exception &e) {
-        if (!reported)
-            showException(e);
-        reported = true;
+    std::optional<std::string> fault; // the first, as the error box says it
+    QStringList reset;
+    auto report = [&fault](const Exception &e) {
+        if (!fault)
+            fault = e.what();
     };
 
+    m_settingsUnread = false;
     if (files::fileExists(path)) {
-        try {
-            ListBox2 = textlines::readSettingsLines(files::readWholeFile(path, textlines::kMaxSettingsBytes));
-        } catch (const EStreamError &e) {
+        if (std::optional<std::vector<std::string>> lines = readSettingsFile(path)) {
+            ListBox2 = *std::move(lines);
+        } else {
             ListBox2.clear();
-            report(e);
+            m_settingsUnread = true;
+            //: Said after "Cannot open file <path>." when the settings file cannot be read at start
+            report(EFOpenError(cannotOpenSettings(tr("The panels start without their zones, and the file is not "
+                                                     "written over while it cannot be read"))));
         }
     } else {
         try {
@@ -440,11 +446,40 @@ void TForm1::ReadSlotLines()
             report(e);
             ListBox2.resize(4);
             ListBox2[n] = "-1";
+            reset << QString::number(n + 1);
         } catch (const EConvertError &e) {
             report(e);
             ListBox2[n] = "-1";
+            reset << QString::number(n + 1);
         }
     }
+    if (!fault)
+        return;
+    if (!reset.isEmpty() && !m_settingsUnread) {
+        const QString file = qs(path.substr(files::folderOf(path).size()));
+        const QString panels = QLocale().createSeparatedList(reset);
+        const QString cost = reset.size() == 1
+                                 //: After a fault of the settings file: %1 its name (settings.hzl), %2 the panel's number
+                                 ? tr("%1: panel %2 was reset; choose its zone again").arg(file, panels)
+                                 //: After a fault of the settings file: %1 its name (settings.hzl), %2 the panels' numbers ("2 and 4")
+                                 : tr("%1: panels %2 were reset; choose their zones again").arg(file, panels);
+        *fault += ". " + cost.toStdString();
+    }
+    showException(Exception(*fault));
+}
+
+std::optional<std::vector<std::string>> TForm1::readSettingsFile(const std::string &path)
+{
+    // One byte more than is ever used tells a larger file, whose first lines are read.
+    const std::optional<std::string> bytes = files::readPrefix(path, textlines::kMaxSettingsBytes + 1);
+    if (!bytes)
+        return std::nullopt;
+    return textlines::readSettingsLines(*bytes, textlines::kMaxSettingsBytes);
+}
+
+std::string TForm1::cannotOpenSettings(const QString &meaning) const
+{
+    return i18n::arg(i18n::translate("Files", "Cannot open file %1"), settingsPath()) + ". " + meaning.toStdString();
 }
 
 bool TForm1::slotHasZone(int slot) const
@@ -599,6 +634,22 @@ void TForm1::ListBox1DblClick()
     if (!GetSlotZone(s, i)) {
         ListBox1->hide();
         return;
+    }
+    // A file that could not be read at start is read now, so that a save keeps the
+    // other panels' lines; one still unreadable is left as it is.
+    if (m_settingsUnread) {
+        std::optional<std::vector<std::string>> lines = readSettingsFile(settingsPath());
+        if (!lines) {
+            ShowSlotNames();
+            ListBox1->hide();
+            //: Said after "Cannot open file <path>." when a zone was chosen while the settings file cannot be read
+            throw EFOpenError(cannotOpenSettings(tr("The panel shows this zone until Horizel ends, and the file is "
+                                                    "not written over while it cannot be read")));
+        }
+        ListBox2 = *std::move(lines);
+        if (ListBox2.size() < 4)
+            ListBox2.resize(4, "-1");
+        m_settingsUnread = false;
     }
     textlines::setLineAt(ListBox2, s, textlines::IntToStr(i));
     ShowSlotNames();

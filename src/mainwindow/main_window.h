@@ -178,6 +178,11 @@ private:
     void RetranslateDayMarks();
     void ConnectHandlers();
     void ReadSlotLines();
+    // The settings file's lines, its first ones when it is larger than a settings
+    // file can be; nullopt when it cannot be read.
+    static std::optional<std::vector<std::string>> readSettingsFile(const std::string &path);
+    // "Cannot open file <settings path>. <meaning>".
+    std::string cannotOpenSettings(const QString &meaning) const;
     // The zones' names in the user's language, by catalogue index (zone_names.cpp):
     // read once per language, and true when they changed.
     bool ReadZoneNames();
@@ -250,6 +255,9 @@ private:
     int m_wheelRest = 0;
 
     std::optional<std::string> m_programDirGiven;
+    // The settings file was there at start but could not be read: it is not written
+    // over until it can be.
+    bool m_settingsUnread = false;
     std::string m_helpFolder;
     TColor m_color = clBtnFace;
     double m_scale = 1.0;

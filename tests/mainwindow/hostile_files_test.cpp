@@ -189,6 +189,10 @@ using Texts = std::vector<std::string>;
 TEST_F(HostileFiles, SettingsFile)
 {
     const std::string good = "4\r\n5\r\n6\r\n7\r\n";
+    const std::string unread = "Cannot open file P. The panels start without their zones, and the file is not written "
+                               "over while it cannot be read.";
+    const std::string unwritten = "Cannot open file P. The panel shows this zone until Horizel ends, and the file is "
+                                  "not written over while it cannot be read.";
     struct Row {
         Kind kind;
         Texts atStart;
@@ -197,13 +201,14 @@ TEST_F(HostileFiles, SettingsFile)
         std::string fileAfter;  // what stands at the name afterwards
         std::string targetAfter = {}; // for links: the file they lead to
     } rows[] = {
-        {Kind::Pipe, {"Cannot open file P."}, "", {"Cannot create file P."}, "pipe"},
-        {Kind::Device, {"Cannot open file P."}, "", {"Cannot create file P."}, "link to /dev/zero"},
+        // Never read, so never written over: the choice holds for the run only.
+        {Kind::Pipe, {unread}, "", {unwritten}, "pipe"},
+        {Kind::Device, {unread}, "", {unwritten}, "link to /dev/zero"},
         {Kind::Folder, {"Cannot create file P."}, zoneName(1), {"Cannot create file P."}, "folder"},
-        // Not a settings file: reported, and replaced only by the next binding.
-        {Kind::Huge, {"Cannot open file P."}, "", {}, "-1\r\n9\r\n-1\r\n-1\r\n"},
-        {Kind::Sparse, {"Cannot open file P."}, "", {}, "-1\r\n9\r\n-1\r\n-1\r\n"},
-        {Kind::Unreadable, {"Cannot open file P."}, "", {"Cannot create file P."}, good},
+        // Larger than a settings file: its first lines are read, and written back.
+        {Kind::Huge, {}, zoneName(0), {}, std::to_string(textlines::kMaxSettingsBytes / 3 * 3) + " bytes"},
+        {Kind::Sparse, {}, zoneName(5), {}, "4\r\n9\r\n6\r\n7\r\n"},
+        {Kind::Unreadable, {unread}, "", {unwritten}, good},
         {Kind::ReadOnly, {}, zoneName(5), {"Cannot create file P."}, good},
         {Kind::Link, {}, zoneName(5), {}, "link to elsewhere/target", "4\r\n9\r\n6\r\n7\r\n"},
         {Kind::DanglingLink, {}, zoneName(1), {}, "link to elsewhere/target", "0\r\n9\r\n2\r\n3\r\n"},
