@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/single_instance.h"
 #include "platform/files.h"
+#include "platform/locale_names.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/icon.h"
@@ -44,6 +45,8 @@ void bringToFront(QWidget *mainWindow)
 
 int main(int argc, char **argv)
 {
+    // Before Qt, the C library or ICU reads them: a name ICU cannot hold aborts it.
+    localenames::dropUnusableLocaleNames();
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
