@@ -1,6 +1,7 @@
 // Program entry: zone database and catalogue first, then the windows.
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
+#include "finder/icu_zones.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/single_instance.h"
 #include "platform/files.h"
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
 {
     // Before Qt, the C library or ICU reads them: a name ICU cannot hold aborts it.
     localenames::dropUnusableLocaleNames();
+    icu_zones::settleDefaultZone();
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
