@@ -10,6 +10,7 @@
 #include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/translations.h"
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
@@ -358,6 +359,7 @@ void TForm1::FormCreate()
         const std::string programFolder = files::programDir();
         ProgramDir = userdirs::userFilesFolder(programFolder);
         m_helpFolder = userdirs::helpFolder(programFolder);
+        TakeOverUsersFiles(programFolder);
     }
 
     ReadZoneNames();
@@ -401,6 +403,22 @@ void TForm1::refreshPlaceFinder()
     const Instant now = NowInstant();
     if (zoneDataGeneration() != m_placeFinder->generation || std::chrono::abs(now - m_placeFinder->from) >= kDay)
         StartPlaceFinder();
+}
+
+// A folder of the program's own that the user may no longer write still holds the
+// user's choices: they are copied to the folder the changes now go to, and the
+// user is told so, once, at the start that copies them.
+void TForm1::TakeOverUsersFiles(const std::string &programFolder)
+{
+    static const std::vector<std::string> kUsersFiles{"settings.hzl", "color1.#", "color2.#", "color3.#", "font.#"};
+    if (userdirs::takeOverUsersFiles(programFolder, ProgramDir, kUsersFiles).empty())
+        return;
+    //: Said once, when the program's folder holding the user's files has become read-only: %1 that folder, %2 the folder the files are kept in from now on
+    MessageDlg(tr("Your settings in %1 cannot be changed there, so Horizel copied them to %2 and keeps your changes "
+                  "there from now on.")
+                   .arg(qs(programFolder), qs(ProgramDir))
+                   .toStdString(),
+               mtInformation, btn(mbOK), 0);
 }
 
 // Loads (or creates) the settings file and binds the four slots. An unusable file

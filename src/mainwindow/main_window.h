@@ -177,6 +177,7 @@ private:
     void RetranslateMomentTexts();
     void RetranslateDayMarks();
     void ConnectHandlers();
+    void TakeOverUsersFiles(const std::string &programFolder);
     void ReadSlotLines();
     // The settings file's lines, its first ones when it is larger than a settings
     // file can be; nullopt when it cannot be read.
