@@ -251,6 +251,8 @@ TEST_F(HostileFiles, ColourFile)
     const std::string red = appearance::colorRecord(clRed);
     const std::string blue = appearance::colorRecord(0x00FF0000);
     const std::string corrupt = "The color file \"P\" is corrupt. Recreate it now?";
+    const std::string denied = "File access denied. You may not read P, so what it holds is not used; the file is left "
+                               "as it is.";
     struct Row {
         Kind kind;
         Texts atStart;
@@ -265,7 +267,7 @@ TEST_F(HostileFiles, ColourFile)
         {Kind::Folder, {}, clBtnFace, {"Cannot create file P."}, "folder", "folder"},
         {Kind::Huge, {}, clRed, {}, blue, "nothing"},
         {Kind::Sparse, {}, clRed, {}, blue, "nothing"},
-        {Kind::Unreadable, {"File access denied."}, clBtnFace, {"Cannot create file P."}, red, red},
+        {Kind::Unreadable, {denied}, clBtnFace, {"Cannot create file P."}, red, red},
         {Kind::ReadOnly, {}, clRed, {"Cannot create file P."}, red, red},
         {Kind::Link, {}, clRed, {}, "link to elsewhere/target", "nothing"},
         {Kind::DanglingLink, {}, clBtnFace, {}, "link to elsewhere/target", "nothing"},
@@ -319,6 +321,8 @@ TEST_F(HostileFiles, FontFile)
     const std::string stored = record(font(14));
     const std::string chosen = record(font(20));
     const std::string corrupt = "The font file \"P\" is corrupt. Recreate the file now?";
+    const std::string denied = "File access denied. You may not read P, so what it holds is not used; the file is left "
+                               "as it is.";
     struct Row {
         Kind kind;
         Texts atStart;
@@ -331,7 +335,7 @@ TEST_F(HostileFiles, FontFile)
         {Kind::Folder, {}, false, {"Cannot create file P."}, "folder"},
         {Kind::Huge, {}, true, {}, chosen},
         {Kind::Sparse, {}, true, {}, chosen},
-        {Kind::Unreadable, {"File access denied."}, false, {"Cannot create file P."}, stored},
+        {Kind::Unreadable, {denied}, false, {"Cannot create file P."}, stored},
         {Kind::ReadOnly, {}, true, {"Cannot create file P."}, stored},
         {Kind::Link, {}, true, {}, "link to elsewhere/target"},
         {Kind::DanglingLink, {}, false, {}, "link to elsewhere/target"},
@@ -368,7 +372,8 @@ TEST_F(HostileFiles, HelpText)
 {
     const std::string good = "About Horizel\r\n";
     const Texts cannotOpen{"Cannot open file P."};
-    const Texts tooLarge{"Text exceeds memo capacity."};
+    const Texts tooLarge{"Text exceeds memo capacity. P is longer than the window holds: it shows the text's first "
+                         "lines."};
     struct Row {
         Kind kind;
         Texts shownText;
@@ -377,8 +382,9 @@ TEST_F(HostileFiles, HelpText)
         {Kind::Pipe, cannotOpen, ""},
         {Kind::Device, cannotOpen, ""},
         {Kind::Folder, cannotOpen, ""},
-        {Kind::Huge, tooLarge, ""},
-        {Kind::Sparse, tooLarge, ""},
+        // Larger than the window takes: its first lines, up to the last line end within.
+        {Kind::Huge, tooLarge, "About Horizel"},
+        {Kind::Sparse, tooLarge, "About Horizel"},
         {Kind::Unreadable, cannotOpen, ""},
         {Kind::ReadOnly, {}, "About Horizel"},
         {Kind::Link, {}, "About Horizel"},
