@@ -69,7 +69,9 @@ int main(int argc, char **argv)
     // Heard from here on, so that a start during a box that start-up shows still
     // finds this run; the main window is there to raise once it is made.
     TForm1 *window = nullptr;
-    instance.listen([&window] { bringToFront(window); });
+    if (!instance.listen([&window] { bringToFront(window); }))
+        std::fprintf(stderr, "horizel: cannot listen on %s; a second start will not find this window\n",
+                     instance.socketPath().toLocal8Bit().constData());
 
     // The locale's formats and weekday names are read by the main window, which
     // reads them again when the system's settings change.
