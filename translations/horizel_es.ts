@@ -849,6 +849,12 @@
         <extracomment>Said once, when the program&apos;s folder holding the user&apos;s files has become read-only: %1 that folder, %2 the folder the files are kept in from now on</extracomment>
         <translation>Su configuración en %1 no se puede cambiar allí, así que Horizel la ha copiado en %2 y guardará allí sus cambios a partir de ahora.</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5</source>
+        <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
+        <translation>El reloj de %1 está redondeado al minuto en este momento: la zona estaba en UTC%2%3:%4:%5</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

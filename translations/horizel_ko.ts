@@ -844,6 +844,12 @@
         <extracomment>Said once, when the program&apos;s folder holding the user&apos;s files has become read-only: %1 that folder, %2 the folder the files are kept in from now on</extracomment>
         <translation>%1에 있는 설정은 그곳에서 변경할 수 없으므로 Horizel이 %2(으)로 복사했으며, 앞으로 변경 사항은 그곳에 저장됩니다.</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5</source>
+        <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
+        <translation>여기서 %1의 시계는 분 단위로 반올림되었습니다. 이 시간대는 UTC%2%3:%4:%5였습니다</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

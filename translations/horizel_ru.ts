@@ -854,6 +854,12 @@
         <extracomment>Said once, when the program&apos;s folder holding the user&apos;s files has become read-only: %1 that folder, %2 the folder the files are kept in from now on</extracomment>
         <translation>Ваши настройки в %1 нельзя изменить на месте, поэтому Horizel скопировал их в %2 и теперь сохраняет изменения там.</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5</source>
+        <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
+        <translation>Часы %1 здесь округлены до минуты: пояс был UTC%2%3:%4:%5</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -512,7 +512,7 @@ QString TForm1::zoneDataNotice(int slot) const
         return {};
     SystemZoneRecords &records = systemZoneRecords();
     if (records.zoneFileState(s.KeyName) == SystemZoneRecords::FileState::Read)
-        return {};
+        return unevenOffsetNotice(slot);
     const auto ianaId = records.ianaIdOf(s.KeyName);
     const int offset = records.statedOffsetMinutes(s.KeyName).value_or(0);
     const int magnitude = offset < 0 ? -offset : offset;
@@ -521,6 +521,23 @@ QString TForm1::zoneDataNotice(int slot) const
         .arg(qs(ianaId.value_or(s.KeyName)))
         .arg(QChar(offset < 0 ? u'-' : u'+'))
         .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TForm1::unevenOffsetNotice(int slot) const
+{
+    const TZoneSlot &s = Slots[slot];
+    if (!s.Followed.built || !s.Followed.span.unevenOffsetSeconds)
+        return {};
+    const std::int32_t offset = *s.Followed.span.unevenOffsetSeconds;
+    const std::int32_t magnitude = offset < 0 ? -offset : offset;
+    const auto ianaId = systemZoneRecords().ianaIdOf(s.KeyName);
+    //: Why a panel's clock is a minute's guess (local mean time, before about 1911): %1 the zone's tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC
+    return tr("The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5")
+        .arg(qs(ianaId.value_or(s.KeyName)))
+        .arg(QChar(offset < 0 ? u'-' : u'+'))
+        .arg(magnitude / 3600, 2, 10, QLatin1Char('0'))
+        .arg(magnitude / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -536,6 +553,7 @@ QString TForm1::slotNameText(int slot) const
 void TForm1::ShowSlotNames()
 {
     m_namesGeneration = systemZoneRecords().generation();
+    m_unevenShown = unevenSlots();
     const auto labels = nameLabels();
     for (int n = 0; n < 4; ++n)
         labels[n]->setCaption(slotNameText(n));
@@ -543,9 +561,18 @@ void TForm1::ShowSlotNames()
         panel->announceNameChange();
 }
 
+std::array<bool, 4> TForm1::unevenSlots() const
+{
+    std::array<bool, 4> uneven{};
+    for (int n = 0; n < 4; ++n)
+        uneven[n] = !unevenOffsetNotice(n).isEmpty();
+    return uneven;
+}
+
 void TForm1::refreshZoneDataMarks()
 {
-    if (systemZoneRecords().generation() != m_namesGeneration)
+    // A moment of local mean time brings its mark, and a moment after it takes it away.
+    if (systemZoneRecords().generation() != m_namesGeneration || unevenSlots() != m_unevenShown)
         ShowSlotNames();
 }
 

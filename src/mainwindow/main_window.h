@@ -116,7 +116,9 @@ public:
     static constexpr const char16_t *kZoneDataMark = u"\u26A0 ";
     // Why the slot's clock is a guess: "No zone data for <tz id>: showing UTC±hh:mm
     // all year" when its zone runs on a fixed offset because its tz file is missing
-    // or damaged; empty otherwise, and for a slot without a zone.
+    // or damaged; that its clock is rounded to the minute while the moment shown has
+    // an offset with seconds (local mean time); empty otherwise, and for a slot
+    // without a zone.
     QString zoneDataNotice(int slot) const;
     // False for a slot whose settings line named no catalogue zone: it shows
     // "No zone chosen" and no time.
@@ -198,6 +200,10 @@ private:
     // where one was read for it.
     void nameInLanguage(std::string &displayName, int index) const;
     QString slotNameText(int slot) const;
+    // "The clock of <tz id> is rounded to the minute here: ..." while the slot's
+    // record holds an offset with seconds cut to the minute; empty otherwise.
+    QString unevenOffsetNotice(int slot) const;
+    std::array<bool, 4> unevenSlots() const;
     // Redraws the names when the zone database on disk has changed, so that a mark
     // comes and goes with the zone data it stands for.
     void refreshZoneDataMarks();
@@ -259,6 +265,8 @@ private:
     // The settings file was there at start but could not be read: it is not written
     // over until it can be.
     bool m_settingsUnread = false;
+    // Which panels' names carry the mark of a clock rounded to the minute.
+    std::array<bool, 4> m_unevenShown{};
     std::string m_helpFolder;
     TColor m_color = clBtnFace;
     double m_scale = 1.0;
