@@ -853,7 +853,7 @@
         <location filename="../src/mainwindow/main_window.cpp"/>
         <source>The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5</source>
         <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
-        <translation>Die Uhr von %1 ist hier auf die Minute gerundet: Die Zone galt UTC%2%3:%4:%5</translation>
+        <translation>Die Uhr von %1 ist hier auf die Minute gerundet: Die Zone lag damals bei UTC%2%3:%4:%5</translation>
     </message>
 </context>
 <context>
