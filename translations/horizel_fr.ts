@@ -62,6 +62,18 @@
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
         <translation>Erreur d&apos;écriture du fichier</translation>
     </message>
+    <message>
+        <location filename="../src/platform/files.cpp"/>
+        <source>%1 was not saved: the disk is full. The file keeps what it held before</source>
+        <extracomment>After &quot;Stream write error.&quot;: %1 the path of the file</extracomment>
+        <translation>%1 n’a pas été enregistré : le disque est plein. Le fichier garde son contenu précédent</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files.cpp"/>
+        <source>%1 was not saved whole. The file keeps what it held before</source>
+        <extracomment>After &quot;Stream write error.&quot;: %1 the path of the file</extracomment>
+        <translation>%1 n’a pas été enregistré en entier. Le fichier garde son contenu précédent</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -283,6 +295,12 @@
         <source>The font file &quot;%1&quot; is corrupt. Recreate the file now?</source>
         <extracomment>%1: the full name of the file that keeps the chosen font of the time labels</extracomment>
         <translation>Le fichier de police « %1 » est endommagé. Recréer le fichier maintenant ?</translation>
+    </message>
+    <message>
+        <location filename="../src/appearance/persisted_dialog.cpp"/>
+        <source>You may not read %1, so what it holds is not used; the file is left as it is</source>
+        <extracomment>After &quot;File access denied.&quot;: %1 the path of a colour or font file</extracomment>
+        <translation>Vous n’avez pas le droit de lire %1 : son contenu n’est donc pas utilisé ; le fichier reste tel quel</translation>
     </message>
 </context>
 <context>
@@ -842,6 +860,42 @@
         <extracomment>The bar below the clocks while they show a moment typed for the present minute (the clocks stand still); Up, Down and Esc are keys</extracomment>
         <translation>Cette minute-ci, à l&apos;arrêt. Haut, Bas : déplacer. Échap : horloges en marche.</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The panels start without their zones, and the file is not written over while it cannot be read</source>
+        <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when the settings file cannot be read at start</extracomment>
+        <translation>Les panneaux démarrent sans leur fuseau, et le fichier n’est pas écrasé tant qu’il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The panel shows this zone until Horizel ends, and the file is not written over while it cannot be read</source>
+        <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when a zone was chosen while the settings file cannot be read</extracomment>
+        <translation>Le panneau affiche ce fuseau jusqu’à la fermeture de Horizel, et le fichier n’est pas écrasé tant qu’il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>%1: panel %2 was reset; choose its zone again</source>
+        <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panel&apos;s number</extracomment>
+        <translation>%1 : le panneau %2 a été réinitialisé ; choisissez à nouveau son fuseau</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>%1: panels %2 were reset; choose their zones again</source>
+        <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panels&apos; numbers (&quot;2 and 4&quot;)</extracomment>
+        <translation>%1 : les panneaux %2 ont été réinitialisés ; choisissez à nouveau leurs fuseaux</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>Your settings in %1 cannot be changed there, so Horizel copied them to %2 and keeps your changes there from now on.</source>
+        <extracomment>Said once, when the program&apos;s folder holding the user&apos;s files has become read-only: %1 that folder, %2 the folder the files are kept in from now on</extracomment>
+        <translation>Vos réglages dans %1 ne peuvent pas y être modifiés : Horizel les a donc copiés dans %2 et y enregistre désormais vos modifications.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5</source>
+        <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
+        <translation>L’horloge de %1 est ici arrondie à la minute : le fuseau était à UTC%2%3:%4:%5</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -928,6 +982,12 @@
         <source>Help text</source>
         <extracomment>What screen readers call the text of a help topic or of About</extracomment>
         <translation>Texte d&apos;aide</translation>
+    </message>
+    <message>
+        <location filename="../src/help/help_window.cpp"/>
+        <source>%1 is longer than the window holds: it shows the text&apos;s first lines</source>
+        <extracomment>After &quot;Text exceeds memo capacity.&quot;: %1 the help file&apos;s path</extracomment>
+        <translation>%1 est plus long que ce que la fenêtre peut contenir : elle en affiche les premières lignes</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,18 @@
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
         <translation>Errore di scrittura</translation>
     </message>
+    <message>
+        <location filename="../src/platform/files.cpp"/>
+        <source>%1 was not saved: the disk is full. The file keeps what it held before</source>
+        <extracomment>After &quot;Stream write error.&quot;: %1 the path of the file</extracomment>
+        <translation>%1 non è stato salvato: il disco è pieno. Il file conserva il contenuto precedente</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files.cpp"/>
+        <source>%1 was not saved whole. The file keeps what it held before</source>
+        <extracomment>After &quot;Stream write error.&quot;: %1 the path of the file</extracomment>
+        <translation>%1 non è stato salvato per intero. Il file conserva il contenuto precedente</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -283,6 +295,12 @@
         <source>The font file &quot;%1&quot; is corrupt. Recreate the file now?</source>
         <extracomment>%1: the full name of the file that keeps the chosen font of the time labels</extracomment>
         <translation>Il file del carattere «%1» è danneggiato. Ricreare il file ora?</translation>
+    </message>
+    <message>
+        <location filename="../src/appearance/persisted_dialog.cpp"/>
+        <source>You may not read %1, so what it holds is not used; the file is left as it is</source>
+        <extracomment>After &quot;File access denied.&quot;: %1 the path of a colour or font file</extracomment>
+        <translation>Non hai il permesso di leggere %1, quindi il suo contenuto non viene usato; il file resta com’è</translation>
     </message>
 </context>
 <context>
@@ -842,6 +860,42 @@
         <extracomment>The bar below the clocks while they show a moment typed for the present minute (the clocks stand still); Up, Down and Esc are keys</extracomment>
         <translation>Questo minuto, fermo. Su, Giù: spostalo. Esc: orologi in funzione.</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The panels start without their zones, and the file is not written over while it cannot be read</source>
+        <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when the settings file cannot be read at start</extracomment>
+        <translation>I pannelli partono senza i loro fusi, e il file non viene sovrascritto finché non si può leggere</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The panel shows this zone until Horizel ends, and the file is not written over while it cannot be read</source>
+        <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when a zone was chosen while the settings file cannot be read</extracomment>
+        <translation>Il pannello mostra questo fuso finché Horizel non viene chiuso, e il file non viene sovrascritto finché non si può leggere</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>%1: panel %2 was reset; choose its zone again</source>
+        <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panel&apos;s number</extracomment>
+        <translation>%1: il pannello %2 è stato azzerato; scegli di nuovo il suo fuso</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>%1: panels %2 were reset; choose their zones again</source>
+        <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panels&apos; numbers (&quot;2 and 4&quot;)</extracomment>
+        <translation>%1: i pannelli %2 sono stati azzerati; scegli di nuovo i loro fusi</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>Your settings in %1 cannot be changed there, so Horizel copied them to %2 and keeps your changes there from now on.</source>
+        <extracomment>Said once, when the program&apos;s folder holding the user&apos;s files has become read-only: %1 that folder, %2 the folder the files are kept in from now on</extracomment>
+        <translation>Le tue impostazioni in %1 non possono essere modificate lì, quindi Horizel le ha copiate in %2 e d’ora in poi salva lì le tue modifiche.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5</source>
+        <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
+        <translation>L’orologio di %1 è qui arrotondato al minuto: il fuso era UTC%2%3:%4:%5</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -928,6 +982,12 @@
         <source>Help text</source>
         <extracomment>What screen readers call the text of a help topic or of About</extracomment>
         <translation>Testo della guida</translation>
+    </message>
+    <message>
+        <location filename="../src/help/help_window.cpp"/>
+        <source>%1 is longer than the window holds: it shows the text&apos;s first lines</source>
+        <extracomment>After &quot;Text exceeds memo capacity.&quot;: %1 the help file&apos;s path</extracomment>
+        <translation>%1 è più lungo di quanto la finestra possa contenere: ne mostra le prime righe</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,18 @@
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
         <translation>파일 쓰기 오류</translation>
     </message>
+    <message>
+        <location filename="../src/platform/files.cpp"/>
+        <source>%1 was not saved: the disk is full. The file keeps what it held before</source>
+        <extracomment>After &quot;Stream write error.&quot;: %1 the path of the file</extracomment>
+        <translation>%1을(를) 저장하지 못했습니다. 디스크가 가득 찼습니다. 파일은 이전 내용을 그대로 유지합니다</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files.cpp"/>
+        <source>%1 was not saved whole. The file keeps what it held before</source>
+        <extracomment>After &quot;Stream write error.&quot;: %1 the path of the file</extracomment>
+        <translation>%1을(를) 완전히 저장하지 못했습니다. 파일은 이전 내용을 그대로 유지합니다</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -283,6 +295,12 @@
         <source>The font file &quot;%1&quot; is corrupt. Recreate the file now?</source>
         <extracomment>%1: the full name of the file that keeps the chosen font of the time labels</extracomment>
         <translation>글꼴 파일 &quot;%1&quot;이(가) 손상되었습니다. 지금 파일을 다시 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../src/appearance/persisted_dialog.cpp"/>
+        <source>You may not read %1, so what it holds is not used; the file is left as it is</source>
+        <extracomment>After &quot;File access denied.&quot;: %1 the path of a colour or font file</extracomment>
+        <translation>%1을(를) 읽을 권한이 없으므로 그 내용은 사용되지 않습니다. 파일은 그대로 둡니다</translation>
     </message>
 </context>
 <context>
@@ -837,6 +855,42 @@
         <extracomment>The bar below the clocks while they show a moment typed for the present minute (the clocks stand still); Up, Down and Esc are keys</extracomment>
         <translation>지금 이 분(멈춤). 위/아래: 옮기기, Esc: 시계 다시 가기.</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The panels start without their zones, and the file is not written over while it cannot be read</source>
+        <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when the settings file cannot be read at start</extracomment>
+        <translation>패널이 시간대 없이 시작되며, 파일을 읽을 수 있을 때까지 파일을 덮어쓰지 않습니다</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The panel shows this zone until Horizel ends, and the file is not written over while it cannot be read</source>
+        <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when a zone was chosen while the settings file cannot be read</extracomment>
+        <translation>Horizel을 종료할 때까지 패널에 이 시간대가 표시되며, 파일을 읽을 수 있을 때까지 파일을 덮어쓰지 않습니다</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>%1: panel %2 was reset; choose its zone again</source>
+        <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panel&apos;s number</extracomment>
+        <translation>%1: 패널 %2이(가) 초기화되었습니다. 시간대를 다시 선택하세요</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>%1: panels %2 were reset; choose their zones again</source>
+        <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panels&apos; numbers (&quot;2 and 4&quot;)</extracomment>
+        <translation>%1: 패널 %2이(가) 초기화되었습니다. 시간대를 다시 선택하세요</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>Your settings in %1 cannot be changed there, so Horizel copied them to %2 and keeps your changes there from now on.</source>
+        <extracomment>Said once, when the program&apos;s folder holding the user&apos;s files has become read-only: %1 that folder, %2 the folder the files are kept in from now on</extracomment>
+        <translation>%1에 있는 설정은 그곳에서 변경할 수 없으므로 Horizel이 %2(으)로 복사했으며, 앞으로 변경 사항은 그곳에 저장됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/main_window.cpp"/>
+        <source>The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5</source>
+        <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
+        <translation>여기서 %1의 시계는 분 단위로 반올림되었습니다. 이 시간대는 UTC%2%3:%4:%5였습니다</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -923,6 +977,12 @@
         <source>Help text</source>
         <extracomment>What screen readers call the text of a help topic or of About</extracomment>
         <translation>도움말 텍스트</translation>
+    </message>
+    <message>
+        <location filename="../src/help/help_window.cpp"/>
+        <source>%1 is longer than the window holds: it shows the text&apos;s first lines</source>
+        <extracomment>After &quot;Text exceeds memo capacity.&quot;: %1 the help file&apos;s path</extracomment>
+        <translation>%1이(가) 창에 담을 수 있는 것보다 깁니다. 텍스트의 앞부분 줄만 표시합니다</translation>
     </message>
 </context>
 <context>

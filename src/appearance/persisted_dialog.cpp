@@ -47,7 +47,13 @@ bool PersistedDialog::LoadRecord(std::size_t recordBytes,
         const auto bytes = files::readPrefix(m_fullFileName, recordBytes, &fault);
         if (fault == files::ReadFault::Denied)
             //: Reading a file the user may not read
-            throw EInOutError(i18n::translate("Files", "File access denied"));
+            throw EInOutError(i18n::translate("Files", "File access denied") + ". "
+                              //: After "File access denied.": %1 the path of a colour or font file
+                              + QCoreApplication::translate("PersistedDialog",
+                                                            "You may not read %1, so what it holds is not used; "
+                                                            "the file is left as it is")
+                                    .arg(QString::fromStdString(m_fullFileName))
+                                    .toStdString());
         // A pipe or a device holds no record: it is a damaged file, never waited on.
         if (bytes && take(*bytes))
             return true;

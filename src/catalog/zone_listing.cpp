@@ -211,6 +211,15 @@ std::string fixedOffsetNote(SystemZoneRecords::FileState state, const std::strin
     return {};
 }
 
+std::string unevenOffsetNote(std::int32_t offsetSeconds)
+{
+    const std::int32_t magnitude = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;
+    char offset[24];
+    std::snprintf(offset, sizeof offset, "UTC%c%02d:%02d:%02d", offsetSeconds < 0 ? '-' : '+', magnitude / 3600,
+                  magnitude / 60 % 60, magnitude % 60);
+    return std::string("rounded to the minute: the zone runs on ") + offset;
+}
+
 std::string ListZones(Instant utc, SystemZoneRecords &records)
 {
     std::string out;
@@ -222,7 +231,10 @@ std::string ListZones(Instant utc, SystemZoneRecords &records)
         const auto span = records.recordAround(keyName, utc);
         out += ZoneListingLine(i, keyName, displayName, span ? span->info : zoneInfo, utc);
         const std::string ianaId = records.ianaIdOf(keyName).value_or("");
-        out += '\t' + fixedOffsetNote(records.zoneFileState(keyName), ianaId) + '\t' + ianaId + '\n';
+        std::string note = fixedOffsetNote(records.zoneFileState(keyName), ianaId);
+        if (note.empty() && span && span->unevenOffsetSeconds)
+            note = unevenOffsetNote(*span->unevenOffsetSeconds);
+        out += '\t' + note + '\t' + ianaId + '\n';
     }
     return out;
 }

@@ -54,6 +54,9 @@ std::string ZoneListingLine(int index, const std::string &keyName, const std::st
 // runs on the fixed offset of its display name ("no tz file" or "damaged tz file",
 // then the tz id).
 std::string fixedOffsetNote(SystemZoneRecords::FileState state, const std::string &ianaId);
+// The seventh field of a zone whose tz file was read, at an instant when its offset
+// has seconds: "rounded to the minute: the zone runs on UTC+00:09:21".
+std::string unevenOffsetNote(std::int32_t offsetSeconds);
 
 // The whole listing at `utc`: a line for each catalogue zone, its time from the
 // record exact at that instant, then two more fields: the fixed-offset note (empty

@@ -40,6 +40,11 @@ icu::UnicodeString unicode(const std::string &s)
 
 } // namespace
 
+void settleDefaultZone()
+{
+    icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(icu::UnicodeString(u"Etc/UTC")));
+}
+
 std::string canonicalId(const std::string &zoneId)
 {
     UErrorCode status = U_ZERO_ERROR;

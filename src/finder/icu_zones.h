@@ -11,6 +11,13 @@
 
 namespace icu_zones {
 
+// Gives ICU a default zone of UTC before it looks for the machine's: it would ask
+// the C library, whose tzset waits for ever on a pipe named by TZ or
+// /etc/localtime, and read zone files past the program's own readers. Nothing here
+// asks ICU for its default zone, and every zone ICU is asked about is named. To be
+// called first in main, before any thread uses ICU.
+void settleDefaultZone();
+
 // CLDR's canonical id of a zone ("Asia/Kolkata" -> "Asia/Calcutta"); empty when ICU
 // does not know the zone.
 std::string canonicalId(const std::string &zoneId);

@@ -11,7 +11,7 @@
 #include "finder/zone_finder.h"
 
 #include "finder/zone_index.h"
-#include "finder/freed_memory.h"
+#include "platform/freed_memory.h"
 #include "finder/icu_zones.h"
 #include "finder/place_catalog.h"
 #include "finder/slip_match.h"

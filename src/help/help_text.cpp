@@ -10,7 +10,7 @@
 
 namespace helptext {
 
-std::string readMemoFile(const std::string &path, std::size_t capacity)
+std::string readMemoFile(const std::string &path, bool *cut, std::size_t capacity)
 {
     // One byte past the capacity tells a file that is too large without ever
     // holding more than that in memory.
@@ -18,9 +18,16 @@ std::string readMemoFile(const std::string &path, std::size_t capacity)
     if (!text)
         //: %1: the path of the file
         throw EFOpenError(i18n::arg(i18n::translate("Files", "Cannot open file %1"), path));
-    if (text->size() > capacity)
-        //: A help text too long for the window to show
-        throw EInvalidOperation(i18n::translate("HelpText", "Text exceeds memo capacity"));
+    const bool larger = text->size() > capacity;
+    if (cut)
+        *cut = larger;
+    if (larger) {
+        // Up to the last line end within the capacity: an ASCII byte in UTF-8 and
+        // in Windows-1252 alike, so no character is cut in two.
+        text->resize(capacity);
+        const std::size_t end = text->find_last_of("\r\n");
+        text->resize(end == std::string::npos ? 0 : end + 1);
+    }
     return *std::move(text);
 }
 

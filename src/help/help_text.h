@@ -24,10 +24,11 @@ namespace helptext {
 // kilobytes; the bound keeps a stray large file from being read into memory.
 constexpr std::size_t kMemoCapacityBytes = std::size_t(2) * 1024 * 1024;
 
-// The bytes of the file, all of them. EFOpenError "Cannot open file %s" when it
-// cannot be opened or read; EInvalidOperation "Text exceeds memo capacity" when it
-// holds more than `capacity` bytes, found without reading more than capacity + 1.
-std::string readMemoFile(const std::string &path, std::size_t capacity = kMemoCapacityBytes);
+// The bytes of the file, all of them; EFOpenError "Cannot open file %s" when it
+// cannot be opened or read. A file of more than `capacity` bytes, found without
+// reading more than capacity + 1, gives its whole lines within them, and *cut (when
+// given) tells so.
+std::string readMemoFile(const std::string &path, bool *cut = nullptr, std::size_t capacity = kMemoCapacityBytes);
 
 // The help file `name` ("help3.hzl") of `folder` (ending in its separator) in the
 // user's language: in the first of `languages` (folders beside the English files,

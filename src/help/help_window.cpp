@@ -4,6 +4,7 @@
 #include "help/help_accessible.h"
 #include "help/help_text.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "toolkit/icon.h"
@@ -222,7 +223,8 @@ int TForm2::ListBox1ItemIndex() const
 
 void TForm2::LoadMemoFromFile(const std::string &path)
 {
-    const QString text = helptext::memoText(helptext::readMemoFile(path));
+    bool cut = false;
+    const QString text = helptext::memoText(helptext::readMemoFile(path, &cut));
     // A text in the user's language reads in the window's direction, each paragraph
     // from the right under Arabic, even one that begins with a Latin name; an English
     // text, the one a language without its own file shows, reads from the left.
@@ -234,6 +236,13 @@ void TForm2::LoadMemoFromFile(const std::string &path)
     option.setAlignment(QStyle::visualAlignment(direction, Qt::AlignLeft));
     Memo1->document()->setDefaultTextOption(option);
     Memo1->setPlainText(text);
+    if (cut)
+        //: A help text too long for the window to show
+        throw EInvalidOperation(i18n::translate("HelpText", "Text exceeds memo capacity") + ". "
+                                //: After "Text exceeds memo capacity.": %1 the help file's path
+                                + tr("%1 is longer than the window holds: it shows the text's first lines")
+                                      .arg(QString::fromStdString(path))
+                                      .toStdString());
 }
 
 void TForm2::ListBox1DblClick()

@@ -1,9 +1,11 @@
 // Program entry: zone database and catalogue first, then the windows.
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
+#include "finder/icu_zones.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/single_instance.h"
 #include "platform/files.h"
+#include "platform/locale_names.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/icon.h"
@@ -44,6 +46,9 @@ void bringToFront(QWidget *mainWindow)
 
 int main(int argc, char **argv)
 {
+    // Before Qt, the C library or ICU reads them: a name ICU cannot hold aborts it.
+    localenames::dropUnusableLocaleNames();
+    icu_zones::settleDefaultZone();
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
@@ -64,7 +69,9 @@ int main(int argc, char **argv)
     // Heard from here on, so that a start during a box that start-up shows still
     // finds this run; the main window is there to raise once it is made.
     TForm1 *window = nullptr;
-    instance.listen([&window] { bringToFront(window); });
+    if (!instance.listen([&window] { bringToFront(window); }))
+        std::fprintf(stderr, "horizel: cannot listen on %s; a second start will not find this window\n",
+                     instance.socketPath().toLocal8Bit().constData());
 
     // The locale's formats and weekday names are read by the main window, which
     // reads them again when the system's settings change.

@@ -8,8 +8,10 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/translations.h"
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
@@ -376,6 +378,7 @@ void TForm1::FormCreate()
         const std::string programFolder = files::programDir();
         ProgramDir = userdirs::userFilesFolder(programFolder);
         m_helpFolder = userdirs::helpFolder(programFolder);
+        TakeOverUsersFiles(programFolder);
     }
 
     ReadZoneNames();
@@ -439,27 +442,48 @@ void TForm1::refreshPlaceFinder()
         StartPlaceFinder();
 }
 
+// A folder of the program's own that the user may no longer write still holds the
+// user's choices: they are copied to the folder the changes now go to, and the
+// user is told so, once, at the start that copies them.
+void TForm1::TakeOverUsersFiles(const std::string &programFolder)
+{
+    static const std::vector<std::string> kUsersFiles{"settings.hzl", "color1.#", "color2.#", "color3.#", "font.#"};
+    if (userdirs::takeOverUsersFiles(programFolder, ProgramDir, kUsersFiles).empty())
+        return;
+    //: Said once, when the program's folder holding the user's files has become read-only: %1 that folder, %2 the folder the files are kept in from now on
+    MessageDlg(tr("Your settings in %1 cannot be changed there, so Horizel copied them to %2 and keeps your changes "
+                  "there from now on.")
+                   .arg(qs(programFolder), qs(ProgramDir))
+                   .toStdString(),
+               mtInformation, btn(mbOK), 0);
+}
+
 // Loads (or creates) the settings file and binds the four slots. An unusable file
-// does not stop the program: its first fault is reported once, each slot whose own
-// line is a valid index takes its zone, and a missing or unreadable line becomes
-// "-1" in the list, so that the slot has no zone. The file itself is left as it is
-// until the user next binds a panel.
+// does not stop the program: its first fault is reported once, with the panels it
+// cost, each slot whose own line is a valid index takes its zone, and a missing or
+// unreadable line becomes "-1" in the list, so that the slot has no zone. The file
+// itself is left as it is until the user next binds a panel; one that could not be
+// read at all is not written over even then.
 void TForm1::ReadSlotLines()
 {
     const std::string path = settingsPath();
-    bool reported = false;
-    auto report = [&reported](const std::exception &e) {
-        if (!reported)
-            showException(e);
-        reported = true;
+    std::optional<std::string> fault; // the first, as the error box says it
+    QStringList reset;
+    auto report = [&fault](const Exception &e) {
+        if (!fault)
+            fault = e.what();
     };
 
+    m_settingsUnread = false;
     if (files::fileExists(path)) {
-        try {
-            ListBox2 = textlines::readSettingsLines(files::readWholeFile(path, textlines::kMaxSettingsBytes));
-        } catch (const EStreamError &e) {
+        if (std::optional<std::vector<std::string>> lines = readSettingsFile(path)) {
+            ListBox2 = *std::move(lines);
+        } else {
             ListBox2.clear();
-            report(e);
+            m_settingsUnread = true;
+            //: Said after "Cannot open file <path>." when the settings file cannot be read at start
+            report(EFOpenError(cannotOpenSettings(tr("The panels start without their zones, and the file is not "
+                                                     "written over while it cannot be read"))));
         }
     } else {
         try {
@@ -477,11 +501,40 @@ void TForm1::ReadSlotLines()
             report(e);
             ListBox2.resize(4);
             ListBox2[n] = "-1";
+            reset << QString::number(n + 1);
         } catch (const EConvertError &e) {
             report(e);
             ListBox2[n] = "-1";
+            reset << QString::number(n + 1);
         }
     }
+    if (!fault)
+        return;
+    if (!reset.isEmpty() && !m_settingsUnread) {
+        const QString file = qs(path.substr(files::folderOf(path).size()));
+        const QString panels = QLocale().createSeparatedList(reset);
+        const QString cost = reset.size() == 1
+                                 //: After a fault of the settings file: %1 its name (settings.hzl), %2 the panel's number
+                                 ? tr("%1: panel %2 was reset; choose its zone again").arg(file, panels)
+                                 //: After a fault of the settings file: %1 its name (settings.hzl), %2 the panels' numbers ("2 and 4")
+                                 : tr("%1: panels %2 were reset; choose their zones again").arg(file, panels);
+        *fault += ". " + cost.toStdString();
+    }
+    showException(Exception(*fault));
+}
+
+std::optional<std::vector<std::string>> TForm1::readSettingsFile(const std::string &path)
+{
+    // One byte more than is ever used tells a larger file, whose first lines are read.
+    const std::optional<std::string> bytes = files::readPrefix(path, textlines::kMaxSettingsBytes + 1);
+    if (!bytes)
+        return std::nullopt;
+    return textlines::readSettingsLines(*bytes, textlines::kMaxSettingsBytes);
+}
+
+std::string TForm1::cannotOpenSettings(const QString &meaning) const
+{
+    return i18n::arg(i18n::translate("Files", "Cannot open file %1"), settingsPath()) + ". " + meaning.toStdString();
 }
 
 bool TForm1::slotHasZone(int slot) const
@@ -496,7 +549,7 @@ QString TForm1::zoneDataNotice(int slot) const
         return {};
     SystemZoneRecords &records = systemZoneRecords();
     if (records.zoneFileState(s.KeyName) == SystemZoneRecords::FileState::Read)
-        return {};
+        return unevenOffsetNotice(slot);
     const auto ianaId = records.ianaIdOf(s.KeyName);
     const int offset = records.statedOffsetMinutes(s.KeyName).value_or(0);
     const int magnitude = offset < 0 ? -offset : offset;
@@ -506,6 +559,22 @@ QString TForm1::zoneDataNotice(int slot) const
         .arg(QChar(offset < 0 ? u'-' : u'+'))
         .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TForm1::unevenOffsetNotice(int slot) const
+{
+    const TZoneSlot &s = Slots[slot];
+    if (!s.Followed.built || !s.Followed.span.unevenOffsetSeconds)
+        return {};
+    const std::int32_t offset = *s.Followed.span.unevenOffsetSeconds;
+    const std::int32_t magnitude = offset < 0 ? -offset : offset;
+    const auto ianaId = systemZoneRecords().ianaIdOf(s.KeyName);
+    //: Why a panel's clock is a minute's guess (local mean time, before about 1911): %1 the zone's tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC
+    const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    // One substitution of all five, so that nothing put in is substituted into again.
+    return tr("The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5")
+        .arg(qs(ianaId.value_or(s.KeyName)), QString(QChar(offset < 0 ? u'-' : u'+')), twoDigits(magnitude / 3600),
+             twoDigits(magnitude / 60 % 60), twoDigits(magnitude % 60));
 }
 
 QString TForm1::slotNameText(int slot) const
@@ -520,6 +589,7 @@ QString TForm1::slotNameText(int slot) const
 void TForm1::ShowSlotNames()
 {
     m_namesGeneration = systemZoneRecords().generation();
+    m_unevenShown = unevenSlots();
     const auto labels = nameLabels();
     for (int n = 0; n < 4; ++n)
         labels[n]->setCaption(slotNameText(n));
@@ -527,9 +597,18 @@ void TForm1::ShowSlotNames()
         panel->announceNameChange();
 }
 
+std::array<bool, 4> TForm1::unevenSlots() const
+{
+    std::array<bool, 4> uneven{};
+    for (int n = 0; n < 4; ++n)
+        uneven[n] = !unevenOffsetNotice(n).isEmpty();
+    return uneven;
+}
+
 void TForm1::refreshZoneDataMarks()
 {
-    if (systemZoneRecords().generation() != m_namesGeneration)
+    // A moment of local mean time brings its mark, and a moment after it takes it away.
+    if (systemZoneRecords().generation() != m_namesGeneration || unevenSlots() != m_unevenShown)
         ShowSlotNames();
 }
 
@@ -636,6 +715,22 @@ void TForm1::ListBox1DblClick()
     if (!GetSlotZone(s, i)) {
         ListBox1->hide();
         return;
+    }
+    // A file that could not be read at start is read now, so that a save keeps the
+    // other panels' lines; one still unreadable is left as it is.
+    if (m_settingsUnread) {
+        std::optional<std::vector<std::string>> lines = readSettingsFile(settingsPath());
+        if (!lines) {
+            ShowSlotNames();
+            ListBox1->hide();
+            //: Said after "Cannot open file <path>." when a zone was chosen while the settings file cannot be read
+            throw EFOpenError(cannotOpenSettings(tr("The panel shows this zone until Horizel ends, and the file is "
+                                                    "not written over while it cannot be read")));
+        }
+        ListBox2 = *std::move(lines);
+        if (ListBox2.size() < 4)
+            ListBox2.resize(4, "-1");
+        m_settingsUnread = false;
     }
     textlines::setLineAt(ListBox2, s, textlines::IntToStr(i));
     ShowSlotNames();

@@ -128,7 +128,9 @@ public:
     static constexpr const char16_t *kZoneDataMark = u"\u26A0 ";
     // Why the slot's clock is a guess: "No zone data for <tz id>: showing UTC±hh:mm
     // all year" when its zone runs on a fixed offset because its tz file is missing
-    // or damaged; empty otherwise, and for a slot without a zone.
+    // or damaged; that its clock is rounded to the minute while the moment shown has
+    // an offset with seconds (local mean time); empty otherwise, and for a slot
+    // without a zone.
     QString zoneDataNotice(int slot) const;
     // False for a slot whose settings line named no catalogue zone: it shows
     // "No zone chosen" and no time.
@@ -197,7 +199,13 @@ private:
     void RetranslateMomentTexts();
     void RetranslateDayMarks();
     void ConnectHandlers();
+    void TakeOverUsersFiles(const std::string &programFolder);
     void ReadSlotLines();
+    // The settings file's lines, its first ones when it is larger than a settings
+    // file can be; nullopt when it cannot be read.
+    static std::optional<std::vector<std::string>> readSettingsFile(const std::string &path);
+    // "Cannot open file <settings path>. <meaning>".
+    std::string cannotOpenSettings(const QString &meaning) const;
     // The zones' names in the user's language, by catalogue index (zone_names.cpp):
     // read once per language, and true when they changed.
     bool ReadZoneNames();
@@ -212,6 +220,10 @@ private:
     // where one was read for it.
     void nameInLanguage(std::string &displayName, int index) const;
     QString slotNameText(int slot) const;
+    // "The clock of <tz id> is rounded to the minute here: ..." while the slot's
+    // record holds an offset with seconds cut to the minute; empty otherwise.
+    QString unevenOffsetNotice(int slot) const;
+    std::array<bool, 4> unevenSlots() const;
     // Redraws the names when the zone database on disk has changed, so that a mark
     // comes and goes with the zone data it stands for.
     void refreshZoneDataMarks();
@@ -276,6 +288,11 @@ private:
     int m_wheelRest = 0;
 
     std::optional<std::string> m_programDirGiven;
+    // The settings file was there at start but could not be read: it is not written
+    // over until it can be.
+    bool m_settingsUnread = false;
+    // Which panels' names carry the mark of a clock rounded to the minute.
+    std::array<bool, 4> m_unevenShown{};
     std::string m_helpFolder;
     TColor m_color = clBtnFace;
     double m_scale = 1.0;

@@ -2,10 +2,12 @@
 #include "mainwindow/single_instance.h"
 
 #include "platform/foreground.h"
+#include "platform/local_socket.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -35,6 +37,13 @@ SingleInstance::SingleInstance(const std::string &userFolder, QObject *parent) :
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
     m_socketPath = runtime + QStringLiteral("/horizel-") + QString::fromLatin1(digest);
+    // A runtime folder too deep for a socket's path: a short folder of the user's
+    // own instead, which every start with the same folders finds the same way.
+    if (std::size_t(QFile::encodeName(m_socketPath).size()) > localsocket::maxPathBytes()) {
+        const std::string shortFolder = localsocket::shortPrivateFolder();
+        if (!shortFolder.empty())
+            m_socketPath = QFile::decodeName(QByteArray::fromStdString(shortFolder)) + QString::fromLatin1(digest);
+    }
 }
 
 SingleInstance::~SingleInstance()

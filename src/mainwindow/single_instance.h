@@ -31,7 +31,8 @@ public:
     bool listen(std::function<void()> raise);
 
     // The socket's path: in the user's runtime folder (only the user may enter it),
-    // named from the folder's canonical path.
+    // named from the folder's canonical path; in /tmp/horizel-<uid>/, made private
+    // to the user, when the runtime folder is too deep for a socket's path.
     const QString &socketPath() const { return m_socketPath; }
 
 private:

@@ -53,6 +53,19 @@ std::optional<std::string> readPrefix(const std::string &path, std::size_t maxBy
 
 namespace detail {
 
+std::string writeErrorText(const std::string &path, bool diskFull)
+{
+    //: Writing a file failed part way (a full disk, say)
+    const std::string first = i18n::translate("Files", "Stream write error");
+    const std::string second =
+        diskFull
+            //: After "Stream write error.": %1 the path of the file
+            ? i18n::arg(i18n::translate("Files", "%1 was not saved: the disk is full. The file keeps what it held before"), path)
+            //: After "Stream write error.": %1 the path of the file
+            : i18n::arg(i18n::translate("Files", "%1 was not saved whole. The file keeps what it held before"), path);
+    return first + ". " + second;
+}
+
 std::string tempPrefixFor(const std::string &target)
 {
     // Cut between characters, so that the name stays valid UTF-8.

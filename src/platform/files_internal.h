@@ -24,4 +24,8 @@ constexpr std::size_t kTempRandomLength = 6;
 std::string tempPrefixFor(const std::string &target);
 bool isTempOf(std::string_view entry, std::string_view prefix);
 
+// "Stream write error" and what it meant for the file at `path`: not saved, its
+// previous content kept, and, when the system said so, that the disk is full.
+std::string writeErrorText(const std::string &path, bool diskFull);
+
 } // namespace files::detail

@@ -264,23 +264,30 @@ void replaceFile(const std::string &path, const std::string &bytes)
     }
 
     std::size_t done = 0;
+    int error = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC; // a write of nothing: no room left
             break;
+        }
         done += static_cast<std::size_t>(n);
     }
     // The bytes are on the disk before the name points at them, so that a crash
     // right after the rename cannot leave an empty file.
     bool ok = done == bytes.size() && ::fsync(f.fd) == 0;
-    ok = (::close(f.fd) == 0) && ok;
+    if (!ok && error == 0)
+        error = errno;
+    if (::close(f.fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     f.fd = -1;
     if (!ok) {
         ::unlink(tmpPath.c_str());
-        //: Writing a file failed part way (a full disk, say)
-        throw EWriteError(i18n::translate("Files", "Stream write error"));
+        throw EWriteError(detail::writeErrorText(path, error == ENOSPC || error == EDQUOT));
     }
     if (::rename(tmpPath.c_str(), target->c_str()) != 0) {
         ::unlink(tmpPath.c_str());

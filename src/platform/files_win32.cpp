@@ -265,23 +265,27 @@ void replaceFile(const std::string &path, const std::string &bytes)
     removeLeftoverTemps(folder, prefix, tmpPath);
 
     std::size_t done = 0;
+    DWORD error = ERROR_SUCCESS;
     while (done < bytes.size()) {
         DWORD n = 0;
         const DWORD asked = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-        if (!::WriteFile(f.h, bytes.data() + done, asked, &n, nullptr) || n == 0)
+        if (!::WriteFile(f.h, bytes.data() + done, asked, &n, nullptr) || n == 0) {
+            error = n == 0 && ::GetLastError() == ERROR_SUCCESS ? ERROR_DISK_FULL : ::GetLastError();
             break;
+        }
         done += n;
     }
     // The bytes are on the disk before the name points at them, so that a crash
     // right after the move cannot leave an empty file.
     bool ok = done == bytes.size() && ::FlushFileBuffers(f.h);
+    if (!ok && error == ERROR_SUCCESS)
+        error = ::GetLastError();
     ok = ::CloseHandle(f.h) && ok;
     f.h = INVALID_HANDLE_VALUE;
     const std::wstring tmpName = win32::wide(tmpPath);
     if (!ok) {
         ::DeleteFileW(tmpName.c_str());
-        //: Writing a file failed part way (a full disk, say)
-        throw EWriteError(i18n::translate("Files", "Stream write error"));
+        throw EWriteError(detail::writeErrorText(path, error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL));
     }
     // An existing file keeps its marks (hidden, system...), as its mode is kept
     // elsewhere, and through ReplaceFileW its security too; a new file, or one where

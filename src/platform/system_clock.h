@@ -7,7 +7,8 @@
 
 namespace win {
 // The local wall clock to the millisecond, in the zone the process runs in (on
-// Windows the machine's; elsewhere TZ, else /etc/localtime). wDayOfWeek 0 = Sunday.
+// Windows the machine's; elsewhere TZ, else /etc/localtime, and UTC where that
+// names a pipe, a device or a folder). wDayOfWeek 0 = Sunday.
 void GetLocalTime(SYSTEMTIME *st);
 } // namespace win
 

@@ -104,6 +104,37 @@ std::vector<std::string> readSettingsLines(std::string_view bytes)
     return splitLines(settingsText(bytes));
 }
 
+std::vector<std::string> readSettingsLines(std::string_view bytes, std::size_t maxBytes)
+{
+    if (bytes.size() <= maxBytes)
+        return readSettingsLines(bytes);
+    const std::string text = settingsText(bytes.substr(0, maxBytes));
+    std::string_view kept = beforeNul(text);
+    // Before a NUL the text has ended anyway; else the last line ends past the cut.
+    if (kept.size() == text.size()) {
+        const std::size_t end = kept.find_last_of("\r\n");
+        kept = end == std::string_view::npos ? std::string_view() : kept.substr(0, end + 1);
+    }
+    return splitLines(kept);
+}
+
+std::string quotable(std::string_view text, std::size_t maxChars)
+{
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++chars) {
+        if (chars == maxChars) {
+            textcodec::appendUtf8(out, U'\u2026');
+            break;
+        }
+        const textcodec::Utf8Step step = textcodec::decodeUtf8(text, i);
+        const bool control = (step.codePoint < 0x20 && step.codePoint != '\t') || (step.codePoint >= 0x7F && step.codePoint < 0xA0);
+        textcodec::appendUtf8(out, step.valid && !control ? step.codePoint : textcodec::kReplacement);
+        i += step.length;
+    }
+    return out;
+}
+
 std::string joinLines(const std::vector<std::string> &lines)
 {
     std::string out;
@@ -193,7 +224,7 @@ std::int32_t StrToInt(const std::string &text)
         v = parseDecimal(s);
     if (!v)
         //: %1: the text that was read where a number belongs
-        throw EConvertError(i18n::arg(i18n::translate("TextLines", "'%1' is not a valid integer value"), text));
+        throw EConvertError(i18n::arg(i18n::translate("TextLines", "'%1' is not a valid integer value"), quotable(text)));
     return *v;
 }
 

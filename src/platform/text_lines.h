@@ -11,8 +11,8 @@
 
 namespace textlines {
 
-// The settings file holds a few short lines and the lines kept after them; a file
-// larger than this is no settings file, and is refused without being read.
+// The settings file holds a few short lines and the lines kept after them: no more
+// than this is ever read of it, however large the file.
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 // A text read from a file ends at its first NUL byte, if it has one.
@@ -35,6 +35,14 @@ std::string uniformLineEnds(std::string_view bytes);
 std::string settingsText(std::string_view bytes);
 // splitLines of settingsText: the settings file's lines as start-up reads them.
 std::vector<std::string> readSettingsLines(std::string_view bytes);
+// The lines of a file's first maxBytes, given more than that when the file is
+// larger: the line that runs on past them is not one of them, so that a cut line
+// never passes for a value.
+std::vector<std::string> readSettingsLines(std::string_view bytes, std::size_t maxBytes);
+// A text read from a file, as a message quotes it: valid UTF-8 (a malformed byte or
+// a control character other than a tab becomes U+FFFD) and at most maxChars characters, an ellipsis
+// telling the cut.
+std::string quotable(std::string_view text, std::size_t maxChars = 40);
 // Every line followed by CR LF, the last one included.
 std::string joinLines(const std::vector<std::string> &lines);
 

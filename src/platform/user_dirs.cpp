@@ -1,7 +1,9 @@
 // Where the program's files are: its own folder, or the user's config folder.
 #include "platform/user_dirs.h"
 
+#include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/text_lines.h"
 
 namespace userdirs {
 
@@ -27,6 +29,31 @@ std::string userFilesFolder(const std::string &programDir)
         return programDir;
     makeFolders(config);
     return config;
+}
+
+std::vector<std::string> takeOverUsersFiles(const std::string &programDir, const std::string &userFolder,
+                                            const std::vector<std::string> &names)
+{
+    // No file of the user's is larger than the settings file may be read.
+    constexpr std::size_t kMaxUserFileBytes = textlines::kMaxSettingsBytes;
+    std::vector<std::string> taken;
+    if (userFolder == programDir || !installedShareFolder(programDir).empty())
+        return taken;
+    for (const std::string &name : names) {
+        if (files::fileExists(userFolder + name))
+            continue;
+        const std::optional<std::string> bytes = files::readPrefix(programDir + name, kMaxUserFileBytes);
+        if (!bytes)
+            continue;
+        try {
+            files::replaceFile(userFolder + name, *bytes);
+            taken.push_back(name);
+        } catch (const EStreamError &) {
+            // Not copied: the program folder's file stays the only one, and the
+            // first save says why the user folder takes none.
+        }
+    }
+    return taken;
 }
 
 std::string helpFolder(const std::string &programDir)

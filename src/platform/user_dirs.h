@@ -3,6 +3,7 @@
 // the help texts, for a copy run from a folder of its own and for an installed one.
 
 #include <string>
+#include <vector>
 
 namespace userdirs {
 
@@ -26,6 +27,14 @@ std::string installedShareFolder(const std::string &programDir);
 // first save reports the file it could not create. programDir when no config folder
 // is known.
 std::string userFilesFolder(const std::string &programDir);
+
+// The user's files that a folder of the program's own holds when the user may not
+// write there (a copy unpacked read-only, a folder made read-only later): each of
+// `names` found in programDir and not yet in userFolder is copied there, so that
+// the user's choices are read, and changed, where they now live. Gives the names
+// copied; none when the two folders are one or the program is an installed one.
+std::vector<std::string> takeOverUsersFiles(const std::string &programDir, const std::string &userFolder,
+                                            const std::vector<std::string> &names);
 
 // The folder of the help texts, ending in its separator: the installed share
 // folder, or else programDir.

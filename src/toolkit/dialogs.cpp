@@ -1,6 +1,7 @@
 // DialogService: the modal services, and the Qt dialogs the program uses by default.
 #include "toolkit/dialogs.h"
 
+#include "platform/freed_memory.h"
 #include "toolkit/message_dialog.h"
 
 #include <QApplication>
@@ -51,6 +52,12 @@ QFont withStyleName(QFont font)
     return font;
 }
 
+// Gives back what a dialog freed once it has gone: its widgets, its style's and its
+// text's scratch, which glibc would otherwise keep for the program's whole run.
+struct ReleasedOnClose {
+    ~ReleasedOnClose() { releaseFreedMemory(); }
+};
+
 // Qt's own pickers rather than the desktop's, so that the custom colours and the
 // effects behave the same everywhere.
 class QtDialogs : public DialogService {
@@ -58,12 +65,14 @@ public:
     int messageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons,
                    int helpContext) override
     {
+        const ReleasedOnClose released; // declared first, so it runs after the dialog is gone
         MessageDialog box(text, type, buttons, helpContext, dialogParent());
         return box.exec();
     }
 
     bool chooseColor(TColor &color, TCustomColors &custom, const std::string &title) override
     {
+        const ReleasedOnClose released; // declared first, so it runs after the dialog is gone
         for (int i = 0; i < int(custom.size()); ++i)
             QColorDialog::setCustomColor(i, toQColor(custom[std::size_t(i)]));
         QColorDialog dlg(toQColor(color), dialogParent());
@@ -82,6 +91,7 @@ public:
 
     bool askText(const std::string &title, const std::string &prompt, std::string &text) override
     {
+        const ReleasedOnClose released; // declared first, so it runs after the dialog is gone
         QInputDialog dlg(dialogParent());
         dlg.setObjectName(QStringLiteral("TextDialog"));
         dlg.setWindowTitle(QString::fromStdString(title));
@@ -102,6 +112,7 @@ public:
 
     bool chooseFont(TFont &font) override
     {
+        const ReleasedOnClose released; // declared first, so it runs after the dialog is gone
         const QFont shown = withStyleName(toQFont(font));
         QFontDialog dlg(shown, dialogParent());
         dlg.setObjectName(QStringLiteral("FontDialog"));
@@ -141,6 +152,7 @@ public:
 
     void errorBox(const std::string &caption, const std::string &text) override
     {
+        const ReleasedOnClose released; // declared first, so it runs after the dialog is gone
         QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                         QString::fromStdString(text), QMessageBox::Ok, dialogParent());
         box.setObjectName(QStringLiteral("ErrorBox"));

@@ -1,15 +1,19 @@
 // Choosing, loading and replacing the program's translations and Qt's.
 #include "toolkit/translations.h"
 
+#include "platform/files.h"
 #include "platform/translation.h"
+#include "toolkit/qm_check.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace translations {
 
@@ -34,12 +38,78 @@ std::string qtTranslate(const char *context, const char *sourceText, const char 
     return text.toStdString();
 }
 
+// A translator that holds the checked bytes it reads its messages from.
+class CheckedTranslator final : public QTranslator {
+public:
+    explicit CheckedTranslator(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    bool loadBytes()
+    {
+        return load(reinterpret_cast<const uchar *>(m_bytes.constData()), int(m_bytes.size()));
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// A translation larger than this is no translation of a small program's texts.
+constexpr std::size_t kMaxQmBytes = 8 * 1024 * 1024;
+
+// The files QTranslator::load(locale, ...) would try, in its order: each of the
+// locale's languages, then shorter and shorter by its last "_" part, as written
+// and in lower case.
+QStringList candidateFiles(const QLocale &locale, const QString &name, const QString &folder)
+{
+    QStringList files;
+    for (QString language : locale.uiLanguages()) {
+        language.replace(u'-', u'_');
+        for (;;) {
+            for (const QString &form : {language, language.toLower()}) {
+                const QString file = folder + name + u'_' + form + QStringLiteral(".qm");
+                if (!files.contains(file))
+                    files << file;
+            }
+            const qsizetype cut = language.lastIndexOf(u'_');
+            if (cut <= 0)
+                break;
+            language.truncate(cut);
+        }
+    }
+    return files;
+}
+
+// Files already said to be damaged, so that each is said once per run.
+std::set<std::string> &damagedSaid()
+{
+    static std::set<std::string> said;
+    return said;
+}
+
+// The first of the candidates that is there. Its bytes are read by the program's
+// own bounded reader and checked before Qt sees them: a damaged one is skipped, and
+// the search ends there, so that the window stays in English rather than taking a
+// language the user did not put first.
 std::unique_ptr<QTranslator> loaded(const QLocale &locale, const QString &name, const QStringList &folders)
 {
-    auto translator = std::make_unique<QTranslator>();
-    for (const QString &folder : folders)
-        if (!folder.isEmpty() && translator->load(locale, name, QStringLiteral("_"), folder))
-            return translator;
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        for (const QString &file : candidateFiles(locale, name, folder)) {
+            const std::string path = file.toStdString();
+            files::ReadFault fault = files::ReadFault::None;
+            const std::optional<std::string> bytes = files::tryReadWholeFile(path, kMaxQmBytes, &fault);
+            if (!bytes && fault == files::ReadFault::Missing)
+                continue;
+            if (bytes && qmcheck::isSound(*bytes)) {
+                auto translator = std::make_unique<CheckedTranslator>(QByteArray::fromStdString(*bytes));
+                if (translator->loadBytes())
+                    return translator;
+            }
+            if (damagedSaid().insert(path).second)
+                std::fprintf(stderr, "horizel: the translation %s is damaged or unreadable; going on in English\n",
+                             path.c_str());
+            return nullptr;
+        }
+    }
     return nullptr;
 }
 

@@ -61,6 +61,8 @@ public:
     {
         ZoneRecordSpan r;
         r.info.Bias = biasMinutes(m_spans[i].offsetSeconds);
+        if (!wholeMinute(m_spans[i].offsetSeconds))
+            r.unevenOffsetSeconds = m_spans[i].offsetSeconds;
         r.validFrom = start(i);
         r.validUntil = end(i);
         return r;

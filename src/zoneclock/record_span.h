@@ -8,6 +8,8 @@
 #include "tz/instant.h"
 #include "tz/zone_history.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 struct ZoneRecordSpan {
@@ -15,6 +17,9 @@ struct ZoneRecordSpan {
     // The record is exact in [validFrom, validUntil).
     Instant validFrom{};
     Instant validUntil{};
+    // The offset in force, seconds east, when it is no whole number of minutes (local
+    // mean time before about 1911): the record holds it cut to the minute below.
+    std::optional<std::int32_t> unevenOffsetSeconds;
     bool contains(Instant utc) const { return validFrom <= utc && utc < validUntil; }
 };
 

@@ -214,7 +214,8 @@ TEST_F(ColorDialog, UnreadableFileIsAnAccessError)
         dlg.LoadColor();
         FAIL() << "no error";
     } catch (const EInOutError &e) {
-        EXPECT_STREQ(e.what(), "File access denied");
+        EXPECT_EQ(e.what(), "File access denied. You may not read " + file("color1.#")
+                                + ", so what it holds is not used; the file is left as it is");
     }
     EXPECT_TRUE(script.calls().empty());
 }

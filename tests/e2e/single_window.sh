@@ -57,6 +57,22 @@ kill "$again"
 wait "$again" 2>/dev/null || true
 await_windows 0 || true
 
+# A runtime folder deeper than a socket's path may be: the hand-over still works.
+deep="$work/$(printf 'runtime-folder-deeper-than-a-socket-path-may-be-%.0s' 1 2)"
+mkdir -p "$deep"
+chmod 700 "$deep"
+XDG_RUNTIME_DIR="$deep" "$work/one/horizel" &
+deepfirst=$!
+await_windows 1 || fail "with a deep runtime folder, the first start shows no window"
+status=0
+XDG_RUNTIME_DIR="$deep" timeout 30 "$work/one/horizel" || status=$?
+[ "$status" -eq 0 ] || fail "with a deep runtime folder, the second start exited with $status"
+[ "$(windows)" -eq 1 ] || fail "with a deep runtime folder, $(windows) windows are on the screen"
+echo "With a runtime folder of ${#deep} characters, a second start exited $status"
+kill "$deepfirst"
+wait "$deepfirst" 2>/dev/null || true
+await_windows 0 || true
+
 # A start while the first still shows start-up's error box, before its window:
 # the box is what comes to the front.
 mkdir "$work/boxed"

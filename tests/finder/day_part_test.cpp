@@ -1,7 +1,11 @@
 // A place's part of the day, and its own weekend from ICU's data of its region.
 #include "finder/day_part.h"
+#include "platform/locale_names.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -56,3 +60,23 @@ TEST(DayPart, HoursOfAWorkingDayTheWeekendAndTheNight)
 }
 
 } // namespace
+
+// A locale name longer than ICU can hold aborted the first tick inside ICU's week
+// data; dropped first, as the program does at start, it is no locale. Run in a
+// fresh process, since ICU reads the environment's locale once.
+TEST(DayPart, ALongLocaleNameNeverReachesIcu)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char *variable : {"LANG", "LC_ALL", "LC_MESSAGES"}) {
+        EXPECT_EXIT(
+            {
+                ::unsetenv("LC_ALL");
+                ::setenv(variable, ("de_DE" + std::string(195, 'x')).c_str(), 1);
+                localenames::dropUnusableLocaleNames();
+                const RestDays rest = restDaysOf("DE");
+                std::exit(rest[0] && rest[6] ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << variable;
+    }
+}

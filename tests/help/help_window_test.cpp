@@ -451,15 +451,16 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Empty", "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(HelpWindow, FileLargerThanTheMemoIsReportedAndTheMemoKeepsItsText)
+TEST_F(HelpWindow, FileLargerThanTheMemoShowsItsFirstLinesAndSaysSo)
 {
     helpIndex();
     doubleClickTopic(2);
     back();
-    writeFile(path("help4.hzl"), std::string(helptext::kMemoCapacityBytes + 1, 'x'));
+    writeFile(path("help4.hzl"), "First line\r\nSecond line\r\n" + std::string(helptext::kMemoCapacityBytes, 'x'));
     doubleClickTopic(4);
-    EXPECT_EQ(errors(), std::vector<std::string>{"Text exceeds memo capacity."});
-    EXPECT_EQ(memo(), "Topic 2\nsecond line");
+    EXPECT_EQ(errors(), std::vector<std::string>{"Text exceeds memo capacity. " + path("help4.hzl")
+                                                 + " is longer than the window holds: it shows the text's first lines."});
+    EXPECT_EQ(memo(), "First line\nSecond line");
 }
 
 TEST_F(HelpWindow, FileOfExactlyTheCapacityIsShown)
@@ -509,13 +510,15 @@ TEST(HelpText, HugeFileIsRefusedAfterReadingOnePastTheCapacity)
     constexpr std::uintmax_t kFourGigabytes = std::uintmax_t{1} << 32;
     std::filesystem::resize_file(p, kFourGigabytes);
     ASSERT_EQ(std::filesystem::file_size(p), kFourGigabytes);
-    EXPECT_THROW(helptext::readMemoFile(p, 1000), EInvalidOperation);
+    bool cut = false;
+    EXPECT_EQ(helptext::readMemoFile(p, &cut, 1000), "");
+    EXPECT_TRUE(cut);
 }
 
 TEST(HelpText, DeviceIsNeverRead)
 {
     try {
-        helptext::readMemoFile("/dev/zero", 1000);
+        helptext::readMemoFile("/dev/zero", nullptr, 1000);
         FAIL() << "a device was read";
     } catch (const EFOpenError &e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file /dev/zero");

@@ -189,6 +189,10 @@ using Texts = std::vector<std::string>;
 TEST_F(HostileFiles, SettingsFile)
 {
     const std::string good = "4\r\n5\r\n6\r\n7\r\n";
+    const std::string unread = "Cannot open file P. The panels start without their zones, and the file is not written "
+                               "over while it cannot be read.";
+    const std::string unwritten = "Cannot open file P. The panel shows this zone until Horizel ends, and the file is "
+                                  "not written over while it cannot be read.";
     struct Row {
         Kind kind;
         Texts atStart;
@@ -197,13 +201,14 @@ TEST_F(HostileFiles, SettingsFile)
         std::string fileAfter;  // what stands at the name afterwards
         std::string targetAfter = {}; // for links: the file they lead to
     } rows[] = {
-        {Kind::Pipe, {"Cannot open file P."}, "", {"Cannot create file P."}, "pipe"},
-        {Kind::Device, {"Cannot open file P."}, "", {"Cannot create file P."}, "link to /dev/zero"},
+        // Never read, so never written over: the choice holds for the run only.
+        {Kind::Pipe, {unread}, "", {unwritten}, "pipe"},
+        {Kind::Device, {unread}, "", {unwritten}, "link to /dev/zero"},
         {Kind::Folder, {"Cannot create file P."}, zoneName(1), {"Cannot create file P."}, "folder"},
-        // Not a settings file: reported, and replaced only by the next binding.
-        {Kind::Huge, {"Cannot open file P."}, "", {}, "-1\r\n9\r\n-1\r\n-1\r\n"},
-        {Kind::Sparse, {"Cannot open file P."}, "", {}, "-1\r\n9\r\n-1\r\n-1\r\n"},
-        {Kind::Unreadable, {"Cannot open file P."}, "", {"Cannot create file P."}, good},
+        // Larger than a settings file: its first lines are read, and written back.
+        {Kind::Huge, {}, zoneName(0), {}, std::to_string(textlines::kMaxSettingsBytes / 3 * 3) + " bytes"},
+        {Kind::Sparse, {}, zoneName(5), {}, "4\r\n9\r\n6\r\n7\r\n"},
+        {Kind::Unreadable, {unread}, "", {unwritten}, good},
         {Kind::ReadOnly, {}, zoneName(5), {"Cannot create file P."}, good},
         {Kind::Link, {}, zoneName(5), {}, "link to elsewhere/target", "4\r\n9\r\n6\r\n7\r\n"},
         {Kind::DanglingLink, {}, zoneName(1), {}, "link to elsewhere/target", "0\r\n9\r\n2\r\n3\r\n"},
@@ -246,6 +251,8 @@ TEST_F(HostileFiles, ColourFile)
     const std::string red = appearance::colorRecord(clRed);
     const std::string blue = appearance::colorRecord(0x00FF0000);
     const std::string corrupt = "The color file \"P\" is corrupt. Recreate it now?";
+    const std::string denied = "File access denied. You may not read P, so what it holds is not used; the file is left "
+                               "as it is.";
     struct Row {
         Kind kind;
         Texts atStart;
@@ -260,7 +267,7 @@ TEST_F(HostileFiles, ColourFile)
         {Kind::Folder, {}, clBtnFace, {"Cannot create file P."}, "folder", "folder"},
         {Kind::Huge, {}, clRed, {}, blue, "nothing"},
         {Kind::Sparse, {}, clRed, {}, blue, "nothing"},
-        {Kind::Unreadable, {"File access denied."}, clBtnFace, {"Cannot create file P."}, red, red},
+        {Kind::Unreadable, {denied}, clBtnFace, {"Cannot create file P."}, red, red},
         {Kind::ReadOnly, {}, clRed, {"Cannot create file P."}, red, red},
         {Kind::Link, {}, clRed, {}, "link to elsewhere/target", "nothing"},
         {Kind::DanglingLink, {}, clBtnFace, {}, "link to elsewhere/target", "nothing"},
@@ -314,6 +321,8 @@ TEST_F(HostileFiles, FontFile)
     const std::string stored = record(font(14));
     const std::string chosen = record(font(20));
     const std::string corrupt = "The font file \"P\" is corrupt. Recreate the file now?";
+    const std::string denied = "File access denied. You may not read P, so what it holds is not used; the file is left "
+                               "as it is.";
     struct Row {
         Kind kind;
         Texts atStart;
@@ -326,7 +335,7 @@ TEST_F(HostileFiles, FontFile)
         {Kind::Folder, {}, false, {"Cannot create file P."}, "folder"},
         {Kind::Huge, {}, true, {}, chosen},
         {Kind::Sparse, {}, true, {}, chosen},
-        {Kind::Unreadable, {"File access denied."}, false, {"Cannot create file P."}, stored},
+        {Kind::Unreadable, {denied}, false, {"Cannot create file P."}, stored},
         {Kind::ReadOnly, {}, true, {"Cannot create file P."}, stored},
         {Kind::Link, {}, true, {}, "link to elsewhere/target"},
         {Kind::DanglingLink, {}, false, {}, "link to elsewhere/target"},
@@ -363,7 +372,8 @@ TEST_F(HostileFiles, HelpText)
 {
     const std::string good = "About Horizel\r\n";
     const Texts cannotOpen{"Cannot open file P."};
-    const Texts tooLarge{"Text exceeds memo capacity."};
+    const Texts tooLarge{"Text exceeds memo capacity. P is longer than the window holds: it shows the text's first "
+                         "lines."};
     struct Row {
         Kind kind;
         Texts shownText;
@@ -372,8 +382,9 @@ TEST_F(HostileFiles, HelpText)
         {Kind::Pipe, cannotOpen, ""},
         {Kind::Device, cannotOpen, ""},
         {Kind::Folder, cannotOpen, ""},
-        {Kind::Huge, tooLarge, ""},
-        {Kind::Sparse, tooLarge, ""},
+        // Larger than the window takes: its first lines, up to the last line end within.
+        {Kind::Huge, tooLarge, "About Horizel"},
+        {Kind::Sparse, tooLarge, "About Horizel"},
         {Kind::Unreadable, cannotOpen, ""},
         {Kind::ReadOnly, {}, "About Horizel"},
         {Kind::Link, {}, "About Horizel"},

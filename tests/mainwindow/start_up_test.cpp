@@ -225,15 +225,18 @@ TEST_F(StartUpSettings, UnusableSettingsFilesAreReportedOnceAndDoNotStopStartUp)
         std::vector<std::string> lines;
         std::vector<win::LONG> biases;
     } cases[] = {
-        {"blank after the number", "7 \r\n1\r\n2\r\n3\r\n", "'7 ' is not a valid integer value.",
+        {"blank after the number", "7 \r\n1\r\n2\r\n3\r\n", "'7 ' is not a valid integer value. settings.hzl: panel 1 was reset; choose its zone again.",
          {"-1", "1", "2", "3"}, {0, -60, -120, -180}},
-        {"empty line among the first four", "0\r\n\r\n2\r\n3\r\n", "'' is not a valid integer value.",
+        {"empty line among the first four", "0\r\n\r\n2\r\n3\r\n", "'' is not a valid integer value. settings.hzl: panel 2 was reset; choose its zone again.",
          {"0", "-1", "2", "3"}, {0, 0, -120, -180}},
-        {"three lines", "4\r\n5\r\n6\r\n", "List index out of bounds.", {"4", "5", "6", "-1"},
+        {"three lines", "4\r\n5\r\n6\r\n",
+         "List index out of bounds. settings.hzl: panel 4 was reset; choose its zone again.", {"4", "5", "6", "-1"},
          {-240, -300, -360, 0}},
-        {"several bad lines: the first is reported", "x\r\n1\r\ny\r\n", "'x' is not a valid integer value.",
+        {"several bad lines: the first is reported", "x\r\n1\r\ny\r\n", 
+         "'x' is not a valid integer value. settings.hzl: panels 1, 3, 4 were reset; choose their zones again.",
          {"-1", "1", "-1", "-1"}, {0, -60, 0, 0}},
-        {"empty file", "", "List index out of bounds.", {"-1", "-1", "-1", "-1"}, {0, 0, 0, 0}},
+        {"empty file", "",
+         "List index out of bounds. settings.hzl: panels 1, 2, 3, 4 were reset; choose their zones again.", {"-1", "-1", "-1", "-1"}, {0, 0, 0, 0}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,7 +264,9 @@ TEST_F(StartUpSettings, UnreadableSettingsFileLeavesEverySlotWithoutAZone)
             GTEST_SKIP() << "file permissions cannot be met here";
         start();
     }
-    EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open file " + settingsPath() + "."});
+    EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open file " + settingsPath()
+                                                 + ". The panels start without their zones, and the file is not "
+                                                   "written over while it cannot be read."});
     EXPECT_EQ(form->ListBox2, (std::vector<std::string>{"-1", "-1", "-1", "-1"}));
     EXPECT_EQ(slotNames(*form), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(form->ListBox1->count(), zoneCount());

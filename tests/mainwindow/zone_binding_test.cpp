@@ -87,7 +87,8 @@ TEST_F(ZoneBinding, BindingAfterAnUnusableFileWritesTheRepairedList)
 {
     writeFile(settingsPath(), "4\r\n5\r\n");
     TForm1 &f = startShown();
-    ASSERT_EQ(errors(), std::vector<std::string>{"List index out of bounds."});
+    ASSERT_EQ(errors(), std::vector<std::string>{"List index out of bounds. settings.hzl: panels 3, 4 were reset; "
+                                                 "choose their zones again."});
     clickPanel(f.panel3);
     doubleClickItem(f, 6);
     EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n-1\r\n");

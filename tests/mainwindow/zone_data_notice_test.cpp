@@ -148,6 +148,33 @@ TEST_F(ZoneDataNoticeTest, TheNoticeOfAZoneWestOfUtcCarriesItsSign)
     EXPECT_EQ(f.zoneDataNotice(1).toStdString(), "No zone data for America/Santiago: showing UTC-04:00 all year");
 }
 
+// A moment of local mean time, whose offset has seconds: the clock is shown to the
+// minute, and its panel and the listing say so; back at now, the mark goes.
+TEST_F(ZoneDataNoticeTest, AnOffsetWithSecondsIsMarkedAsRoundedToTheMinute)
+{
+    const QString mark = QString::fromUtf16(TForm1::kZoneDataMark);
+    TForm1 &f = startWith(Damage::None);
+    // 1 January 1900: Santiago ran on its mean time, -4:42:45.
+    const Instant in1900 = Instant{std::chrono::seconds{-2'208'988'800}};
+    f.ShownMoment = in1900;
+    f.Timer1Timer();
+    EXPECT_EQ(f.Label13->text(), mark + QStringLiteral("(UTC-04:00) Santiago"));
+    EXPECT_EQ(f.zoneDataNotice(1).toStdString(),
+              "The clock of America/Santiago is rounded to the minute here: the zone ran on UTC-04:42:45");
+    EXPECT_EQ(f.Label8->text().toStdString(), "7:17:00 pm"); // not 7:17:15
+    {
+        TzDatabaseRecords records;
+        const std::string listing = ListZones(in1900, records);
+        EXPECT_NE(listing.find("\trounded to the minute: the zone runs on UTC-04:42:45\tAmerica/Santiago\n"),
+                  std::string::npos);
+    }
+
+    f.ShownMoment.reset();
+    f.Timer1Timer();
+    EXPECT_EQ(f.Label13->text().toStdString(), "(UTC-04:00) Santiago");
+    EXPECT_EQ(f.zoneDataNotice(1), QString());
+}
+
 // The mark comes and goes with the zone data, while the program runs.
 TEST_F(ZoneDataNoticeTest, TheMarkFollowsAZoneDataUpdate)
 {

@@ -2,6 +2,7 @@
 // killed half-way.
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/files_internal.h"
 #include "platform/text_lines.h"
 
 #include "support/sanitizer.h"
@@ -235,13 +236,16 @@ TEST(Files, FullDiskKeepsTheOldFile)
         }
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
 
-        EXPECT_EQ(error, "Stream write error");
+        EXPECT_EQ(error, "Stream write error. " + path + " was not saved whole. The file keeps what it held before");
         EXPECT_EQ(readFile(path), f.before);
         EXPECT_TRUE(leftovers(dir.path()).empty());
         files::replaceFile(path, f.after);
         EXPECT_EQ(readFile(path), f.after);
     }
     std::signal(SIGXFSZ, oldHandler);
+    // What a full disk (ENOSPC) says in its place.
+    EXPECT_EQ(files::detail::writeErrorText("/x/settings.hzl", true),
+              "Stream write error. /x/settings.hzl was not saved: the disk is full. The file keeps what it held before");
 }
 
 // A save takes away what killed saves of the same file left, and nothing else:

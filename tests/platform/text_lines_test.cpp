@@ -77,6 +77,39 @@ TEST(TextLines, SettingsFilesFromOtherEditors)
     }
 }
 
+// A file larger than a settings file can be: its first lines are read, the one cut
+// by the limit is not, and nothing past the limit is looked at.
+TEST(TextLines, ALargerFileGivesTheLinesOfItsStart)
+{
+    const std::string good = "4\r\n5\r\n6\r\n7\r\n";
+    struct Case {
+        const char *what;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"good lines, then NUL bytes", good + std::string(100, '\0'), {"4", "5", "6", "7"}},
+        {"good lines, then many more", good + std::string(100, '8'), {"4", "5", "6", "7"}},
+        {"a line cut by the limit", "4\n5\n6\n7\n1234567", {"4", "5", "6", "7"}},
+        {"one line longer than the limit", std::string(100, '1'), {}},
+        {"UTF-16, cut in a unit", "\xFF\xFE" "4\0\n\0" "5\0\n\0" "6\0\n\0" "7\0\n\0" "8\0" "9\0"s,
+         {"4", "5", "6", "7"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(textlines::readSettingsLines(c.bytes, c.bytes.size() - 1), c.lines);
+    }
+    // Within the limit, as the whole file reads.
+    EXPECT_EQ(textlines::readSettingsLines("1\n2", 3), (Lines{"1", "2"}));
+}
+
+TEST(TextLines, QuotedTextIsReadableAndShort)
+{
+    EXPECT_EQ(textlines::quotable("7 "), "7 ");
+    EXPECT_EQ(textlines::quotable("a\x01\xFF\tb"), "a\uFFFD\uFFFD\tb");
+    EXPECT_EQ(textlines::quotable(std::string(50, 'x'), 4), "xxxx\u2026");
+    EXPECT_EQ(textlines::quotable("\u00e9\u00e9\u00e9", 2), "\u00e9\u00e9\u2026");
+}
+
 TEST(TextLines, JoinEndsEveryLineWithCrLf)
 {
     EXPECT_EQ(textlines::joinLines({"0", "1", "2", "3"}), "0\r\n1\r\n2\r\n3\r\n");

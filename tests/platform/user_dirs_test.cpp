@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -123,6 +124,60 @@ TEST_F(UserDirs, AFolderTheUserMayNotWriteSendsTheFilesToAPrivateConfigFolder)
     EXPECT_TRUE(fs::is_empty(program));
     // The help texts stay where they are.
     EXPECT_EQ(userdirs::helpFolder(program), program);
+}
+
+// A copy of its own whose folder became read-only with the user's files in it: they
+// are copied, byte for byte, to the config folder the changes now go to, once, and
+// the program folder's stay as they are.
+TEST_F(UserDirs, AReadOnlyFolderOfItsOwnHandsTheUsersFilesOver)
+{
+    const std::string program = makeFolder("horizel");
+    const std::string settings = "4\r\n5\r\n6\r\n7\r\n", colour = std::string("\xff\0\0\0", 4);
+    auto put = [](const std::string &path, const std::string &bytes) {
+        std::FILE *f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    auto bytesOf = [](const std::string &path) {
+        std::FILE *f = std::fopen(path.c_str(), "rb");
+        if (f == nullptr)
+            return std::string("(none)");
+        std::string out;
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            out += char(c);
+        std::fclose(f);
+        return out;
+    };
+    put(program + "settings.hzl", settings);
+    put(program + "color2.#", colour);
+    ::chmod(program.c_str(), 0555);
+    const std::string home = makeFolder("home", 0755);
+    ASSERT_EQ(::chown(home.c_str(), ::geteuid() == 0 ? 65534 : ::geteuid(), -1), 0);
+    ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
+    ScopedEnv homeEnv("HOME", home);
+    const std::vector<std::string> names{"settings.hzl", "color1.#", "color2.#", "font.#"};
+    std::string folder;
+    std::vector<std::string> first, second;
+    {
+        ActAsUnprivileged nobody;
+        if (!nobody.permissionsApply())
+            GTEST_SKIP() << "file permissions cannot be met here";
+        folder = userdirs::userFilesFolder(program);
+        first = userdirs::takeOverUsersFiles(program, folder, names);
+        second = userdirs::takeOverUsersFiles(program, folder, names);
+    }
+    EXPECT_EQ(folder, home + ".config/horizel/");
+    EXPECT_EQ(first, (std::vector<std::string>{"settings.hzl", "color2.#"}));
+    EXPECT_TRUE(second.empty());
+    for (const std::string &at : {program, folder}) {
+        EXPECT_EQ(bytesOf(at + "settings.hzl"), settings) << at;
+        EXPECT_EQ(bytesOf(at + "color2.#"), colour) << at;
+        EXPECT_EQ(bytesOf(at + "color1.#"), "(none)") << at;
+        EXPECT_EQ(bytesOf(at + "font.#"), "(none)") << at;
+    }
+    // Where the user may write, the files stay where they are.
+    EXPECT_TRUE(userdirs::takeOverUsersFiles(program, program, names).empty());
 }
 
 TEST_F(UserDirs, AnInstalledProgramKeepsNothingBesideItselfEvenWhereItMayWrite)

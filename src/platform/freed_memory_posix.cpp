@@ -1,7 +1,8 @@
 // glibc keeps freed pages in its arenas; the ~15 MB of scratch that building the
-// index takes would otherwise stay resident for as long as the window runs.
+// finder's index takes, and the tens of kilobytes each dialog leaves, would
+// otherwise stay resident for as long as the window runs.
 
-#include "finder/freed_memory.h"
+#include "platform/freed_memory.h"
 
 #include <cstdlib> // defines __GLIBC__ where it is glibc
 #if defined(__GLIBC__)

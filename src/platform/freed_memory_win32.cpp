@@ -1,5 +1,5 @@
 // Windows' heap returns large freed blocks by itself: nothing to ask for.
 
-#include "finder/freed_memory.h"
+#include "platform/freed_memory.h"
 
 void releaseFreedMemory() {}
