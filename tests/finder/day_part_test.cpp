@@ -61,9 +61,11 @@ TEST(DayPart, HoursOfAWorkingDayTheWeekendAndTheNight)
 
 } // namespace
 
+#if !defined(_WIN32)
 // A locale name longer than ICU can hold aborted the first tick inside ICU's week
 // data; dropped first, as the program does at start, it is no locale. Run in a
-// fresh process, since ICU reads the environment's locale once.
+// fresh process, since ICU reads the environment's locale once. (Windows gives the
+// program no such variables to read.)
 TEST(DayPart, ALongLocaleNameNeverReachesIcu)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -80,3 +82,4 @@ TEST(DayPart, ALongLocaleNameNeverReachesIcu)
             << variable;
     }
 }
+#endif
