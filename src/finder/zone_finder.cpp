@@ -142,6 +142,12 @@ bool ZoneFinder::entryNameIs(std::size_t entry, std::string_view folded) const
     return false;
 }
 
+bool ZoneFinder::entryKeyIs(std::size_t entry, std::string_view folded) const
+{
+    const Entry &e = m_entries[entry];
+    return (e.foldedKey != 0 && folded == text(e.foldedKey)) || (e.keyStem != 0 && folded == text(e.keyStem));
+}
+
 std::vector<FinderRow> ZoneFinder::offsetRows(std::int32_t offsetSeconds) const
 {
     std::vector<std::size_t> now, stated;
@@ -180,12 +186,6 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
     }
     if (const auto offset = parseUtcOffset(query))
         return offsetRows(*offset);
-
-    RowSink rows(*this, maxPlaceRows);
-    // Entries one of whose names the query is.
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (entryNameIs(i, folded))
-            rows.entry(i);
 
     // Places: a name must hold the first word. Names are numbered biggest place first.
     std::vector<Hit> whole, started;
@@ -226,6 +226,19 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
         }
     const auto byPlace = [](const Hit &a, const Hit &b) { return a.place < b.place; };
     std::stable_sort(whole.begin(), whole.end(), byPlace);
+
+    RowSink rows(*this, maxPlaceRows);
+    // Entries one of whose names the query is.
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (entryNameIs(i, folded))
+            rows.entry(i);
+    // The entry's Windows key, or the word of it people use ("pacific", "eastern"),
+    // is that zone before places of the name ("Eastern, Ghana"); unless the biggest
+    // place of the name gives that entry first ("India").
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (!rows.entryShown(i) && entryKeyIs(i, folded) &&
+            (whole.empty() || m_zones[m_places[whole.front().place].zones].entry != i))
+            rows.entry(i);
     for (const Hit &h : whole)
         rows.place(h);
 
@@ -233,7 +246,9 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         if (!rows.entryShown(i) && (wordsStartIn(words, 0, {text(m_entries[i].folded)}) ||
                                     (m_entries[i].foldedEnglish != 0 &&
-                                     wordsStartIn(words, 0, {text(m_entries[i].foldedEnglish)}))))
+                                     wordsStartIn(words, 0, {text(m_entries[i].foldedEnglish)})) ||
+                                    (m_entries[i].foldedKey != 0 &&
+                                     wordsStartIn(words, 0, {text(m_entries[i].foldedKey)}))))
             rows.entry(i);
     for (const Hit &h : started)
         if (!std::binary_search(whole.begin(), whole.end(), h, byPlace))

@@ -89,6 +89,7 @@ private:
                                                   const FinderOptions &options);
     std::vector<FinderRow> offsetRows(std::int32_t offsetSeconds) const;
     bool entryNameIs(std::size_t entry, std::string_view folded) const;
+    bool entryKeyIs(std::size_t entry, std::string_view folded) const;
     // Sets the bit of each name with a word that is `word` (whole) or starts with it.
     void markNamesWithWord(std::string_view word, bool whole, std::vector<std::uint64_t> &names) const;
     const char *text(std::uint32_t at) const { return m_pool.data() + at; }

@@ -123,16 +123,17 @@ TEST(ZoneFinder, EntriesWhoseOwnNameMatchesComeFirstInCatalogueOrder)
     EXPECT_EQ(rows[0].text, "(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
     EXPECT_FALSE(rows[1].entryName);
 
-    // Any word of the name, and every typed word somewhere in it.
+    // Any word of the name or of its Windows key ("US Mountain Standard Time" is
+    // Arizona's), and every typed word somewhere in one of them.
     const std::vector<FinderRow> us = finder.find("time us");
     std::vector<std::string> names;
     for (const FinderRow &row : us)
         if (row.entryName)
             names.push_back(row.text);
-    EXPECT_EQ(names, (std::vector<std::string>{"(UTC-08:00) Pacific Time (US & Canada)",
+    EXPECT_EQ(names, (std::vector<std::string>{"(UTC-08:00) Pacific Time (US & Canada)", "(UTC-07:00) Arizona",
                                                "(UTC-07:00) Mountain Time (US & Canada)",
                                                "(UTC-06:00) Central Time (US & Canada)",
-                                               "(UTC-05:00) Eastern Time (US & Canada)"}));
+                                               "(UTC-05:00) Eastern Time (US & Canada)", "(UTC-05:00) Indiana (East)"}));
 
     // Nothing typed: every entry, in catalogue order, and no place.
     for (const char *blank : {"", "   ", "-"}) {
