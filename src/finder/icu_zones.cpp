@@ -11,7 +11,10 @@
 #include <unicode/tztrans.h>
 #include <unicode/tznames.h>
 #include <unicode/unistr.h>
+#include <unicode/udata.h>
+#include <unicode/ures.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace icu_zones {
@@ -133,6 +136,36 @@ std::string countryName(const std::string &countryCode, const std::string &langu
     icu::Locale("", countryCode.c_str()).getDisplayCountry(icu::Locale(language.c_str()), name);
     std::string out = utf8(name);
     return out == countryCode ? std::string() : out;
+}
+
+std::vector<std::pair<std::string, std::string>> otherCountryNames(const std::string &countryCode,
+                                                                   const std::string &language)
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    const auto add = [&](std::string name, std::string key = {}) {
+        if (!name.empty() && name != countryCode &&
+            std::none_of(names.begin(), names.end(), [&](const auto &have) { return have.first == name && have.second == key; }))
+            names.emplace_back(std::move(name), std::move(key));
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle *bundle = ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "region", language.c_str(), &status);
+    for (const char *table : {"Countries%variant", "Countries%short"}) {
+        UErrorCode tableStatus = status;
+        UResourceBundle *names = ures_getByKey(bundle, table, nullptr, &tableStatus);
+        std::int32_t length = 0;
+        const UChar *name = ures_getStringByKey(names, countryCode.c_str(), &length, &tableStatus);
+        if (U_SUCCESS(tableStatus) && name != nullptr)
+            add(utf8(icu::UnicodeString(name, length)));
+        ures_close(names);
+    }
+    ures_close(bundle);
+    // "Myanmar (Burma)", "Congo (DRC)": the bracketed name is one people use alone.
+    for (std::string name : {countryName(countryCode, language), names.empty() ? std::string() : names.front().first}) {
+        const std::size_t open = name.find(" ("), close = name.rfind(')');
+        if (open != std::string::npos && close == name.size() - 1 && close > open + 2)
+            add(name, name.substr(open + 2, close - open - 2));
+    }
+    return names;
 }
 
 std::string countryCode3(const std::string &countryCode)

@@ -29,6 +29,11 @@ std::optional<std::vector<std::pair<Instant, std::int32_t>>> offsetsBetween(cons
                                                                             Instant to);
 // A country's name in a language ("de_DE"); empty when ICU has none but the code.
 std::string countryName(const std::string &countryCode, const std::string &language);
+// The other names a language gives a country beside countryName: CLDR's variant and
+// short ones ("CZ": "Czech Republic"; "CD": "Congo (DRC)"; "MM": "Myanmar"), and what
+// a name adds in brackets ("Burma" of "Myanmar (Burma)"), as (what is shown, what
+// it is found by when not that: "Myanmar (Burma)", "Burma").
+std::vector<std::pair<std::string, std::string>> otherCountryNames(const std::string &countryCode, const std::string &language);
 // A country's three-letter code ("US" -> "USA"), or empty.
 std::string countryCode3(const std::string &countryCode);
 // The short names a language gives the zones' times at an instant ("PST", "PDT"

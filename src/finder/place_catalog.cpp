@@ -269,6 +269,11 @@ void PlaceGatherer::addCountries()
         addName(place, {CountryNames::in(m_countries.english, cc, ""), "", ""});
         if (place.names.empty())
             continue;
+        // Other names it goes by ("Czech Republic", "Burma"), in both languages.
+        for (const std::string &language : {std::string("en"), m_userLanguage})
+            if (!language.empty())
+                for (auto &[shown, key] : icu_zones::otherCountryNames(cc, language))
+                    place.names.push_back({std::move(shown), "", "", std::move(key)});
         // Its three-letter code, as people write it ("USA"), shown by its name.
         if (const std::string code = icu_zones::countryCode3(cc); !code.empty())
             place.names.push_back({place.names.front().name, "", "", code});
