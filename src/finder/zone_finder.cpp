@@ -16,6 +16,18 @@ namespace {
 // The separator between a place and the entry it is offered under.
 constexpr std::string_view kDash = " \u2014 ";
 
+// A near miss is likely enough to choose for the user from a place this big.
+constexpr std::uint32_t kLikelySlipPeople = 100'000;
+
+// The first letter of a folded word, as its UTF-8 bytes.
+std::string_view firstLetterOf(std::string_view word)
+{
+    std::size_t length = 1;
+    while (length < word.size() && (static_cast<unsigned char>(word[length]) & 0xC0) == 0x80)
+        ++length;
+    return word.substr(0, std::min(length, word.size()));
+}
+
 std::vector<std::string_view> wordsOf(std::string_view folded)
 {
     std::vector<std::string_view> words;
@@ -71,7 +83,8 @@ public:
 
     // The rows of a place found: one per entry it keeps the time of, or only the
     // first (the one it follows) when it was not asked for by its whole name.
-    void place(const Hit &hit, bool firstEntryOnly = false, bool nearMiss = false)
+    // A near miss says what it was taken for, and whether it is likely enough to choose.
+    void place(const Hit &hit, bool firstEntryOnly = false, bool nearMiss = false, bool likely = false)
     {
         const PlaceRecord &place = m_finder.m_places[hit.place];
         const Name &name = m_finder.m_names[hit.name];
@@ -104,7 +117,7 @@ public:
                     }
             }
             m_rows.push_back({static_cast<int>(zone.entry), std::move(text), false,
-                              nearMiss ? std::string(m_finder.text(name.text)) : std::string()});
+                              nearMiss ? std::string(m_finder.text(name.text)) : std::string(), !nearMiss || likely});
             ++m_placeRows;
         }
     }
@@ -261,25 +274,39 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
     // the others typed starting words of it, its region or its country.
     if (!m_slips || rows.full())
         return rows.take();
-    std::fill(hit.begin(), hit.end(), 0);
-    for (const SlipIndex::Slip &slip : m_slips->slipsOf(first))
-        markNamesWithWord(slip.word, true, hit);
-    std::uint32_t lastPlace = ~0u;
-    for (std::size_t block = 0; block < hit.size() && !rows.full(); ++block) {
-        for (std::uint64_t bits = hit[block]; bits != 0; bits &= bits - 1) {
-            const auto n = static_cast<std::uint32_t>(block * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
-            const Name &name = m_names[n];
-            if (name.place == lastPlace)
-                continue;
-            const Hit h{name.place, n};
-            if (std::binary_search(whole.begin(), whole.end(), h, byPlace) ||
-                std::binary_search(started.begin(), started.end(), h, byPlace))
-                continue;
-            if (!wordsStartIn(words, 1, {text(name.key), text(m_parts[2u * name.region + 1]),
-                                         text(m_parts[2u * name.country + 1])}))
-                continue;
-            lastPlace = name.place;
-            rows.place(h, false, true);
+    // A slip of one letter before one of two, each biggest place first. A typo seldom
+    // hits the first letter, and a word that differs there is as often another name
+    // the finder does not know ("siberia", "liberia").
+    const std::vector<SlipIndex::Slip> slips = m_slips->slipsOf(first);
+    std::vector<std::uint64_t> sameStart(hit.size(), 0);
+    for (const int edits : {1, 2}) {
+        std::fill(hit.begin(), hit.end(), 0);
+        std::fill(sameStart.begin(), sameStart.end(), 0);
+        for (const SlipIndex::Slip &slip : slips)
+            if (slip.edits == edits) {
+                markNamesWithWord(slip.word, true, hit);
+                if (firstLetterOf(slip.word) == firstLetterOf(first))
+                    markNamesWithWord(slip.word, true, sameStart);
+            }
+        std::uint32_t lastPlace = ~0u;
+        for (std::size_t block = 0; block < hit.size() && !rows.full(); ++block) {
+            for (std::uint64_t bits = hit[block]; bits != 0; bits &= bits - 1) {
+                const auto n = static_cast<std::uint32_t>(block * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+                const Name &name = m_names[n];
+                if (name.place == lastPlace)
+                    continue;
+                const Hit h{name.place, n};
+                if (std::binary_search(whole.begin(), whole.end(), h, byPlace) ||
+                    std::binary_search(started.begin(), started.end(), h, byPlace))
+                    continue;
+                if (!wordsStartIn(words, 1, {text(name.key), text(m_parts[2u * name.region + 1]),
+                                             text(m_parts[2u * name.country + 1])}))
+                    continue;
+                lastPlace = name.place;
+                const bool likely = (sameStart[block] >> (n % 64) & 1) != 0 &&
+                                    m_places[name.place].weight >= kLikelySlipPeople;
+                rows.place(h, false, true, likely);
+            }
         }
     }
     return rows.take();

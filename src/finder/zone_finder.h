@@ -37,6 +37,10 @@ struct FinderRow {
     // "philadelfia"), for the list to ask "Did you mean Philadelphia?"; empty for a
     // name typed whole or started.
     std::string didYouMean = {};
+    // Whether the list may choose the row before the user does. Not for a near miss
+    // that a typo explains no better than a word the finder does not know ("siberia"
+    // for Liberia): one that keeps the first letter of a place of 100,000 people or more.
+    bool preselect = true;
 };
 
 struct FinderOptions {

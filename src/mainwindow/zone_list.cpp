@@ -222,7 +222,8 @@ void TListBox::narrow()
     showRows(rows);
     describeMatches();
     if (!rows.empty()) {
-        setCurrentRow(0);
+        // A near miss that may be another place than the one typed waits for the user.
+        setCurrentRow(rows.front().preselect ? 0 : -1);
         scrollToTop();
     }
 }
@@ -342,8 +343,9 @@ bool TListBox::handleKey(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // With nothing found there is nothing to choose: Return does nothing.
-        if (count() > 0 || m_field->text().trimmed().isEmpty())
+        // With nothing found there is nothing to choose: Return does nothing; nor
+        // with only near misses none of which is chosen yet, the list still asking.
+        if (m_field->text().trimmed().isEmpty() || (count() > 0 && ItemIndex() >= 0))
             emit dblClick();
         return true;
     case Qt::Key_Escape:
