@@ -222,6 +222,37 @@ std::vector<std::string> regionCodes()
     return codes;
 }
 
+std::vector<std::pair<std::string, std::vector<std::string>>> worldRegions()
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> regions;
+    for (const URegionType type : {URGN_CONTINENT, URGN_SUBCONTINENT}) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::StringEnumeration> all(icu::Region::getAvailable(type, status));
+        if (U_FAILURE(status) || !all)
+            continue;
+        while (const char *code = all->next(nullptr, status)) {
+            if (U_FAILURE(status))
+                break;
+            const icu::Region *region = icu::Region::getInstance(code, status);
+            if (U_FAILURE(status) || region == nullptr) {
+                status = U_ZERO_ERROR;
+                continue;
+            }
+            std::vector<std::string> countries;
+            std::unique_ptr<icu::StringEnumeration> within(region->getContainedRegions(URGN_TERRITORY, status));
+            while (within && U_SUCCESS(status))
+                if (const char *country = within->next(nullptr, status))
+                    countries.emplace_back(country);
+                else
+                    break;
+            status = U_ZERO_ERROR;
+            if (!countries.empty())
+                regions.emplace_back(code, std::move(countries));
+        }
+    }
+    return regions;
+}
+
 std::optional<std::int32_t> rawOffsetSeconds(const std::string &zoneId)
 {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(unicode(zoneId)));

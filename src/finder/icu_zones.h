@@ -46,6 +46,9 @@ std::vector<std::string> countryCodes();
 // The codes of every territory, subcontinent and continent ICU knows ("DE", "013",
 // "150"); their names come from countryName.
 std::vector<std::string> regionCodes();
+// The continents and world regions of the UN M.49 list ("150" Europe, "035"
+// South-Eastern Asia), each with the two-letter codes of the countries within it.
+std::vector<std::pair<std::string, std::vector<std::string>>> worldRegions();
 // The zone's standard offset now by ICU's copy of the tz database, seconds east of
 // UTC; empty when ICU does not know the zone.
 std::optional<std::int32_t> rawOffsetSeconds(const std::string &zoneId);

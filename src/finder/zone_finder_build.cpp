@@ -397,6 +397,36 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         }
     }
 
+    // A continent or world region keeps its countries' zones, each by the people of
+    // its countries on it: a country's CLDR count shared as its cities are.
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        if (places[p].countries.empty())
+            continue;
+        DraftPlace &draft = drafts[p];
+        draft.zones.clear();
+        for (const int c : places[p].countries) {
+            const DraftPlace &country = drafts[static_cast<std::size_t>(c)];
+            const std::uint64_t people = places[static_cast<std::size_t>(c)].population;
+            const double scale = country.weight == 0 || people == 0
+                                     ? 1.0
+                                     : static_cast<double>(people) / static_cast<double>(country.weight);
+            for (const ZoneShare &share : country.zones) {
+                ZoneShare &mine = shareOf(draft.zones, share.entry);
+                const std::uint64_t before = mine.population;
+                for (const int city : share.cities)
+                    if (city >= 0)
+                        addCity(mine, city, drafts[static_cast<std::size_t>(city)].weight, drafts);
+                mine.population = before + static_cast<std::uint64_t>(scale * static_cast<double>(share.population));
+            }
+        }
+        std::stable_sort(draft.zones.begin(), draft.zones.end(), [](const ZoneShare &a, const ZoneShare &b) {
+            return a.population != b.population ? a.population > b.population : a.entry < b.entry;
+        });
+        draft.weight = 0;
+        for (const ZoneShare &share : draft.zones)
+            draft.weight += share.population;
+    }
+
     // The zones every kind of name below may mean.
     std::vector<std::string> zoneIds = icu_zones::canonicalLocationZones();
     for (const ZoneTableRow &row : readZoneTable())
