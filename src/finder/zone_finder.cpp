@@ -105,9 +105,8 @@ public:
                 continue; // the place under this entry, already by a better name
             m_shown.push_back(key);
             std::string text = label;
-            text += kDash;
-            text += m_finder.text(m_finder.m_entries[zone.entry].display);
-            // Which part of a country or region this is: its biggest cities there.
+            // Which part of a country or region this is: its biggest cities there, first,
+            // where a narrow list still shows them ("Chihuahua, Mexico: Ciudad Juárez").
             if (place.zoneCount > 1 && (place.kind == Kind::Country || place.kind == Kind::Region)) {
                 const char *separator = ": ";
                 for (const std::uint32_t city : zone.cities)
@@ -116,6 +115,11 @@ public:
                         separator = ", ";
                     }
             }
+            text += kDash;
+            text += m_finder.text(m_finder.m_entries[zone.entry].display);
+            // Two places of one name under one entry read the same and bind the same: one row.
+            if (std::any_of(m_rows.begin(), m_rows.end(), [&](const FinderRow &row) { return row.text == text; }))
+                continue;
             m_rows.push_back({static_cast<int>(zone.entry), std::move(text), false,
                               nearMiss ? std::string(m_finder.text(name.text)) : std::string(), !nearMiss || likely});
             ++m_placeRows;
