@@ -1,7 +1,7 @@
 // glibc keeps freed pages in its arenas; the ~15 MB of scratch that building the
 // index takes would otherwise stay resident for as long as the window runs. So would
-// the pages of ICU's data and of libgeonames' cities that the build read: the index
-// holds its own copy of what it took from them.
+// the pages of ICU and libgeonames that the build read: the index holds its own copy
+// of what it took from them.
 
 #include "finder/freed_memory.h"
 
@@ -19,11 +19,16 @@
 
 namespace {
 
-// The libraries whose mapped data only the build reads.
+// The libraries the build runs through most: ICU (its data, its zone names), and
+// libgeonames with GIO, through whose resources it reads its cities. At rest the
+// window needs few of their pages again, and those come back at their next use.
 bool readOnlyWhileBuilding(std::string_view path)
 {
     const std::string_view file = path.substr(path.rfind('/') + 1);
-    return file.rfind("libicudata.so", 0) == 0 || file.rfind("libgeonames.so", 0) == 0;
+    for (const std::string_view library : {"libicudata.so", "libicuuc.so", "libicui18n.so", "libgeonames.so", "libgio-2.0.so"})
+        if (file.substr(0, library.size()) == library)
+            return true;
+    return false;
 }
 
 // A mapping of one of those libraries that is not writable and holds no page of its
