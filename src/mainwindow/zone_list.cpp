@@ -1,6 +1,8 @@
 // TListBox, the zone list with its find field.
 #include "mainwindow/zone_list.h"
 
+#include "finder/freed_memory.h"
+
 #include "platform/translation.h"
 #include "toolkit/graphics.h"
 
@@ -391,6 +393,9 @@ void TListBox::showEvent(QShowEvent *event)
 void TListBox::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
+    // What the searches took and let go, and the pages of the libraries they ran
+    // through, are given back: the clock rests until the list opens again.
+    releaseFreedMemory();
     // A minimised window keeps the field as it is; only the list's own going takes it.
     if (!event->spontaneous())
         m_field->hide();
