@@ -120,6 +120,11 @@ BENCHMARK_CAPTURE(BM_Keystroke, offset, "UTC+5:30")->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(BM_Keystroke, zone_id, "Europe/")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, near_miss, "philadelfia")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, near_miss_long, "constantinopel")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, zone_word, "eastern")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, key_name, "Pacific Standard Time")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, continent, "Europe")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, unknown_word, "siberia")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, abbreviation, "CST")->Unit(benchmark::kMicrosecond);
 
 // Capitals and big cities of every continent, typed in English, with the Windows
 // zone that shows their time.

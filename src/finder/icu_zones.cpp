@@ -12,7 +12,10 @@
 #include <unicode/tznames.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/udata.h>
+#include <unicode/ures.h>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -142,6 +145,36 @@ std::string countryName(const std::string &countryCode, const std::string &langu
     return out == countryCode ? std::string() : out;
 }
 
+std::vector<std::pair<std::string, std::string>> otherCountryNames(const std::string &countryCode,
+                                                                   const std::string &language)
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    const auto add = [&](std::string name, std::string key = {}) {
+        if (!name.empty() && name != countryCode &&
+            std::none_of(names.begin(), names.end(), [&](const auto &have) { return have.first == name && have.second == key; }))
+            names.emplace_back(std::move(name), std::move(key));
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle *bundle = ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "region", language.c_str(), &status);
+    for (const char *table : {"Countries%variant", "Countries%short"}) {
+        UErrorCode tableStatus = status;
+        UResourceBundle *names = ures_getByKey(bundle, table, nullptr, &tableStatus);
+        std::int32_t length = 0;
+        const UChar *name = ures_getStringByKey(names, countryCode.c_str(), &length, &tableStatus);
+        if (U_SUCCESS(tableStatus) && name != nullptr)
+            add(utf8(icu::UnicodeString(name, length)));
+        ures_close(names);
+    }
+    ures_close(bundle);
+    // "Myanmar (Burma)", "Congo (DRC)": the bracketed name is one people use alone.
+    for (std::string name : {countryName(countryCode, language), names.empty() ? std::string() : names.front().first}) {
+        const std::size_t open = name.find(" ("), close = name.rfind(')');
+        if (open != std::string::npos && close == name.size() - 1 && close > open + 2)
+            add(name, name.substr(open + 2, close - open - 2));
+    }
+    return names;
+}
+
 std::string countryCode3(const std::string &countryCode)
 {
     const char *code = icu::Locale("", countryCode.c_str()).getISO3Country();
@@ -194,6 +227,37 @@ std::vector<std::string> regionCodes()
         }
     }
     return codes;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> worldRegions()
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> regions;
+    for (const URegionType type : {URGN_CONTINENT, URGN_SUBCONTINENT}) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::StringEnumeration> all(icu::Region::getAvailable(type, status));
+        if (U_FAILURE(status) || !all)
+            continue;
+        while (const char *code = all->next(nullptr, status)) {
+            if (U_FAILURE(status))
+                break;
+            const icu::Region *region = icu::Region::getInstance(code, status);
+            if (U_FAILURE(status) || region == nullptr) {
+                status = U_ZERO_ERROR;
+                continue;
+            }
+            std::vector<std::string> countries;
+            std::unique_ptr<icu::StringEnumeration> within(region->getContainedRegions(URGN_TERRITORY, status));
+            while (within && U_SUCCESS(status))
+                if (const char *country = within->next(nullptr, status))
+                    countries.emplace_back(country);
+                else
+                    break;
+            status = U_ZERO_ERROR;
+            if (!countries.empty())
+                regions.emplace_back(code, std::move(countries));
+        }
+    }
+    return regions;
 }
 
 std::optional<std::int32_t> rawOffsetSeconds(const std::string &zoneId)

@@ -36,6 +36,11 @@ std::optional<std::vector<std::pair<Instant, std::int32_t>>> offsetsBetween(cons
                                                                             Instant to);
 // A country's name in a language ("de_DE"); empty when ICU has none but the code.
 std::string countryName(const std::string &countryCode, const std::string &language);
+// The other names a language gives a country beside countryName: CLDR's variant and
+// short ones ("CZ": "Czech Republic"; "CD": "Congo (DRC)"; "MM": "Myanmar"), and what
+// a name adds in brackets ("Burma" of "Myanmar (Burma)"), as (what is shown, what
+// it is found by when not that: "Myanmar (Burma)", "Burma").
+std::vector<std::pair<std::string, std::string>> otherCountryNames(const std::string &countryCode, const std::string &language);
 // A country's three-letter code ("US" -> "USA"), or empty.
 std::string countryCode3(const std::string &countryCode);
 // The short names a language gives the zones' times at an instant ("PST", "PDT"
@@ -48,6 +53,9 @@ std::vector<std::string> countryCodes();
 // The codes of every territory, subcontinent and continent ICU knows ("DE", "013",
 // "150"); their names come from countryName.
 std::vector<std::string> regionCodes();
+// The continents and world regions of the UN M.49 list ("150" Europe, "035"
+// South-Eastern Asia), each with the two-letter codes of the countries within it.
+std::vector<std::pair<std::string, std::vector<std::string>>> worldRegions();
 // The zone's standard offset now by ICU's copy of the tz database, seconds east of
 // UTC; empty when ICU does not know the zone.
 std::optional<std::int32_t> rawOffsetSeconds(const std::string &zoneId);

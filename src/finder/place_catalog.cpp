@@ -7,6 +7,7 @@
 #include "finder/message_catalog.h"
 #include "finder/native_names.h"
 #include "finder/search_fold.h"
+#include "finder/territories.h"
 #include "finder/zone_table.h"
 
 #include <algorithm>
@@ -136,6 +137,7 @@ private:
     void nameCountries();
     void matchZonesWithCities();
     void addCountries();
+    void addWorldRegions();
     void addZoneCity(const ZonePlace &zone);
     int regionOf(std::size_t city);
     void addCities();
@@ -192,6 +194,7 @@ std::vector<Place> PlaceGatherer::gather() &&
     matchZonesWithCities();
     // The countries first, so that the cities can point at them.
     addCountries();
+    addWorldRegions();
     for (const ZonePlace *zone : m_zonesWithoutCity)
         addZoneCity(*zone);
     addCities();
@@ -270,11 +273,37 @@ void PlaceGatherer::addCountries()
         place.englishLabel = CountryNames::in(m_countries.english, cc, "");
         if (place.names.empty())
             continue;
+        // Other names it goes by ("Czech Republic", "Burma"), in both languages.
+        for (const std::string &language : {std::string("en"), m_userLanguage})
+            if (!language.empty())
+                for (auto &[shown, key] : icu_zones::otherCountryNames(cc, language))
+                    place.names.push_back({std::move(shown), "", "", std::move(key)});
         // Its three-letter code, as people write it ("USA"), shown by its name.
         if (const std::string code = icu_zones::countryCode3(cc); !code.empty())
             place.names.push_back({place.names.front().name, "", "", code});
+        place.population = territoryPopulation(cc);
         m_countryPlace[cc] = static_cast<int>(m_places.size());
         m_places.push_back(std::move(place));
+    }
+}
+
+// The continents and world regions, by CLDR's names in the user's language and in
+// English, each keeping its countries' zones.
+void PlaceGatherer::addWorldRegions()
+{
+    for (const auto &[code, countryCodes] : icu_zones::worldRegions()) {
+        Place place;
+        place.kind = PlaceKind::Region;
+        for (const std::string &cc : countryCodes)
+            if (const int country = countryOf(cc); country >= 0)
+                place.countries.push_back(country);
+        if (place.countries.empty())
+            continue;
+        if (!m_userLanguage.empty())
+            addName(place, {icu_zones::countryName(code, m_userLanguage), "", ""});
+        addName(place, {icu_zones::countryName(code, "en"), "", ""});
+        if (!place.names.empty())
+            m_places.push_back(std::move(place));
     }
 }
 

@@ -26,15 +26,18 @@ struct Place {
     // A city whose own zone is one named after it: the zone libgeonames gives it, which
     // stands in where the machine's tz database lacks the city's own (no old names).
     std::string standInZoneId;
-    std::uint64_t population = 0;      // a city's own; 0 for regions and countries
+    std::uint64_t population = 0;      // a city's own; a country's by CLDR (0: unknown); 0 for regions
+    // A continent or world region ("Europe", "South-Eastern Asia"): its countries, as
+    // indexes among the places; empty for any other place.
+    std::vector<int> countries = {};
     // A city's region and country, as indexes among the places; -1 for none.
     int region = -1, country = -1;
     // "Munich, Bavaria, Germany": its name, region and country in English.
     std::string englishLabel;
 };
 
-// The places: countries, zones' own cities too small for libgeonames, then regions
-// and cities in libgeonames' order. language: as FinderOptions takes it; localeDir:
+// The places: countries, continents and world regions, zones' own cities too small
+// for libgeonames, then regions and cities in libgeonames' order. language: as FinderOptions takes it; localeDir:
 // where libgeonames' translations are (<dir>/<lang>/LC_MESSAGES/geonames.mo).
 std::vector<Place> gatherPlaces(std::string_view language, const std::string &localeDir);
 

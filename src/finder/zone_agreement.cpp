@@ -20,6 +20,11 @@ std::string windowsKeyOf(const std::string &zoneId)
 
 } // namespace
 
+std::string entryKeyName(const FinderEntry &entry)
+{
+    return entry.keyName.empty() ? windowsKeyOf(entry.ianaId) : entry.keyName;
+}
+
 void appendOffset(OffsetTimeline &timeline, Instant from, std::int32_t offsetSeconds)
 {
     if (timeline.empty() || timeline.back().second != offsetSeconds)
@@ -35,7 +40,7 @@ ZoneAgreement::ZoneAgreement(const std::vector<FinderEntry> &entries, Instant fr
         const std::optional<std::string> zoneId = entryClockZoneId(entry);
         m_entryTimeline.push_back(zoneId ? (zoneId->empty() ? -1 : readingOfId(*zoneId).timeline)
                                          : numbered(entryClockTimeline(entry, m_from, m_to)));
-        const std::string key = entry.keyName.empty() ? windowsKeyOf(entry.ianaId) : entry.keyName;
+        const std::string key = entryKeyName(entry);
         if (!key.empty())
             m_entryByKey.emplace(key, static_cast<int>(i));
     }

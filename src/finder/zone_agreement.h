@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+// The entry's Windows key name ("W. Europe Standard Time"): its own, else the one
+// the generated table gives its tz zone; empty when neither has one.
+std::string entryKeyName(const FinderEntry &entry);
+
 class ZoneAgreement {
 public:
     // Reads what the entries' clocks show: an entry whose zone data is missing or

@@ -16,6 +16,18 @@ namespace {
 // The separator between a place and the entry it is offered under.
 constexpr std::string_view kDash = " \u2014 ";
 
+// A near miss is likely enough to choose for the user from a place this big.
+constexpr std::uint32_t kLikelySlipPeople = 100'000;
+
+// The first letter of a folded word, as its UTF-8 bytes.
+std::string_view firstLetterOf(std::string_view word)
+{
+    std::size_t length = 1;
+    while (length < word.size() && (static_cast<unsigned char>(word[length]) & 0xC0) == 0x80)
+        ++length;
+    return word.substr(0, std::min(length, word.size()));
+}
+
 std::vector<std::string_view> wordsOf(std::string_view folded)
 {
     std::vector<std::string_view> words;
@@ -87,7 +99,8 @@ public:
 
     // The rows of a place found: one per entry it keeps the time of, or only the
     // first (the one it follows) when it was not asked for by its whole name.
-    void place(const Hit &hit, bool firstEntryOnly = false, bool nearMiss = false)
+    // A near miss says what it was taken for, and whether it is likely enough to choose.
+    void place(const Hit &hit, bool firstEntryOnly = false, bool nearMiss = false, bool likely = false)
     {
         const PlaceRecord &place = m_finder.m_places[hit.place];
         const Name &name = m_finder.m_names[hit.name];
@@ -105,9 +118,8 @@ public:
                 continue; // the place under this entry, already by a better name
             m_shown.push_back(key);
             std::string text = label;
-            text += kDash;
-            text += m_finder.text(m_finder.m_entries[zone.entry].display);
-            // Which part of a country or region this is: its biggest cities there.
+            // Which part of a country or region this is: its biggest cities there, first,
+            // where a narrow list still shows them ("Chihuahua, Mexico: Ciudad Juárez").
             if (place.zoneCount > 1 && (place.kind == Kind::Country || place.kind == Kind::Region)) {
                 const char *separator = ": ";
                 for (const std::uint32_t city : zone.cities)
@@ -116,8 +128,14 @@ public:
                         separator = ", ";
                     }
             }
+            text += kDash;
+            text += m_finder.text(m_finder.m_entries[zone.entry].display);
+            // Two places of one name under one entry read the same and bind the same: one row.
+            if (std::any_of(m_rows.begin(), m_rows.end(), [&](const FinderRow &row) { return row.text == text; }))
+                continue;
             m_rows.push_back({static_cast<int>(zone.entry), std::move(text), false,
-                              nearMiss ? std::string(m_finder.text(name.text)) : std::string(), placeOf(hit, zone)});
+                              nearMiss ? std::string(m_finder.text(name.text)) : std::string(), !nearMiss || likely,
+                              placeOf(hit, zone)});
             ++m_placeRows;
         }
     }
@@ -175,6 +193,12 @@ bool ZoneFinder::entryNameIs(std::size_t entry, std::string_view folded) const
     return false;
 }
 
+bool ZoneFinder::entryKeyIs(std::size_t entry, std::string_view folded) const
+{
+    const Entry &e = m_entries[entry];
+    return (e.foldedKey != 0 && folded == text(e.foldedKey)) || (e.keyStem != 0 && folded == text(e.keyStem));
+}
+
 std::vector<FinderRow> ZoneFinder::offsetRows(std::int32_t offsetSeconds) const
 {
     std::vector<std::size_t> now, stated;
@@ -213,12 +237,6 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
     }
     if (const auto offset = parseUtcOffset(query))
         return offsetRows(*offset);
-
-    RowSink rows(*this, maxPlaceRows);
-    // Entries one of whose names the query is.
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (entryNameIs(i, folded))
-            rows.entry(i);
 
     // Places: a name must hold the first word. Names are numbered biggest place first.
     std::vector<Hit> whole, started;
@@ -259,16 +277,36 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
         }
     const auto byPlace = [](const Hit &a, const Hit &b) { return a.place < b.place; };
     std::stable_sort(whole.begin(), whole.end(), byPlace);
+
+    RowSink rows(*this, maxPlaceRows);
+    // Entries one of whose names the query is.
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (entryNameIs(i, folded))
+            rows.entry(i);
+    // The entry's Windows key, or the word of it people use ("pacific", "eastern"),
+    // is that zone before places of the name ("Eastern, Ghana"); unless the biggest
+    // place of the name gives that entry first ("India").
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (!rows.entryShown(i) && entryKeyIs(i, folded) &&
+            (whole.empty() || m_zones[m_places[whole.front().place].zones].entry != i))
+            rows.entry(i);
     for (const Hit &h : whole) {
         rows.cityOfEntry(h);
         rows.place(h);
     }
 
-    // Then the names the query only starts: entries, places, tz ids.
+    // Then the names the query only starts: entries, places, tz ids. An entry whose
+    // own name holds the words comes before one whose Windows key only does
+    // ("eastern time": Eastern Time (US & Canada) before Chetumal's "Eastern
+    // Standard Time (Mexico)").
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         if (!rows.entryShown(i) && (wordsStartIn(words, 0, {text(m_entries[i].folded)}) ||
                                     (m_entries[i].foldedEnglish != 0 &&
                                      wordsStartIn(words, 0, {text(m_entries[i].foldedEnglish)}))))
+            rows.entry(i);
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (!rows.entryShown(i) && m_entries[i].foldedKey != 0 &&
+            wordsStartIn(words, 0, {text(m_entries[i].foldedKey)}))
             rows.entry(i);
     for (const Hit &h : started)
         if (!std::binary_search(whole.begin(), whole.end(), h, byPlace))
@@ -281,25 +319,39 @@ std::vector<FinderRow> ZoneFinder::find(std::string_view query, std::size_t maxP
     // the others typed starting words of it, its region or its country.
     if (!m_slips || rows.full())
         return rows.take();
-    std::fill(hit.begin(), hit.end(), 0);
-    for (const SlipIndex::Slip &slip : m_slips->slipsOf(first))
-        markNamesWithWord(slip.word, true, hit);
-    std::uint32_t lastPlace = ~0u;
-    for (std::size_t block = 0; block < hit.size() && !rows.full(); ++block) {
-        for (std::uint64_t bits = hit[block]; bits != 0; bits &= bits - 1) {
-            const auto n = static_cast<std::uint32_t>(block * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
-            const Name &name = m_names[n];
-            if (name.place == lastPlace)
-                continue;
-            const Hit h{name.place, n};
-            if (std::binary_search(whole.begin(), whole.end(), h, byPlace) ||
-                std::binary_search(started.begin(), started.end(), h, byPlace))
-                continue;
-            if (!wordsStartIn(words, 1, {text(name.key), text(m_parts[2u * name.region + 1]),
-                                         text(m_parts[2u * name.country + 1])}))
-                continue;
-            lastPlace = name.place;
-            rows.place(h, false, true);
+    // A slip of one letter before one of two, each biggest place first. A typo seldom
+    // hits the first letter, and a word that differs there is as often another name
+    // the finder does not know ("siberia", "liberia").
+    const std::vector<SlipIndex::Slip> slips = m_slips->slipsOf(first);
+    std::vector<std::uint64_t> sameStart(hit.size(), 0);
+    for (const int edits : {1, 2}) {
+        std::fill(hit.begin(), hit.end(), 0);
+        std::fill(sameStart.begin(), sameStart.end(), 0);
+        for (const SlipIndex::Slip &slip : slips)
+            if (slip.edits == edits) {
+                markNamesWithWord(slip.word, true, hit);
+                if (firstLetterOf(slip.word) == firstLetterOf(first))
+                    markNamesWithWord(slip.word, true, sameStart);
+            }
+        std::uint32_t lastPlace = ~0u;
+        for (std::size_t block = 0; block < hit.size() && !rows.full(); ++block) {
+            for (std::uint64_t bits = hit[block]; bits != 0; bits &= bits - 1) {
+                const auto n = static_cast<std::uint32_t>(block * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+                const Name &name = m_names[n];
+                if (name.place == lastPlace)
+                    continue;
+                const Hit h{name.place, n};
+                if (std::binary_search(whole.begin(), whole.end(), h, byPlace) ||
+                    std::binary_search(started.begin(), started.end(), h, byPlace))
+                    continue;
+                if (!wordsStartIn(words, 1, {text(name.key), text(m_parts[2u * name.region + 1]),
+                                             text(m_parts[2u * name.country + 1])}))
+                    continue;
+                lastPlace = name.place;
+                const bool likely = (sameStart[block] >> (n % 64) & 1) != 0 &&
+                                    m_places[name.place].weight >= kLikelySlipPeople;
+                rows.place(h, false, true, likely);
+            }
         }
     }
     return rows.take();

@@ -47,6 +47,10 @@ struct FinderRow {
     // "philadelfia"), for the list to ask "Did you mean Philadelphia?"; empty for a
     // name typed whole or started.
     std::string didYouMean = {};
+    // Whether the list may choose the row before the user does. Not for a near miss
+    // that a typo explains no better than a word the finder does not know ("siberia"
+    // for Liberia): one that keeps the first letter of a place of 100,000 people or more.
+    bool preselect = true;
     // The place the row stands for; also on an entry's row that the query found by
     // a city its name lists ("muscat": "(UTC+04:00) Abu Dhabi, Muscat" is Muscat, Oman).
     std::optional<FinderPlace> place = {};
@@ -102,6 +106,7 @@ private:
                                                   const FinderOptions &options);
     std::vector<FinderRow> offsetRows(std::int32_t offsetSeconds) const;
     bool entryNameIs(std::size_t entry, std::string_view folded) const;
+    bool entryKeyIs(std::size_t entry, std::string_view folded) const;
     // Sets the bit of each name with a word that is `word` (whole) or starts with it.
     void markNamesWithWord(std::string_view word, bool whole, std::vector<std::uint64_t> &names) const;
     const char *text(std::uint32_t at) const { return m_pool.data() + at; }

@@ -15,6 +15,7 @@
 #include "finder/icu_zones.h"
 #include "finder/place_catalog.h"
 #include "finder/slip_match.h"
+#include "finder/territories.h"
 #include "finder/zone_agreement.h"
 #include "finder/zone_table.h"
 #include "tz/tz_database.h"
@@ -35,6 +36,30 @@ constexpr std::chrono::seconds kWindow{366 * 86'400};
 // The English of the places that name zones' times in their own way: ICU has
 // "AEST" for Australian English only, "CET" and "BST" for British, "IST" for Indian.
 const char *const kEnglishes[] = {"en", "en_AU", "en_GB", "en_IN", "en_NZ", "en_CA"};
+
+// "EST5EDT", "CST6CDT", "EST", "HST": capitals with at most an hour's digits among
+// them, as the tz database names the zones it keeps for POSIX's sake.
+bool isPosixStyleName(std::string_view id)
+{
+    if (id.size() < 3 || !(id.front() >= 'A' && id.front() <= 'Z'))
+        return false;
+    return std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+// The zones they follow: links to these since tzdata 2024b, and where a machine's tz
+// database leaves them out with the old names, what they are found by.
+std::string posixStyleStandIn(std::string_view id)
+{
+    static const std::pair<std::string_view, const char *> kStandIns[] = {
+        {"EST5EDT", "America/New_York"}, {"CST6CDT", "America/Chicago"},
+        {"MST7MDT", "America/Denver"},   {"PST8PDT", "America/Los_Angeles"},
+        {"EST", "America/Panama"},       {"MST", "America/Phoenix"},
+        {"HST", "Pacific/Honolulu"}};
+    for (const auto &[name, zone] : kStandIns)
+        if (name == id)
+            return zone;
+    return {};
+}
 
 std::uint32_t saturated(std::uint64_t value)
 {
@@ -71,6 +96,7 @@ struct ZoneShare {
     bool named = false;       // an abbreviation that ICU gives this zone, not only the zone file
     std::string zoneId = {};  // the tz zone the place keeps under this entry
     std::uint64_t zonePeople = 0; // of an abbreviation: the people on zoneId
+    bool home = false;        // a zone of the user's own country
 };
 
 struct DraftPlace {
@@ -144,6 +170,14 @@ public:
         entry.folded = pooled(foldForSearch(source.shown()));
         if (source.shown() != source.displayName)
             entry.foldedEnglish = pooled(foldForSearch(source.displayName));
+        if (const std::string key = foldForSearch(entryKeyName(source)); !key.empty()) {
+            entry.foldedKey = pooled(key);
+            std::string stem = key;
+            if (const std::size_t at = stem.find(" standard time"); at != std::string::npos)
+                stem.erase(at, std::string_view(" standard time").size());
+            if (stem != key)
+                entry.keyStem = pooled(stem);
+        }
         entry.keys = static_cast<std::uint32_t>(m_finder.m_entryKeys.size());
         // Its whole names, in its shown and its English name: the stated offset
         // ("UTC+01:00", "UTC"), what follows it, and each of the places it lists.
@@ -253,6 +287,7 @@ std::shared_ptr<const ZoneFinder> ZoneFinder::build(const std::vector<FinderEntr
 {
     auto finder = buildIndex(entries, options);
     releaseFreedMemory(); // the scratch of the build, now freed
+    dropPagesOnlyTheBuildRead();
     return finder;
 }
 
@@ -335,11 +370,25 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         }
         zonePopulation = std::move(byCanonical);
     }
+    // A zone's people are its country's, shared among the country's zones as its cities
+    // in libgeonames are: a list of cities counts some countries' people far better
+    // than others' (Mexico's few big cities outweighed the many of the United States).
+    std::unordered_map<std::string, std::uint64_t> cityPeopleOfCountry;
+    for (const auto &[id, count] : zonePopulation)
+        cityPeopleOfCountry[icu_zones::region(id)] += count;
     const auto peopleOnZone = [&](const std::string &zoneId) -> std::uint64_t {
         const std::string canonical = icu_zones::canonicalId(zoneId);
         const auto it = zonePopulation.find(canonical.empty() ? zoneId : canonical);
-        return it != zonePopulation.end() ? it->second : 0;
+        const std::uint64_t cityPeople = it != zonePopulation.end() ? it->second : 0;
+        const std::string country = icu_zones::region(canonical.empty() ? zoneId : canonical);
+        const std::uint64_t people = territoryPopulation(country);
+        const auto all = cityPeopleOfCountry.find(country);
+        if (people == 0 || all == cityPeopleOfCountry.end() || all->second == 0)
+            return cityPeople;
+        return static_cast<std::uint64_t>(static_cast<double>(people) * static_cast<double>(cityPeople) /
+                                          static_cast<double>(all->second));
     };
+    const std::string homeCountry = likelyCountry(options.language.empty() ? "en" : options.language);
 
     // A country keeps the time of the entries its zones agree with; its people on
     // each are those of its cities there. A region keeps its cities' entries.
@@ -366,6 +415,40 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
         }
     }
 
+    // A continent or world region keeps its countries' zones, each by the people of
+    // its countries on it: a country's CLDR count shared as its cities are.
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        if (places[p].countries.empty())
+            continue;
+        DraftPlace &draft = drafts[p];
+        draft.zones.clear();
+        for (const int c : places[p].countries) {
+            const DraftPlace &country = drafts[static_cast<std::size_t>(c)];
+            const std::uint64_t people = places[static_cast<std::size_t>(c)].population;
+            const double scale = country.weight == 0 || people == 0
+                                     ? 1.0
+                                     : static_cast<double>(people) / static_cast<double>(country.weight);
+            for (const ZoneShare &share : country.zones) {
+                ZoneShare &mine = shareOf(draft.zones, share.entry);
+                const std::uint64_t before = mine.population;
+                // A continent's place under an entry lies in the zone of its first
+                // country there.
+                for (const int city : share.cities)
+                    if (city >= 0)
+                        addCity(mine, city, drafts[static_cast<std::size_t>(city)].weight, share.zoneId, drafts);
+                if (mine.zoneId.empty())
+                    mine.zoneId = share.zoneId;
+                mine.population = before + static_cast<std::uint64_t>(scale * static_cast<double>(share.population));
+            }
+        }
+        std::stable_sort(draft.zones.begin(), draft.zones.end(), [](const ZoneShare &a, const ZoneShare &b) {
+            return a.population != b.population ? a.population > b.population : a.entry < b.entry;
+        });
+        draft.weight = 0;
+        for (const ZoneShare &share : draft.zones)
+            draft.weight += share.population;
+    }
+
     // The zones every kind of name below may mean.
     std::vector<std::string> zoneIds = icu_zones::canonicalLocationZones();
     for (const ZoneTableRow &row : readZoneTable())
@@ -374,7 +457,8 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
     zoneIds.insert(zoneIds.end(), {"Etc/UTC", "Etc/GMT"});
 
     // Abbreviations: the zone files' own, and ICU's short names in the user's language
-    // and in English. One that means several things is each of them; ICU's meaning,
+    // and in English. One that means several things is each of them: the user's own
+    // country's meaning first ("CST" is Central time to an American), then ICU's,
     // the one people of that language know, before the zone files' others.
     std::map<std::string, DraftPlace> abbreviations; // by folded name
     const auto addAbbreviation = [&](const std::string &name, const std::string &zoneId, bool named) {
@@ -398,6 +482,7 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
             share.zoneId = zoneId;
             share.zonePeople = people;
         }
+        share.home = share.home || (!homeCountry.empty() && icu_zones::region(zoneId) == homeCountry);
     };
     for (const std::string &zoneId : zoneIds)
         for (const std::string &name : agreement.abbreviationsOf(zoneId))
@@ -408,8 +493,28 @@ std::shared_ptr<ZoneFinder> ZoneFinder::buildIndex(const std::vector<FinderEntry
     for (const std::string &language : languages)
         for (const auto &[name, zoneId] : icu_zones::shortZoneNames(language, zoneIds, options.now))
             addAbbreviation(name, zoneId, true);
+    // The tz database's zones named without a slash, as POSIX TZ names them
+    // ("EST5EDT", "PST8PDT", "HST"), found whole as abbreviations are; one that
+    // already is an abbreviation means what that one does.
+    for (const std::string &id : icu_zones::allIds()) {
+        if (!isPosixStyleName(id) || abbreviations.count(foldForSearch(id)) != 0)
+            continue;
+        // The zone it follows, where the machine has it, so that its entry comes first.
+        const std::string standIn = posixStyleStandIn(id);
+        const std::string zone = !standIn.empty() && agreement.known(standIn) ? standIn : id;
+        std::vector<int> agreeing = zone.empty() ? std::vector<int>() : agreement.entriesAgreeingWith(zone);
+        if (agreeing.empty())
+            continue;
+        DraftPlace &draft = abbreviations[foldForSearch(id)];
+        draft.kind = Kind::Abbreviation;
+        draft.names.push_back({id, "", ""});
+        for (const int entry : agreeing)
+            draft.zones.push_back({entry, draft.zones.empty() ? peopleOnZone(zone) : 0});
+    }
     for (auto &[folded, draft] : abbreviations) {
         std::stable_sort(draft.zones.begin(), draft.zones.end(), [](const ZoneShare &a, const ZoneShare &b) {
+            if (a.home != b.home)
+                return a.home;
             if (a.named != b.named)
                 return a.named;
             return a.population != b.population ? a.population > b.population : a.entry < b.entry;

@@ -33,6 +33,9 @@ struct ZoneFinder::Entry {
     std::uint32_t display = 0;  // pool: the shown name, "(UTC+01:00) Amsterdam, Berlin, ..."
     std::uint32_t folded = 0;   // pool: "utc 01 00 amsterdam berlin ..."
     std::uint32_t foldedEnglish = 0; // pool: the English name folded, when it is not the shown one; else 0
+    // pool: its Windows key name folded ("pacific standard time"), and the same without
+    // "standard time" ("pacific"), the word people use for the zone; 0: none.
+    std::uint32_t foldedKey = 0, keyStem = 0;
     std::uint32_t keys = 0;     // m_entryKeys[keys, keys + keyCount): its whole names
     std::uint16_t keyCount = 0;
     bool offsetKnown = false, headKnown = false;

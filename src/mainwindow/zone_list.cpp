@@ -1,6 +1,8 @@
 // TListBox, the zone list with its find field.
 #include "mainwindow/zone_list.h"
 
+#include "platform/freed_memory.h"
+
 #include "platform/translation.h"
 #include "toolkit/graphics.h"
 
@@ -245,7 +247,8 @@ void TListBox::narrow()
     showRows(rows);
     describeMatches();
     if (!rows.empty()) {
-        setCurrentRow(0);
+        // A near miss that may be another place than the one typed waits for the user.
+        setCurrentRow(rows.front().preselect ? 0 : -1);
         scrollToTop();
     }
 }
@@ -368,8 +371,9 @@ bool TListBox::handleKey(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // With nothing found there is nothing to choose: Return does nothing.
-        if (count() > 0 || m_field->text().trimmed().isEmpty())
+        // With nothing found there is nothing to choose: Return does nothing; nor
+        // with only near misses none of which is chosen yet, the list still asking.
+        if (m_field->text().trimmed().isEmpty() || (count() > 0 && ItemIndex() >= 0))
             emit dblClick();
         return true;
     case Qt::Key_Escape:
@@ -415,6 +419,9 @@ void TListBox::showEvent(QShowEvent *event)
 void TListBox::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
+    // What the searches took and let go, and the pages of the libraries they ran
+    // through, are given back: the clock rests until the list opens again.
+    releaseFreedMemory();
     // A minimised window keeps the field as it is; only the list's own going takes it.
     if (!event->spontaneous())
         m_field->hide();

@@ -3,3 +3,5 @@
 #include "platform/freed_memory.h"
 
 void releaseFreedMemory() {}
+// The libraries are linked in: their pages are the program's own.
+void dropPagesOnlyTheBuildRead() {}

@@ -124,16 +124,24 @@ TEST(ZoneFinder, EntriesWhoseOwnNameMatchesComeFirstInCatalogueOrder)
     EXPECT_EQ(rows[0].text, "(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
     EXPECT_FALSE(rows[1].entryName);
 
-    // Any word of the name, and every typed word somewhere in it.
-    const std::vector<FinderRow> us = finder.find("time us");
-    std::vector<std::string> names;
-    for (const FinderRow &row : us)
-        if (row.entryName)
-            names.push_back(row.text);
-    EXPECT_EQ(names, (std::vector<std::string>{"(UTC-08:00) Pacific Time (US & Canada)",
-                                               "(UTC-07:00) Mountain Time (US & Canada)",
-                                               "(UTC-06:00) Central Time (US & Canada)",
-                                               "(UTC-05:00) Eastern Time (US & Canada)"}));
+    // Any word of the name or of its Windows key ("US Mountain Standard Time" is
+    // Arizona's), and every typed word somewhere in one of them: those whose own name
+    // holds them first, then those whose key only does, each in catalogue order.
+    for (const auto &[query, expected] : std::vector<std::pair<const char *, std::vector<std::string>>>{
+             {"time us",
+              {"(UTC-08:00) Pacific Time (US & Canada)", "(UTC-07:00) Mountain Time (US & Canada)",
+               "(UTC-06:00) Central Time (US & Canada)", "(UTC-05:00) Eastern Time (US & Canada)",
+               "(UTC-07:00) Arizona", "(UTC-05:00) Indiana (East)"}},
+             {"eastern time", {"(UTC-05:00) Eastern Time (US & Canada)"}},
+         }) {
+        std::vector<std::string> names;
+        for (const FinderRow &row : finder.find(query))
+            if (row.entryName)
+                names.push_back(row.text);
+        ASSERT_GE(names.size(), expected.size()) << query;
+        names.resize(expected.size());
+        EXPECT_EQ(names, expected) << query;
+    }
 
     // Nothing typed: every entry, in catalogue order, and no place.
     for (const char *blank : {"", "   ", "-"}) {
@@ -162,7 +170,7 @@ TEST(ZoneFinder, PlacesRankBySizeOncePerEntryAndOnlyByTheirOwnName)
     // A country's zones: one row per entry they are offered under.
     std::set<int> brazil;
     for (const FinderRow &row : placeRows(finder.find("brazil"))) {
-        if (startsWith(row.text, "Brazil \u2014")) {
+        if (startsWith(row.text, "Brazil: ")) {
             EXPECT_TRUE(brazil.insert(row.catalogIndex).second) << row.text;
         }
     }
@@ -285,12 +293,113 @@ TEST(ZoneFinder, TheFirstRowKeepsTheZoneTheQueryMeans)
     }
 }
 
+// The words people type for zones beside places' names: a zone's own word and its
+// Windows key, a continent, an old or other name, a POSIX-style zone name, an
+// abbreviation among its meanings, and a slip; what the list preselects for each
+// (nothing: the first row waits for the user) and which zones no row may show.
+TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
+{
+    using Names = std::vector<std::string>;
+    const std::string kMountain = "(UTC-07:00) Mountain Time (US & Canada)", kAtlantic = "(UTC-04:00) Atlantic Time (Canada)",
+                      kParis = "(UTC+01:00) Brussels, Copenhagen, Madrid, Paris",
+                      kPrague = "(UTC+01:00) Belgrade, Bratislava, Budapest, Ljubljana, Prague",
+                      kKinshasa = "(UTC+01:00) West Central Africa", kYangon = "(UTC+06:30) Yangon (Rangoon)",
+                      kBangkok = "(UTC+07:00) Bangkok, Hanoi, Jakarta", kHawaii = "(UTC-10:00) Hawaii",
+                      kKyiv = "(UTC+02:00) Helsinki, Kyiv, Riga, Sofia, Tallinn, Vilnius";
+    const std::string *const nothing = nullptr;
+    struct Case {
+        const char *language, *query;
+        const std::string *first; // the zone the preselected first row keeps; null: none preselected
+        Names never = {};
+    } cases[] = {
+        // a word that begins an entry's own name, before the places it only names
+        {"en", "eastern", &kEastern, {}},
+        {"en", "central", &kCentral, {}},
+        {"en", "pacific", &kPacific, {}},
+        {"en", "mountain", &kMountain, {}},
+        {"en", "atlantic", &kAtlantic, {}},
+        {"de", "eastern", &kEastern, {}},
+        {"fr", "central", &kCentral, {}},
+        // Windows' key names, whole or in part
+        {"en", "Pacific Standard Time", &kPacific, {}},
+        {"en", "W. Europe Standard Time", &kBerlin, {kLondon}},
+        {"de", "India Standard Time", &kIndia, {}},
+        {"fr", "Romance Standard Time", &kParis, {}},
+        // continents and world regions, in the user's language and in English
+        {"en", "Europe", &kBerlin, {kUtc}},
+        {"en", "South America", &kBrasilia, {kBerlin}},
+        {"en", "Southeast Asia", &kBangkok, {kBerlin, kIndia}},
+        {"de", "Südamerika", &kBrasilia, {kBerlin}},
+        {"fr", "Asie du Sud-Est", &kBangkok, {kBerlin}},
+        // old names kept by the tz database's ids, the user's language's, POSIX-style zones
+        {"en", "Calcutta", &kIndia, {}},
+        {"en", "Rangoon", &kYangon, {}},
+        {"de", "Kalkutta", &kIndia, {}},
+        {"fr", "Bombay", &kIndia, {}},
+        {"en", "Kiev", &kKyiv, {}},
+        {"en", "EST5EDT", &kEastern, {kCentral}},
+        {"en", "CST6CDT", &kCentral, {kEastern}},
+        {"de", "PST8PDT", &kPacific, {kEastern}},
+        {"en", "HST", &kHawaii, {}},
+        // an abbreviation by the user's country, then by people; countries by other names
+        {"en", "CST", &kCentral, {}},
+        {"fr", "CET", &kParis, {kLondon}},
+        {"en", "DR Congo", &kKinshasa, {}},
+        {"en", "Congo-Kinshasa", &kKinshasa, {}},
+        {"en", "Czech Republic", &kPrague, {}},
+        {"de", "Tschechien", &kPrague, {}},
+        {"en", "Burma", &kYangon, {}},
+        // slips: a typo of a big place's name binds; another word's near miss waits
+        {"en", "philadelfia", &kEastern, {}},
+        {"en", "toranto", &kEastern, {}},
+        {"de", "sydny", &kSydney, {}},
+        {"en", "Siberia", nothing, {}},
+        {"fr", "Siberia", nothing, {}},
+        {"en", "kiritimti", nothing, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.query);
+        const std::vector<FinderRow> rows = finderIn(c.language).find(c.query);
+        ASSERT_FALSE(rows.empty());
+        if (c.first == nullptr) {
+            EXPECT_FALSE(rows.front().preselect) << rows.front().text;
+            EXPECT_FALSE(rows.front().didYouMean.empty()) << rows.front().text;
+        } else {
+            EXPECT_TRUE(rows.front().preselect) << rows.front().text;
+            EXPECT_EQ(displayNameOf(rows.front().catalogIndex), *c.first) << rows.front().text;
+        }
+        for (const FinderRow &row : rows)
+            EXPECT_EQ(std::find(c.never.begin(), c.never.end(), displayNameOf(row.catalogIndex)), c.never.end())
+                << row.text;
+    }
+}
+
+// Rows that would read alike name what tells them apart early: a country's or
+// region's part by its biggest cities, before the entry.
+TEST(ZoneFinder, NoTwoRowsReadTheSame)
+{
+    for (const char *query : {"Chihuahua", "United States", "Springfield", "San Jose", "Europe", "Congo"}) {
+        const std::vector<FinderRow> rows = finderIn("en").find(query);
+        std::set<std::string> heads;
+        for (const FinderRow &row : rows) {
+            // What a narrow list shows: up to the offset of the entry a place is under.
+            const std::size_t dash = row.text.find("\u2014 ");
+            const std::string head = dash == std::string::npos ? row.text : row.text.substr(0, dash + 14);
+            EXPECT_TRUE(heads.insert(head + '\n' + displayNameOf(row.catalogIndex)).second) << query << ": " << row.text;
+        }
+    }
+    const std::vector<FinderRow> chihuahua = finderIn("en").find("Chihuahua");
+    std::set<std::string> shown;
+    for (const FinderRow &row : chihuahua)
+        EXPECT_TRUE(shown.insert(row.text).second) << row.text;
+}
+
 TEST(ZoneFinder, ACountryOfSeveralZonesListsEachByItsPeopleNamingItsCities)
 {
     const std::vector<FinderRow> rows = finderIn("en").find("United States");
     std::vector<std::string> entries;
     for (const FinderRow &row : rows)
-        if (startsWith(row.text, "United States \u2014 "))
+        if (startsWith(row.text, "United States: "))
             entries.push_back(displayNameOf(row.catalogIndex));
     ASSERT_GE(entries.size(), 5u);
     EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()).size(), entries.size()) << "one row per entry";
@@ -298,16 +407,18 @@ TEST(ZoneFinder, ACountryOfSeveralZonesListsEachByItsPeopleNamingItsCities)
     EXPECT_LT(at(kEastern), at(kCentral));
     EXPECT_LT(at(kCentral), at("(UTC-10:00) Hawaii"));
     EXPECT_LT(at("(UTC-10:00) Hawaii"), static_cast<long>(entries.size()));
-    EXPECT_TRUE(startsWith(rows.front().text, "United States \u2014 " + kEastern + ": New York")) << rows.front().text;
+    // Its biggest cities on each come first, where a narrow list still shows them.
+    EXPECT_TRUE(startsWith(rows.front().text, "United States: New York")) << rows.front().text;
+    EXPECT_NE(rows.front().text.find("\u2014 " + kEastern), std::string::npos) << rows.front().text;
 
     // The province, bigger than the Californian city, and both before a name they start.
     const std::vector<FinderRow> ontario = finderIn("en").find("Ontario");
     ASSERT_GE(ontario.size(), 2u);
-    EXPECT_TRUE(startsWith(ontario[0].text, "Ontario, Canada \u2014 ")) << ontario[0].text;
+    EXPECT_TRUE(startsWith(ontario[0].text, "Ontario, Canada")) << ontario[0].text;
     // The province has a row for each entry that keeps its places' time: two while
     // Kenora keeps Central time, one where it leaves it (Manitoba's rule in tzdata 2026f).
     const auto city = std::find_if(ontario.begin(), ontario.end(), [](const FinderRow &row) {
-        return !startsWith(row.text, "Ontario, Canada \u2014 ");
+        return !startsWith(row.text, "Ontario, Canada");
     });
     ASSERT_NE(city, ontario.end());
     EXPECT_TRUE(startsWith(city->text, "Ontario, California, ")) << city->text;

@@ -68,6 +68,29 @@ TEST_F(ZoneListFinder, ANameWithASlipAsksWhetherTheUserMeantTheNameItFound)
     EXPECT_FALSE(f.ListBox1->noMatchLabel()->isVisible());
 }
 
+// A near miss in its first letter may be a place the finder does not know: the list
+// asks, chooses nothing, and Return binds nothing until the user moves to the row.
+TEST_F(ZoneListFinder, ANearMissOfAnotherFirstLetterWaitsForTheUser)
+{
+    writeFile(settingsPath(), "0\r\n1\r\n2\r\n3\r\n");
+    TForm1 &f = startShown();
+    f.ListBox1->setFinder(finderWithNewYorkAtFive());
+    emit f.Panel1->clicked();
+    QTest::keyClicks(f.ListBox1->findField(), "rhiladelphia");
+    ASSERT_GT(f.ListBox1->count(), 0);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), -1);
+    EXPECT_EQ(f.ListBox1->noMatchLabel()->text(), QStringLiteral("Did you mean Philadelphia?"));
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
+    EXPECT_TRUE(f.ListBox1->isVisible());
+    EXPECT_EQ(readFile(settingsPath()), "0\r\n1\r\n2\r\n3\r\n");
+
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Down);
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 5);
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
+    EXPECT_FALSE(f.ListBox1->isVisible());
+    EXPECT_EQ(readFile(settingsPath()), "5\r\n1\r\n2\r\n3\r\n");
+}
+
 // The places were checked against the zone data of one day: a day later, or after the
 // zone data changed, opening the list builds the finder again (in the background);
 // an opening within the day does not.
