@@ -4,6 +4,8 @@
 # settings_for_keys: the panels on zones named by key.
 # start_accessibility_bus: a session bus with the accessibility bus on it, so that
 # the window's labels can be read (tests/e2e/window_points.py).
+# start_window: $work/horizel started, its process in $pid and its window in $window
+# once the bus shows its four panels, with the keyboard.
 
 # On a real X display the keyboard library hands strndup a length past the end of
 # its string, which C allows (strndup stops at the NUL); a sanitizer build's strict
@@ -49,4 +51,12 @@ start_accessibility_bus() {
   [ -n "${TZDIR:-}" ] && export PYTHONTZPATH=$TZDIR
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   sleep 1
+}
+
+start_window() {
+  "$work/horizel" &
+  pid=$!
+  /usr/bin/python3 "$e2e_here/window_points.py" names >/dev/null
+  window=$(xdotool search --sync --pid "$pid" --name '^Horizel$' | head -n1)
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 }

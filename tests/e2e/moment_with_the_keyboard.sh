@@ -15,11 +15,7 @@ settings_for_keys "$zones" "${keys[@]}"
 settings_before=$(cat "$work/settings.hzl")
 start_accessibility_bus
 
-"$work/horizel" &
-pid=$!
-/usr/bin/python3 "$e2e_here/window_points.py" names >/dev/null
-window=$(xdotool search --sync --pid "$pid" --name '^Horizel$' | head -n1)
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+start_window
 sleep 1
 xdotool key --window "$window" Tab Tab t
 sleep 1

@@ -13,11 +13,7 @@ exe=$1
 cp "$exe" "$work/horizel"
 start_accessibility_bus
 
-"$work/horizel" &
-pid=$!
-/usr/bin/python3 "$e2e_here/window_points.py" names >/dev/null
-window=$(xdotool search --sync --pid "$pid" --name '^Horizel$' | head -n1)
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+start_window
 # The finder that knows places is built in the background; give it a moment.
 sleep 2
 xdotool key --window "$window" ctrl+1
