@@ -278,8 +278,11 @@ void TForm1::Moment1Click()
         return;
     }
     // The zone's name isolated, so that a name of another script keeps its own
-    // direction inside the question.
-    const QString zone = u'\u2068' + qs(Slots[slot].DisplayName) + u'\u2069';
+    // direction inside the question; read from the right, its head first, as the
+    // panels draw it.
+    const QString name = qs(Slots[slot].DisplayName);
+    const QString zone = layoutDirection() == Qt::RightToLeft ? zoneNameInReadingOrder(name)
+                                                              : u'\u2068' + name + u'\u2069';
     std::string typed, problem;
     while (true) {
         //: The question for a moment to show: %1 the zone's name. The examples must be ones the program reads: times with ":", the word for tomorrow as translated, a short weekday name of the user's locale, a date written year-month-day

@@ -344,6 +344,25 @@ TEST_F(WindowLanguages, ArabicFindFieldKeepsItsNoteClearOfLatinTyping)
     EXPECT_LT(typedEnd, noteStart);
 }
 
+// The moment's question names the zone as the panels draw it from the right, its
+// head first, whatever the script of the name; under English, isolated whole.
+TEST_F(WindowLanguages, TheMomentsQuestionNamesTheZoneInReadingOrder)
+{
+    for (const bool arabic : {true, false}) {
+        SCOPED_TRACE(arabic ? "Arabic" : "English");
+        useLanguage(arabic ? QLocale(QLocale::Arabic, QLocale::Egypt) : QLocale(QLocale::English, QLocale::UnitedStates));
+        TForm1 &f = startShown();
+        dialogs.clearCalls();
+        dialogs.answerText(std::nullopt);
+        f.Moment1->trigger();
+        const auto asks = dialogs.callsOf(ScriptedDialogs::Call::Text);
+        ASSERT_EQ(asks.size(), 1u);
+        const QString name = QString::fromStdString(f.Slots[0].DisplayName);
+        const QString drawn = arabic ? zoneNameInReadingOrder(name) : u'\u2068' + name + u'\u2069';
+        EXPECT_TRUE(QString::fromStdString(asks[0].text).contains(drawn)) << asks[0].text;
+    }
+}
+
 // Labels of one line that must each be whole and clear of the others: none cut
 // short, none past its parent's edges, no two overlapping.
 void expectLineFits(QWidget *parent, const std::vector<TLabel *> &labels, const std::string &where)
