@@ -91,9 +91,11 @@ horizel_windows_qt_test(test_windows_window ${window_on_windows})
 # Left out under Wine: the picker's settings, which on Windows are the user's
 # registry. Qt for Windows is patched never to read or write them, and
 # scripts/test-windows requires the user's registry to come out of the tests as it
-# went in (ColorDialog.ThePickersCustomColoursAreWrittenNowhere). The font picker's
-# faces and styles are not tested here either: Qt's offscreen platform on Windows
-# has no fonts to offer (RealDialogs skips those tests and says so).
+# went in (ColorDialog.ThePickersCustomColoursAreWrittenNowhere). Qt's offscreen
+# platform on Windows has no fonts to offer, so the font picker's faces and styles
+# are tested once more on the Windows platform itself, on the test run's display,
+# with the faces Windows lists (Wine lists one with no styles, which crashed Qt's
+# picker before its patch).
 set(windows_qt_test_filter_appearance "-ColorDialog.ThePickersCustomColoursAreWrittenNowhere")
 foreach(folder toolkit appearance help)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -106,3 +108,8 @@ foreach(folder toolkit appearance help)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=${windows_qt_test_filter_${folder}}")
   endif()
 endforeach()
+# The platform is named on the command line: Wine hands no QT_QPA_PLATFORM on to
+# the program.
+add_test(NAME test_toolkit_font_picker_on_windows
+  COMMAND test_toolkit -platform windows --gtest_brief=1 --gtest_filter=RealDialogs.FontPicker*)
+set_tests_properties(test_toolkit_font_picker_on_windows PROPERTIES TIMEOUT 900)
