@@ -2,9 +2,10 @@
 # Installs and uninstalls horizel-<version>-setup.exe silently under Wine, as a user
 # without administrator rights would, and checks what each step leaves behind:
 #
-#   - the install: exit code 0; the program in %LOCALAPPDATA%\Programs\Horizel; the
-#     Start menu shortcut; the uninstall key in HKCU, as saved to user.reg; nothing
-#     under Program Files, and system.reg (HKLM) byte for byte as it was;
+#   - the install: exit code 0; the program in %LOCALAPPDATA%\Programs\Horizel, with
+#     help texts that name no Linux path; the Start menu shortcut; the uninstall key
+#     in HKCU, as saved to user.reg; nothing under Program Files, and system.reg
+#     (HKLM) byte for byte as it was;
 #   - the installed horizel-zones.exe runs from there and lists zones;
 #   - the uninstall, with a settings.hzl and a color1.# written beside the program as
 #     the clock would: exit code 0; every installed file, the shortcut and the key
@@ -132,6 +133,8 @@ for name in horizel.exe horizel-zones.exe about.hzl help0.hzl help1.hzl help2.hz
             help4.hzl help5.hzl help6.hzl help7.hzl COPYING README.txt uninstall.exe; do
   [ -f "$install_dir/$name" ] || fail "$install_dir_windows has no $name"
 done
+"$(dirname "${BASH_SOURCE[0]}")/help_names_no_linux_path.sh" "$install_dir" \
+  || fail "the installed help texts are Linux's"
 catalogues=$(find "$install_dir/locale" -path '*/LC_MESSAGES/geonames.mo' 2>/dev/null | wc -l)
 [ "$catalogues" -gt 0 ] || fail "$install_dir_windows has no locale\\<language>\\LC_MESSAGES\\geonames.mo"
 (cd "$install_dir" && find . -mindepth 1 ! -name uninstall.exe -printf '%P\n' | sort) >"$scratch/installed"
