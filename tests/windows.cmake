@@ -88,6 +88,11 @@ function(horizel_windows_qt_test name)
 endfunction()
 file(GLOB window_on_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/window/*.cpp)
 horizel_windows_qt_test(test_windows_window ${window_on_windows})
+# It reads horizel.exe's manifest from where the build puts it.
+file(RELATIVE_PATH program_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${HORIZEL_PROGRAM_DIR}/horizel.exe)
+target_compile_definitions(test_windows_window PRIVATE HORIZEL_PROGRAM_FROM_TESTS="${program_from_tests}"
+  HORIZEL_VERSION="${PROJECT_VERSION}")
+add_dependencies(test_windows_window horizel)
 # Left out under Wine: the picker's settings, which on Windows are the user's
 # registry. Qt for Windows is patched never to read or write them, and
 # scripts/test-windows requires the user's registry to come out of the tests as it

@@ -4,8 +4,10 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/single_instance.h"
 #include "platform/files.h"
+#include "platform/foreground.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
+#include "toolkit/graphics.h"
 #include "toolkit/icon.h"
 #include "toolkit/translations.h"
 
@@ -38,6 +40,7 @@ void bringToFront(QWidget *mainWindow)
     w->show();
     w->raise();
     w->activateWindow();
+    foreground::takeKeyboard(static_cast<std::uintptr_t>(w->winId()));
 }
 
 } // namespace
@@ -45,6 +48,7 @@ void bringToFront(QWidget *mainWindow)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    useSystemUiFont();
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
     // The user's languages, before anything is said: start-up's error box included.

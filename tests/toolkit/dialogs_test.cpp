@@ -209,8 +209,9 @@ TEST_F(RealDialogs, FontPickerOpensOnEveryFaceOfferedAndPicksOne)
         ASSERT_TRUE(listed) << "the picker does not list the face it was opened on";
         // A face listed with no style of its own is drawn in a stand-in, whose name
         // is what the picker gives.
-        if (!QFontDatabase::styles(picked).isEmpty())
+        if (!QFontDatabase::styles(picked).isEmpty()) {
             EXPECT_EQ(QString::fromStdString(font.Name()), picked);
+        }
     }
 }
 
