@@ -100,7 +100,8 @@ add_dependencies(test_windows_window horizel)
 # platform on Windows has no fonts to offer, so the font picker's faces and styles
 # are tested once more on the Windows platform itself, on the test run's display,
 # with the faces Windows lists (Wine lists one with no styles, which crashed Qt's
-# picker before its patch).
+# picker before its patch), and so are the system's UI face and the stand-in for a
+# missing face.
 set(windows_qt_test_filter_appearance "-ColorDialog.ThePickersCustomColoursAreWrittenNowhere")
 foreach(folder toolkit appearance help)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -116,5 +117,6 @@ endforeach()
 # The platform is named on the command line: Wine hands no QT_QPA_PLATFORM on to
 # the program.
 add_test(NAME test_toolkit_font_picker_on_windows
-  COMMAND test_toolkit -platform windows --gtest_brief=1 --gtest_filter=RealDialogs.FontPicker*)
+  COMMAND test_toolkit -platform windows --gtest_brief=1
+          --gtest_filter=RealDialogs.FontPicker*:SystemUiFont.*:TFont.ToQFont*)
 set_tests_properties(test_toolkit_font_picker_on_windows PROPERTIES TIMEOUT 900)
