@@ -5,6 +5,7 @@
 #include "mainwindow/single_instance.h"
 #include "platform/files.h"
 #include "platform/foreground.h"
+#include "platform/locale_environment.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"
@@ -47,6 +48,7 @@ void bringToFront(QWidget *mainWindow)
 
 int main(int argc, char **argv)
 {
+    localeenv::useOnlyTheSystemsLanguages();
     QApplication app(argc, argv);
     useSystemUiFont();
     // Lets a desktop match the windows to the installed menu entry and its icon.
