@@ -88,12 +88,20 @@ function(horizel_windows_qt_test name)
 endfunction()
 file(GLOB window_on_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/window/*.cpp)
 horizel_windows_qt_test(test_windows_window ${window_on_windows})
+# It reads horizel.exe's manifest from where the build puts it.
+file(RELATIVE_PATH program_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${HORIZEL_PROGRAM_DIR}/horizel.exe)
+target_compile_definitions(test_windows_window PRIVATE HORIZEL_PROGRAM_FROM_TESTS="${program_from_tests}"
+  HORIZEL_VERSION="${PROJECT_VERSION}")
+add_dependencies(test_windows_window horizel)
 # Left out under Wine: the picker's settings, which on Windows are the user's
 # registry. Qt for Windows is patched never to read or write them, and
 # scripts/test-windows requires the user's registry to come out of the tests as it
-# went in (ColorDialog.ThePickersCustomColoursAreWrittenNowhere). The font picker's
-# faces and styles are not tested here either: Qt's offscreen platform on Windows
-# has no fonts to offer (RealDialogs skips those tests and says so).
+# went in (ColorDialog.ThePickersCustomColoursAreWrittenNowhere). Qt's offscreen
+# platform on Windows has no fonts to offer, so the font picker's faces and styles
+# are tested once more on the Windows platform itself, on the test run's display,
+# with the faces Windows lists (Wine lists one with no styles, which crashed Qt's
+# picker before its patch), and so are the system's UI face and the stand-in for a
+# missing face.
 set(windows_qt_test_filter_appearance "-ColorDialog.ThePickersCustomColoursAreWrittenNowhere")
 foreach(folder toolkit appearance help)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -106,3 +114,16 @@ foreach(folder toolkit appearance help)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=${windows_qt_test_filter_${folder}}")
   endif()
 endforeach()
+# The platform is named on the command line: Wine hands no QT_QPA_PLATFORM on to
+# the program.
+add_test(NAME test_toolkit_font_picker_on_windows
+  COMMAND test_toolkit -platform windows --gtest_brief=1
+          --gtest_filter=RealDialogs.FontPicker*:SystemUiFont.*:TFont.ToQFont*)
+set_tests_properties(test_toolkit_font_picker_on_windows PROPERTIES TIMEOUT 900)
+
+# The system's languages and formats are Windows', whatever LANG the run inherits:
+# Wine hands LANG on to the program, as a Unix shell leaves it.
+add_executable(test_windows_locale ${CMAKE_CURRENT_SOURCE_DIR}/windows/locale/system_locale_test.cpp)
+target_link_libraries(test_windows_locale PRIVATE horizel_core Qt6::Core gtest)
+add_test(NAME test_windows_locale COMMAND test_windows_locale --gtest_brief=1)
+set_tests_properties(test_windows_locale PROPERTIES TIMEOUT 300 ENVIRONMENT "LANG=fr_FR.UTF-8")

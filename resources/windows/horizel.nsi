@@ -47,9 +47,13 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
   !define MUI_UNICON "${ICON}"
 !endif
 !define MUI_ABORTWARNING
-!define MUI_WELCOMEPAGE_TEXT "Setup will install Horizel ${VERSION}, a world clock, for you alone: it needs no administrator rights.$\r$\n$\r$\nHorizel keeps your settings, colours and font in files beside the program. Uninstalling it leaves those files where they are.$\r$\n$\r$\n$_CLICK"
+!define MUI_WELCOMEPAGE_TEXT "$(HzWelcome)"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\horizel.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start Horizel"
+!define MUI_FINISHPAGE_RUN_TEXT "$(HzStart)"
+
+; What the uninstaller's last page says: which of the user's files it kept, and where.
+Var KeptFiles
+Var UninstalledText
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\COPYING"
@@ -58,7 +62,25 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_FINISHPAGE_TEXT "$UninstalledText"
+!insertmacro MUI_UNPAGE_FINISH
+
+; The program's languages, in NSIS's own translations (Debian's nsis ships them).
+; Setup speaks the one of Windows' display language, English where it is none of
+; these; the uninstaller speaks the one Setup spoke, which Setup leaves in the
+; uninstall key.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_LANGUAGE "Korean"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Arabic"
+!include "horizel-languages.nsh"
 
 ; Every file the installer puts into $INSTDIR besides uninstall.exe and the folders
 ; below. The uninstaller removes these and nothing else, so that what the program
@@ -124,10 +146,8 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
       FileClose $0
       ${Break}
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "Horizel is running from $INSTDIR.$\r$\n$\r$\nClose it, then click Retry." \
-      /SD IDCANCEL IDRETRY horizel_retry
-    DetailPrint "Horizel is still running from $INSTDIR: nothing was changed."
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(HzRunning)" /SD IDCANCEL IDRETRY horizel_retry
+    DetailPrint "$(HzStillRunning)"
     Abort
     horizel_retry:
   ${Loop}
@@ -139,7 +159,18 @@ FunctionEnd
 
 Function un.onInit
   SetShellVarContext current
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "Installer Language"
+  ${If} $0 != ""
+    StrCpy $LANGUAGE $0
+  ${EndIf}
 FunctionEnd
+
+; One line of the uninstaller's last page for a file of the user's that is left.
+!macro KeepIfThere _path
+  ${If} ${FileExists} "${_path}"
+    StrCpy $KeptFiles "$KeptFiles$\r$\n${_path}"
+  ${EndIf}
+!macroend
 
 Section "Horizel" SecHorizel
   !insertmacro CloseHorizelFirst
@@ -161,6 +192,7 @@ Section "Horizel" SecHorizel
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Installer Language" $LANGUAGE
   ; In KiB, as Windows' list of programs shows it.
   SectionGetSize ${SecHorizel} $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
@@ -189,4 +221,20 @@ Section "Uninstall"
 
   Delete "$SMPROGRAMS\Horizel.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+
+  ; What the program wrote: beside itself, or in %APPDATA%\Horizel where it could
+  ; not write there.
+  StrCpy $KeptFiles ""
+  !insertmacro KeepIfThere "$INSTDIR\settings.hzl"
+  !insertmacro KeepIfThere "$INSTDIR\color1.#"
+  !insertmacro KeepIfThere "$INSTDIR\color2.#"
+  !insertmacro KeepIfThere "$INSTDIR\color3.#"
+  !insertmacro KeepIfThere "$INSTDIR\font.#"
+  !insertmacro KeepIfThere "$APPDATA\Horizel\"
+  ${If} $KeptFiles == ""
+    StrCpy $UninstalledText "$(HzNothingKept)"
+  ${Else}
+    StrCpy $UninstalledText "$(HzKept)$KeptFiles"
+  ${EndIf}
+  DetailPrint "$UninstalledText"
 SectionEnd

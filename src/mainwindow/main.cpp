@@ -5,9 +5,12 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/single_instance.h"
 #include "platform/files.h"
+#include "platform/foreground.h"
+#include "platform/locale_environment.h"
 #include "platform/locale_names.h"
 #include "platform/user_dirs.h"
 #include "toolkit/application.h"
+#include "toolkit/graphics.h"
 #include "toolkit/icon.h"
 #include "toolkit/translations.h"
 
@@ -40,16 +43,19 @@ void bringToFront(QWidget *mainWindow)
     w->show();
     w->raise();
     w->activateWindow();
+    foreground::takeKeyboard(static_cast<std::uintptr_t>(w->winId()));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    localeenv::useOnlyTheSystemsLanguages();
     // Before Qt, the C library or ICU reads them: a name ICU cannot hold aborts it.
     localenames::dropUnusableLocaleNames();
     icu_zones::settleDefaultZone();
     QApplication app(argc, argv);
+    useSystemUiFont();
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horizel.Horizel"));
     // The user's languages, before anything is said: start-up's error box included.

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
@@ -69,6 +70,27 @@ public:
         if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
             size.setWidth(std::min(size.width(), view->viewport()->width()));
         return size;
+    }
+
+    // The selected row in the list's own highlight, whatever the style: Windows' style
+    // draws it from the system's theme, which under Wine is a grey barely darker than
+    // the list, and takes no notice of the readable colours the list keeps.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!(option.state & QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        painter->fillRect(item.rect, item.palette.brush(QPalette::Active, QPalette::Highlight));
+        item.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
+        item.backgroundBrush = Qt::NoBrush;
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            item.palette.setColor(group, QPalette::Text, item.palette.color(QPalette::Active, QPalette::HighlightedText));
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     }
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

@@ -343,11 +343,17 @@ void TListBox::keepColoursReadable()
     const QWidget *up = parentWidget();
     const QPalette theme = up ? up->palette() : QApplication::palette(this);
     QPalette list = palette(), field = m_field->palette();
+    // The row that Return acts on is drawn selected while the find field has the
+    // keyboard as well: Windows' style draws a selection without the focus in a grey
+    // barely darker than the list (#F2F2F2 on white), which left it unseen.
+    const QColor rowHighlight = theme.color(QPalette::Active, QPalette::Highlight);
+    const QColor rowText = readableTextColor(rowHighlight, theme.color(QPalette::Active, QPalette::HighlightedText));
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor selectedText =
-            readableTextColor(theme.color(group, QPalette::Highlight), theme.color(group, QPalette::HighlightedText));
-        list.setColor(group, QPalette::HighlightedText, selectedText);
-        field.setColor(group, QPalette::HighlightedText, selectedText);
+        list.setColor(group, QPalette::Highlight, rowHighlight);
+        list.setColor(group, QPalette::HighlightedText, rowText);
+        field.setColor(group, QPalette::HighlightedText,
+                       readableTextColor(theme.color(group, QPalette::Highlight),
+                                         theme.color(group, QPalette::HighlightedText)));
         field.setColor(group, QPalette::PlaceholderText,
                        readableHintColor(theme.color(group, QPalette::Base), theme.color(group, QPalette::PlaceholderText),
                                          theme.color(group, QPalette::Text)));

@@ -5,4 +5,6 @@ namespace foreground {
 
 void letAnotherProcessComeForward() {}
 
+void takeKeyboard(std::uintptr_t) {}
+
 } // namespace foreground

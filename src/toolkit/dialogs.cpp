@@ -138,14 +138,23 @@ public:
                     color = fromQColor(pick.selectedColor());
             });
         }
+        // What the picker shows at first: a style the face lacks (Tahoma, Windows'
+        // stand-in, has no italic) is shown as its nearest.
+        const QFont opened = dlg.currentFont();
         if (dlg.exec() != QDialog::Accepted)
             return false;
         const QFont chosen = dlg.selectedFont();
         TFont result = fromQFont(chosen, color);
         // A face the machine lacks is shown under its stand-in; unless the user
         // picked another face, the stored name stays the one asked for.
-        if (chosen.family() == shown.family())
+        if (chosen.family() == shown.family()) {
             result.SetName(font.Name());
+            // Confirmed with the style it opened on, the style asked for stays.
+            if (chosen.styleName() == opened.styleName() && chosen.bold() == opened.bold() &&
+                chosen.italic() == opened.italic())
+                result.SetStyle(TFontStyles((font.Style() & (fsBold | fsItalic)) |
+                                            (result.Style() & (fsUnderline | fsStrikeOut))));
+        }
         font = result;
         return true;
     }

@@ -2,6 +2,7 @@
 #include "toolkit/graphics.h"
 
 #include "platform/text_codec.h"
+#include "platform/ui_font.h"
 
 #include <QApplication>
 #include <QColor>
@@ -60,8 +61,28 @@ int mulDiv(int a, int b, int c)
     return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
 }
 
-constexpr const char *kFallbackFace = "DejaVu Sans";
 constexpr int kFallbackStretch = 85; // percent of the face's normal width
+
+// The stand-in for a face the machine lacks ("MS Sans Serif", the window's own):
+// the system's UI face where it names one that is there (Windows), else DejaVu Sans.
+QString systemUiFace()
+{
+    for (const std::string &face : uifont::systemFaces()) {
+        const QString name = QString::fromStdString(face);
+        if (QFontDatabase::hasFamily(name))
+            return name;
+    }
+    return {};
+}
+
+QString fallbackFace()
+{
+    static const QString face = [] {
+        const QString system = systemUiFace();
+        return system.isEmpty() ? QStringLiteral("DejaVu Sans") : system;
+    }();
+    return face;
+}
 
 } // namespace
 
@@ -159,7 +180,7 @@ QFont toQFont(const TFont &font, double scale)
     if (QFontDatabase::hasFamily(face)) {
         f.setFamily(face);
     } else {
-        f.setFamily(QString::fromLatin1(kFallbackFace));
+        f.setFamily(fallbackFace());
         f.setStyleHint(QFont::SansSerif);
         // The window was laid out for a narrow bitmap face; the fallback runs about
         // a sixth wider, which made neighbouring labels overlap ("Wednesday" on the
@@ -196,4 +217,16 @@ TFont fromQFont(const QFont &font, TColor color)
     t.SetStyle(s);
     t.SetColor(color);
     return t;
+}
+
+void useSystemUiFont()
+{
+    const QString face = systemUiFace();
+    if (face.isEmpty())
+        return;
+    QFont font = QApplication::font();
+    font.setFamily(face);
+    if (const int points = uifont::systemPointSize(); points > 0)
+        font.setPointSize(points);
+    QApplication::setFont(font);
 }

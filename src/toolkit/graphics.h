@@ -80,3 +80,8 @@ private:
 QFont toQFont(const TFont &font, double scale = 1.0);
 // Back from a picker's choice; colour is not part of a QFont and is passed apart.
 TFont fromQFont(const QFont &font, TColor color);
+
+// Dialogs, menus and tooltips in the face the system draws its own in, where the
+// system names one (Windows: Segoe UI, Tahoma under Wine); elsewhere Qt's default,
+// the desktop's, stays.
+void useSystemUiFont();

@@ -29,6 +29,31 @@ QPalette darkTheme()
     return p;
 }
 
+// Windows' own style: a blue selection with the focus, and without it a grey barely
+// darker than the list; and its black high-contrast theme.
+QPalette windowsTheme()
+{
+    QPalette p(QColor(0xf0, 0xf0, 0xf0));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Active, QPalette::Highlight, QColor(0x00, 0x78, 0xd7));
+    p.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xf2, 0xf2, 0xf2));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+QPalette highContrastTheme()
+{
+    QPalette p(Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, Qt::white);
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(0x3f, 0xf2, 0x3f));
+    return p;
+}
+
 // The application's palette for the test's span.
 class ThemeScope {
 public:
@@ -131,12 +156,20 @@ TEST_F(ReadableColours, EveryTextReadsUnlessTheUserChoseItsColour)
 // light theme, a dark one from the start and a dark one arriving while the list is up.
 TEST_F(ReadableColours, TheZoneListsSelectedRowHintAndMessagesRead)
 {
-    enum class Theme { Light, Dark, DarkWhileUp };
-    for (const Theme t : {Theme::Light, Theme::Dark, Theme::DarkWhileUp}) {
-        SCOPED_TRACE(t == Theme::Light ? "light" : t == Theme::Dark ? "dark" : "dark while the list is up");
+    enum class Theme { Light, Dark, DarkWhileUp, Windows, HighContrast };
+    for (const Theme t : {Theme::Light, Theme::Dark, Theme::DarkWhileUp, Theme::Windows, Theme::HighContrast}) {
+        SCOPED_TRACE(t == Theme::Light         ? "light"
+                     : t == Theme::Dark        ? "dark"
+                     : t == Theme::DarkWhileUp ? "dark while the list is up"
+                     : t == Theme::Windows     ? "Windows' style"
+                                               : "high contrast");
         ThemeScope theme;
         if (t == Theme::Dark)
             theme.use(darkTheme());
+        if (t == Theme::Windows)
+            theme.use(windowsTheme());
+        if (t == Theme::HighContrast)
+            theme.use(highContrastTheme());
         TForm1 &f = startShown();
         emit f.Panel2->clicked();
         if (t == Theme::DarkWhileUp)
@@ -151,6 +184,9 @@ TEST_F(ReadableColours, TheZoneListsSelectedRowHintAndMessagesRead)
             const QColor highlight = list.color(group, QPalette::Highlight);
             EXPECT_GE(contrastRatio(list.color(group, QPalette::HighlightedText), highlight), kReadableContrast)
                 << "selected row on " << highlight.name().toStdString();
+            // The row Return acts on stands out from the list while the find field,
+            // not the list, has the keyboard.
+            EXPECT_EQ(highlight, list.color(QPalette::Active, QPalette::Highlight));
             const QColor base = field->palette().color(group, QPalette::Base);
             const QColor hint = blendedOver(field->palette().color(group, QPalette::PlaceholderText), base);
             EXPECT_GE(contrastRatio(hint, base), kReadableContrast) << "hint " << hint.name().toStdString();

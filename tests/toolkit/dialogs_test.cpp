@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -151,6 +152,69 @@ TEST_F(RealDialogs, FontPickerConfirmedUnchangedGivesTheSameFont)
         EXPECT_EQ(font.Style(), style);
         EXPECT_EQ(font.Height(), -13);
         EXPECT_EQ(font.Name(), "MS Sans Serif");
+    }
+}
+
+namespace {
+
+// The picker's list of faces, as the user sees it: the first of its three lists
+// (faces, styles, sizes).
+QListView *faceList(QFontDialog *d)
+{
+    const QList<QListView *> lists = d->findChildren<QListView *>(Qt::FindDirectChildrenOnly);
+    return lists.isEmpty() ? nullptr : lists.first();
+}
+
+QStringList facesOffered()
+{
+    QStringList faces;
+    whenModal<QFontDialog>([&](QFontDialog *d) {
+        if (QListView *list = faceList(d)) {
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                faces << list->model()->index(row, 0).data().toString();
+        }
+        d->reject();
+    });
+    TFont font;
+    dialogService().chooseFont(font);
+    return faces;
+}
+
+} // namespace
+
+// Whatever faces the system offers (under Wine one is listed with no styles at all,
+// which crashed Qt's picker as it opened on it), the picker opens on each of them,
+// and the next one picked from its list comes back as the chosen face.
+TEST_F(RealDialogs, FontPickerOpensOnEveryFaceOfferedAndPicksOne)
+{
+    const QStringList faces = facesOffered();
+    if (faces.isEmpty())
+        GTEST_SKIP() << "this platform offers the font picker no fonts";
+    for (qsizetype i = 0; i < faces.size(); ++i) {
+        const QString opened = faces[i], picked = faces[(i + 1) % faces.size()];
+        SCOPED_TRACE("opened on " + opened.toStdString() + ", picked " + picked.toStdString());
+        TFont font;
+        font.SetName(opened.toStdString());
+        font.SetHeight(-16);
+        bool listed = false;
+        whenModal<QFontDialog>([&](QFontDialog *d) {
+            QListView *list = faceList(d);
+            if (list) {
+                const QModelIndexList row = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                                 picked, 1, Qt::MatchFixedString);
+                listed = row.size() == 1;
+                if (listed)
+                    list->setCurrentIndex(row.first());
+            }
+            d->accept();
+        });
+        ASSERT_TRUE(dialogService().chooseFont(font));
+        ASSERT_TRUE(listed) << "the picker does not list the face it was opened on";
+        // A face listed with no style of its own is drawn in a stand-in, whose name
+        // is what the picker gives.
+        if (!QFontDatabase::styles(picked).isEmpty()) {
+            EXPECT_EQ(QString::fromStdString(font.Name()), picked);
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "toolkit/graphics.h"
 
+#include "platform/ui_font.h"
+
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -57,6 +60,20 @@ TEST(TFont, NameIsCutTo31BytesOnACharacterBoundary)
     EXPECT_EQ(f.Name(), std::string(31, 'B')) << "an empty name leaves the face as it was";
 }
 
+namespace {
+
+// The face the system draws its dialogs in, where it names one that is there
+// (Windows), else none.
+QString systemUiFaceHere()
+{
+    for (const std::string &face : uifont::systemFaces())
+        if (QFontDatabase::hasFamily(QString::fromStdString(face)))
+            return QString::fromStdString(face);
+    return {};
+}
+
+} // namespace
+
 TEST(TFont, ToQFontKeepsPixelHeightAndStylesAndFallsBackForMissingFaces)
 {
     TFont f;
@@ -68,14 +85,33 @@ TEST(TFont, ToQFontKeepsPixelHeightAndStylesAndFallsBackForMissingFaces)
     EXPECT_TRUE(q.italic());
     EXPECT_TRUE(q.underline());
     EXPECT_TRUE(q.strikeOut());
+    // The window's own face stands in where the machine lacks it: the system's UI
+    // face on Windows (not the serif one "MS Shell Dlg" led to under Wine), DejaVu
+    // Sans elsewhere.
     if (!QFontDatabase::hasFamily("MS Sans Serif")) {
-        EXPECT_EQ(q.family(), "DejaVu Sans");
+        const QString ui = systemUiFaceHere();
+        EXPECT_EQ(q.family(), ui.isEmpty() ? QStringLiteral("DejaVu Sans") : ui);
     }
 
     const TFont back = fromQFont(q, clRed);
     EXPECT_EQ(back.Height(), -16);
     EXPECT_EQ(back.Style(), fsBold | fsItalic | fsUnderline | fsStrikeOut);
     EXPECT_EQ(back.Color(), clRed);
+}
+
+// Dialogs, menus and tooltips take the system's UI face where it names one (on
+// Windows its message font, Segoe UI, or Tahoma under Wine); elsewhere Qt's
+// default, the desktop's, stays.
+TEST(SystemUiFont, IsTheApplicationsFontWhereTheSystemNamesOne)
+{
+    const QFont before = QApplication::font();
+    useSystemUiFont();
+    const QString ui = systemUiFaceHere();
+    EXPECT_EQ(QApplication::font().family(), ui.isEmpty() ? before.family() : ui);
+    if (ui.isEmpty()) {
+        EXPECT_EQ(QApplication::font(), before);
+    }
+    QApplication::setFont(before);
 }
 
 TEST(TFont, FromQFontIsBoldOnlyAboveNormalWeight)

@@ -2,7 +2,9 @@
 # Installs and uninstalls horizel-<version>-setup.exe silently under Wine, as a user
 # without administrator rights would, and checks what each step leaves behind:
 #
-#   - the install: exit code 0; the program in %LOCALAPPDATA%\Programs\Horizel; the
+#   - the install, under German as Windows' display language: exit code 0; the
+#     uninstaller left to speak German; the program in
+#     %LOCALAPPDATA%\Programs\Horizel, with help texts that name no Linux path; the
 #     Start menu shortcut; the uninstall key in HKCU, as saved to user.reg; nothing
 #     under Program Files, and system.reg (HKLM) byte for byte as it was;
 #   - the installed horizel-zones.exe runs from there and lists zones;
@@ -12,7 +14,8 @@
 #
 #   tests/windows/installer_under_wine.sh INSTALLER
 #
-# With WINEPREFIX set it works in that prefix, and removes what it made there. The
+# With WINEPREFIX set it works in that prefix, and removes what it made there; the
+# prefix must have run only German processes (see below). The
 # caller keeps the prefix's wineserver running and, before its registry settles,
 # has started Wine's desktop once (wine rundll32.exe user32.dll,GetDesktopWindow):
 # the first start in a server's life rewrites the display devices' keys in
@@ -81,6 +84,21 @@ changed_since() { [ "$(stat -c %y "$1")" != "$2" ]; }
 user_reg_has_key() { grep -qF "$key_in_file" "$WINEPREFIX/user.reg"; }
 user_reg_lacks_key() { ! user_reg_has_key; }
 
+# Windows' display language is German throughout: Wine takes it from each
+# process's messages locale, compiled here since the machine need not have it. A
+# process that Wine starts in another language than the last one rewrites the
+# names in system.reg's zone key, so every process of the run is German, from
+# before the baseline is taken: the prefix must be one of this test's own, or one
+# that has only ever run German processes.
+german_locale="$scratch/locale"
+mkdir -p "$german_locale"
+localedef -i de_DE -f UTF-8 "$german_locale/de_DE.UTF-8" >>"$log" 2>&1 \
+  || fail "localedef could not make a German locale (the package locales has its sources)"
+in_german() { env -u LC_ALL LOCPATH="$german_locale" LC_MESSAGES=de_DE.UTF-8 LANGUAGE= "$@"; }
+wine() { in_german wine "$@"; }
+wineboot() { in_german wineboot "$@"; }
+winepath() { in_german winepath "$@"; }
+
 if $own_prefix; then
   # As scripts/test-windows does: one server for the whole run, since a starting
   # server rewrites parts of system.reg, and a baseline taken once it has saved;
@@ -123,7 +141,7 @@ if [ -e "$install_dir" ]; then
   fail "$install_dir_windows already exists in $WINEPREFIX; this test needs a prefix without Horizel"
 fi
 
-# The install.
+# The install, with German as Windows' display language.
 status=0
 wine "$installer" /S >>"$log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the silent install ended with exit code $status"
@@ -132,6 +150,8 @@ for name in horizel.exe horizel-zones.exe about.hzl help0.hzl help1.hzl help2.hz
             help4.hzl help5.hzl help6.hzl help7.hzl COPYING README.txt uninstall.exe; do
   [ -f "$install_dir/$name" ] || fail "$install_dir_windows has no $name"
 done
+"$(dirname "${BASH_SOURCE[0]}")/help_names_no_linux_path.sh" "$install_dir" \
+  || fail "the installed help texts are Linux's"
 catalogues=$(find "$install_dir/locale" -path '*/LC_MESSAGES/geonames.mo' 2>/dev/null | wc -l)
 [ "$catalogues" -gt 0 ] || fail "$install_dir_windows has no locale\\<language>\\LC_MESSAGES\\geonames.mo"
 (cd "$install_dir" && find . -mindepth 1 ! -name uninstall.exe -printf '%P\n' | sort) >"$scratch/installed"
@@ -144,6 +164,10 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString Qu
 done
 grep -q "^ *Publisher  *REG_SZ  *The Horizel developers" "$scratch/key" \
   || fail "the uninstall key's Publisher is not The Horizel developers"
+# The uninstaller speaks the language Setup spoke, German (1031), whatever the
+# language of the run that starts it.
+grep -q "^ *Installer Language  *REG_SZ  *1031" "$scratch/key" \
+  || fail "Setup under a German display language left no German (1031) for the uninstaller: $(grep Language "$scratch/key")"
 grep -qF "$install_dir_windows\\uninstall.exe\" /S" "$scratch/key" \
   || fail "the uninstall key's QuietUninstallString does not run $install_dir_windows\\uninstall.exe /S"
 wait_until user_reg_has_key || fail "the uninstall key never reached user.reg"

@@ -6,7 +6,12 @@
 #     catalogue (as horizel-zones.exe lists it);
 #   - a second start hands over to the running window, which comes forward, and
 #     leaves with exit code 0, with still one window on the screen;
-#   - closed and started again, the window keeps the choice.
+#   - closed and started again, the window keeps the choice;
+#   - a click on panel 1's time opens the font picker, which lists the faces Windows
+#     offers, one of which ("MS Shell Dlg" under Wine) has no styles; a face typed
+#     into it and confirmed is saved in font.#; closed and started again, the
+#     picker opens on that face, so that confirming it unchanged writes font.# as
+#     it was.
 #
 #   tests/windows/e2e/window_under_wine.sh PROGRAM_FOLDER
 #
@@ -87,10 +92,63 @@ window=$(await_window) || fail "horizel.exe shows no window the second time"
 sleep 3
 shoot restarted
 [ "$(cat "$work/Horizel/settings.hzl" 2>/dev/null || true)" = "$before" ] || fail "a restart changed settings.hzl"
+
+# The time font, chosen with a click on a time label. The window has no frame of
+# Wine's on this display: it is the menu bar over the client area, whose layout
+# puts panel 1's time at (16, 48) (main_window.cpp).
+picker() { xdotool search --onlyvisible --name '^Select Font$' 2>/dev/null | head -n 1 || true; }
+click_time() {
+  local height menu
+  height=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, g, "x"); print g[2] }')
+  menu=$((height - 368))
+  xdotool mousemove --window "$window" 40 $((menu + 8 + 48)) click 1
+  for _ in $(seq 1 100); do [ -n "$(picker)" ] && return 0; sleep 0.2; done
+  return 1
+}
+close_picker_with() {
+  xdotool key "$1"
+  for _ in $(seq 1 50); do [ -z "$(picker)" ] && return 0; sleep 0.2; done
+  return 1
+}
+if click_time; then
+  echo "A click on panel 1's time opened the font picker"
+  xdotool windowfocus --sync "$(picker)" 2>/dev/null || true
+  # The face list has the keyboard; typing a face's name selects it.
+  xdotool type --delay 80 "dejavu serif"
+  sleep 1
+  shoot font-picker
+  close_picker_with Return || fail "Return did not confirm the font picker"
+  sleep 1
+  if [ "$(head -c 13 "$work/Horizel/font.#" 2>/dev/null | tail -c 12)" = "DejaVu Serif" ]; then
+    echo "The chosen face, DejaVu Serif, is saved in font.#"
+  else
+    fail "font.# does not name DejaVu Serif: $(od -c "$work/Horizel/font.#" 2>&1 | head -n 2)"
+  fi
+else
+  fail "a click on panel 1's time opened no font picker (or the program died: $(windows | wc -l) windows)"
+fi
+chosen=$(od -c "$work/Horizel/font.#" 2>/dev/null || true)
+wine taskkill /im horizel.exe >/dev/null 2>&1 || true
+for _ in $(seq 1 100); do [ -z "$(windows)" ] && break; sleep 0.2; done
+wine "$exe" &
+window=$(await_window) || fail "horizel.exe shows no window after the font was chosen"
+sleep 3
+shoot font-restored
+if click_time; then
+  sleep 1
+  shoot font-picker-restored
+  close_picker_with Return || fail "Return did not confirm the font picker after the restart"
+  sleep 1
+  [ "$(od -c "$work/Horizel/font.#" 2>/dev/null || true)" = "$chosen" ] \
+    || fail "after a restart the picker did not open on the face saved: font.# changed"
+  echo "After a restart the picker opens on DejaVu Serif, the face saved"
+else
+  fail "after a restart, a click on panel 1's time opened no font picker"
+fi
 wine taskkill /im horizel.exe >/dev/null 2>&1 || true
 
 if [ "$failures" -eq 0 ]; then
-  echo "horizel.exe under Wine: started, bound a city's zone from the keyboard, kept one window, kept the choice"
+  echo "horizel.exe under Wine: started, bound a city's zone from the keyboard, kept one window, kept the choice, chose and kept a time font"
 else
   exit 1
 fi
