@@ -1009,6 +1009,21 @@
         <extracomment>The copied GMT line of a stretch: %1 its date, %2 and %3 the times it starts and ends</extracomment>
         <translation>%1، %2–%3</translation>
     </message>
+    <message>
+        <source>Hours around the moment</source>
+        <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
+        <translation>الساعات حول اللحظة</translation>
+    </message>
+    <message>
+        <source>Each panel&apos;s place around the moment: working hours solid, early morning and evening hatched, the weekend dotted, the night empty. The bar above marks the hours that suit all. Click an hour, or press Left or Right, to move the moment.</source>
+        <extracomment>The tooltip of the strips of each place&apos;s hours, a strip a panel, numbered as the panels are</extracomment>
+        <translation>مكان كل لوحة حول اللحظة: ساعات العمل مصمتة، والصباح الباكر والمساء مخططان، وعطلة نهاية الأسبوع منقطة، والليل فارغ. يحدد الشريط في الأعلى الساعات التي تناسب الجميع. انقر ساعة، أو اضغط السهم الأيسر أو الأيمن، لتحريك اللحظة.</translation>
+    </message>
+    <message>
+        <source>Suits all: %1 your time.</source>
+        <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
+        <translation>يناسب الجميع: %1 بتوقيتك.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

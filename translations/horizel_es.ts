@@ -989,6 +989,21 @@
         <extracomment>The copied GMT line of a stretch: %1 its date, %2 and %3 the times it starts and ends</extracomment>
         <translation>%1, %2–%3</translation>
     </message>
+    <message>
+        <source>Hours around the moment</source>
+        <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
+        <translation>Horas en torno al momento</translation>
+    </message>
+    <message>
+        <source>Each panel&apos;s place around the moment: working hours solid, early morning and evening hatched, the weekend dotted, the night empty. The bar above marks the hours that suit all. Click an hour, or press Left or Right, to move the moment.</source>
+        <extracomment>The tooltip of the strips of each place&apos;s hours, a strip a panel, numbered as the panels are</extracomment>
+        <translation>El lugar de cada panel en torno al momento: horario laboral relleno, primera hora y tarde-noche rayados, fin de semana punteado, noche vacía. La barra de arriba marca las horas que convienen a todos. Haga clic en una hora, o pulse Izquierda o Derecha, para mover el momento.</translation>
+    </message>
+    <message>
+        <source>Suits all: %1 your time.</source>
+        <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
+        <translation>Conviene a todos: %1, su hora.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -989,6 +989,21 @@
         <extracomment>The copied GMT line of a stretch: %1 its date, %2 and %3 the times it starts and ends</extracomment>
         <translation>%1, %2–%3</translation>
     </message>
+    <message>
+        <source>Hours around the moment</source>
+        <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
+        <translation>Heures autour du moment</translation>
+    </message>
+    <message>
+        <source>Each panel&apos;s place around the moment: working hours solid, early morning and evening hatched, the weekend dotted, the night empty. The bar above marks the hours that suit all. Click an hour, or press Left or Right, to move the moment.</source>
+        <extracomment>The tooltip of the strips of each place&apos;s hours, a strip a panel, numbered as the panels are</extracomment>
+        <translation>Le lieu de chaque panneau autour du moment : heures de travail pleines, tôt le matin et soir hachurés, week-end en pointillés, nuit vide. La barre du haut marque les heures qui conviennent à tous. Cliquez sur une heure, ou appuyez sur Gauche ou Droite, pour déplacer le moment.</translation>
+    </message>
+    <message>
+        <source>Suits all: %1 your time.</source>
+        <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
+        <translation>Convient à tous : %1, votre heure.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -984,6 +984,21 @@
         <extracomment>The copied GMT line of a stretch: %1 its date, %2 and %3 the times it starts and ends</extracomment>
         <translation>%1 %2～%3</translation>
     </message>
+    <message>
+        <source>Hours around the moment</source>
+        <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
+        <translation>指定日時の前後の時間帯</translation>
+    </message>
+    <message>
+        <source>Each panel&apos;s place around the moment: working hours solid, early morning and evening hatched, the weekend dotted, the night empty. The bar above marks the hours that suit all. Click an hour, or press Left or Right, to move the moment.</source>
+        <extracomment>The tooltip of the strips of each place&apos;s hours, a strip a panel, numbered as the panels are</extracomment>
+        <translation>各パネルの場所の指定日時前後: 勤務時間は塗りつぶし、早朝と夜は斜線、週末は点、深夜は空白です。上の帯は全員に都合のよい時間を示します。時間をクリックするか、←/→キーで日時を動かします。</translation>
+    </message>
+    <message>
+        <source>Suits all: %1 your time.</source>
+        <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
+        <translation>全員に都合がよい: あなたの時刻で %1。</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

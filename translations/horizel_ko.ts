@@ -984,6 +984,21 @@
         <extracomment>The copied GMT line of a stretch: %1 its date, %2 and %3 the times it starts and ends</extracomment>
         <translation>%1 %2~%3</translation>
     </message>
+    <message>
+        <source>Hours around the moment</source>
+        <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
+        <translation>지정 시각 전후의 시간</translation>
+    </message>
+    <message>
+        <source>Each panel&apos;s place around the moment: working hours solid, early morning and evening hatched, the weekend dotted, the night empty. The bar above marks the hours that suit all. Click an hour, or press Left or Right, to move the moment.</source>
+        <extracomment>The tooltip of the strips of each place&apos;s hours, a strip a panel, numbered as the panels are</extracomment>
+        <translation>각 패널 장소의 지정 시각 전후: 근무 시간은 채움, 이른 아침과 저녁은 빗금, 주말은 점, 밤은 비움입니다. 위의 막대는 모두에게 맞는 시간을 표시합니다. 시간을 클릭하거나 왼쪽/오른쪽 화살표 키로 시각을 옮기세요.</translation>
+    </message>
+    <message>
+        <source>Suits all: %1 your time.</source>
+        <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
+        <translation>모두에게 좋음: 내 시각으로 %1.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -984,6 +984,21 @@
         <extracomment>The copied GMT line of a stretch: %1 its date, %2 and %3 the times it starts and ends</extracomment>
         <translation>%1 %2–%3</translation>
     </message>
+    <message>
+        <source>Hours around the moment</source>
+        <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
+        <translation>该时刻前后的时段</translation>
+    </message>
+    <message>
+        <source>Each panel&apos;s place around the moment: working hours solid, early morning and evening hatched, the weekend dotted, the night empty. The bar above marks the hours that suit all. Click an hour, or press Left or Right, to move the moment.</source>
+        <extracomment>The tooltip of the strips of each place&apos;s hours, a strip a panel, numbered as the panels are</extracomment>
+        <translation>各面板所在地在该时刻前后的情况：工作时间为实心，清晨和晚上为斜线，周末为点状，夜间为空白。上方的条标出对所有人都合适的时段。单击某个小时，或按左、右方向键，即可移动时刻。</translation>
+    </message>
+    <message>
+        <source>Suits all: %1 your time.</source>
+        <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
+        <translation>所有地方都合适：您的时间 %1。</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

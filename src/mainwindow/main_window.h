@@ -65,6 +65,8 @@ public:
     // When it suits every bound panel's place (meeting_commands.cpp): the next and
     // the previous stretch of working hours everywhere.
     QAction *GoodTime1 = nullptr, *PreviousGoodTime1 = nullptr;
+    // Each place's hours around the moment, in the bar (day_strips.cpp).
+    class DayStrips *MomentStrips = nullptr;
     // The View menu, and each place's part of the day on its panel (day_marks.cpp).
     QMenu *View1 = nullptr;
     QAction *DayMarks1 = nullptr;
@@ -192,6 +194,11 @@ public:
     // What the bar says of it.
     QString meetingText() const;
     QString meetingWords() const;
+    // "Tuesday 15:00–17:00": a stretch in the user's time.
+    QString stretchWhen(const Stretch &stretch) const;
+    // The strips' hours around the moment shown, and what a screen reader hears of them.
+    void showDayStrips();
+    QString dayStripsWords();
     void CopyTimes1Click();
     // The Help menu (help_commands.cpp).
     void HelpIndex1Click();
@@ -307,6 +314,7 @@ private:
         std::vector<int> bound; // the bound slots, in the order of the search's places
     };
     std::optional<FoundMeeting> m_meeting;
+    std::string m_stripsKey; // the first instant and the panels the strips were drawn for
     std::string meetingWhose() const;
     void CreateMeetingCommands();
     void RetranslateMeetingTexts();

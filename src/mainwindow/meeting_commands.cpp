@@ -3,6 +3,7 @@
 // day of its own, the bar's words for it, and the times it copies.
 
 #include "finder/meeting_times.h"
+#include "mainwindow/day_strips.h"
 #include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/moment_texts.h"
@@ -15,6 +16,9 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QMenu>
 
 #include <bit>
@@ -40,6 +44,25 @@ void TForm1::CreateMeetingCommands()
     Zone1->insertActions(CopyTimes1, {GoodTime1, PreviousGoodTime1});
     connect(GoodTime1, &QAction::triggered, this, [this] { runHandler([this] { FindGoodTime(true); }); });
     connect(PreviousGoodTime1, &QAction::triggered, this, [this] { runHandler([this] { FindGoodTime(false); }); });
+
+    // The strips between the bar's words and its buttons, in the keyboard's reach
+    // after them.
+    MomentStrips = new DayStrips(MomentText->parentWidget());
+    if (auto *column = qobject_cast<QVBoxLayout *>(MomentText->parentWidget()->layout()))
+        column->insertWidget(1, MomentStrips);
+    setTabOrder(NowButton, MomentStrips);
+    connect(MomentStrips, &DayStrips::hourChosen, this, [this](Instant at) {
+        runHandler([this, at] {
+            if (!ShownMoment)
+                return;
+            m_inFold = false;
+            m_momentNote.reset();
+            ShownMoment = at;
+            Timer1Timer();
+        });
+    });
+    connect(MomentStrips, &DayStrips::hoursStepped, this,
+            [this](int hours) { runHandler([this, hours] { ScrubMoment(std::chrono::hours{hours}); }); });
 }
 
 void TForm1::RetranslateMeetingTexts()
@@ -48,6 +71,13 @@ void TForm1::RetranslateMeetingTexts()
     GoodTime1->setText(tr("Find a &Good Time"));
     //: Zone menu: move the moment back to the previous hours that are working hours at every panel's place; & marks the item's key
     PreviousGoodTime1->setText(tr("&Previous Good Time"));
+    //: What screen readers call the strips of each place's hours in the bar below the clocks
+    MomentStrips->setAccessibleName(tr("Hours around the moment"));
+    //: The tooltip of the strips of each place's hours, a strip a panel, numbered as the panels are
+    MomentStrips->setToolTip(tr("Each panel's place around the moment: working hours solid, early morning and "
+                                "evening hatched, the weekend dotted, the night empty. The bar above marks the "
+                                "hours that suit all. Click an hour, or press Left or Right, to move the moment."));
+    m_stripsKey.clear();
 }
 
 std::string TForm1::meetingWhose() const
@@ -109,6 +139,21 @@ void TForm1::FindGoodTime(bool forward)
     Timer1Timer();
 }
 
+QString TForm1::stretchWhen(const Stretch &stretch) const
+{
+    // The user's own clock, at each end: summer time may begin in between.
+    const auto yours = [](Instant at) { return ZoneLocalTime(clockSource().machineZone(at), DateTimeOf(at)); };
+    const TDateTime from = yours(stretch.from), to = yours(stretch.to);
+    const CalendarFields ff = calendarFields(from), tf = calendarFields(to);
+    if (ff.year == tf.year && ff.month == tf.month && ff.day == tf.day)
+        //: A stretch of time on one day: %1 its weekday, %2 and %3 the times it starts and ends ("Tuesday 15:00–17:00")
+        return tr("%1 %2\u2013%3", "a stretch on one day")
+                   .arg(qs(WeekdayName(from)), qs(clockText(from, Formats)), qs(clockText(to, Formats)));
+    //: A stretch of time over midnight: %1 and %3 the weekdays it starts and ends on, %2 and %4 the times ("Tuesday 23:00–Wednesday 01:00")
+    return tr("%1 %2\u2013%3 %4", "a stretch over two days")
+        .arg(qs(WeekdayName(from)), qs(clockText(from, Formats)), qs(WeekdayName(to)), qs(clockText(to, Formats)));
+}
+
 QString TForm1::meetingText() const
 {
     //: The bar's words of a stretch found for a meeting end with the keys that go on; G and Shift+G are keys
@@ -119,20 +164,7 @@ QString TForm1::meetingWords() const
 {
     const FoundMeeting &m = *m_meeting;
     const Stretch &s = m.search.stretch;
-    // The user's own clock, at each end: summer time may begin in between.
-    const auto yours = [](Instant at) { return ZoneLocalTime(clockSource().machineZone(at), DateTimeOf(at)); };
-    const TDateTime from = yours(s.from), to = yours(s.to);
-    const CalendarFields ff = calendarFields(from), tf = calendarFields(to);
-    QString when;
-    if (ff.year == tf.year && ff.month == tf.month && ff.day == tf.day)
-        //: A stretch of time on one day: %1 its weekday, %2 and %3 the times it starts and ends ("Tuesday 15:00–17:00")
-        when = tr("%1 %2\u2013%3", "a stretch on one day")
-                   .arg(qs(WeekdayName(from)), qs(clockText(from, Formats)), qs(clockText(to, Formats)));
-    else
-        //: A stretch of time over midnight: %1 and %3 the weekdays it starts and ends on, %2 and %4 the times ("Tuesday 23:00–Wednesday 01:00")
-        when = tr("%1 %2\u2013%3 %4", "a stretch over two days")
-                   .arg(qs(WeekdayName(from)), qs(clockText(from, Formats)), qs(WeekdayName(to)),
-                        qs(clockText(to, Formats)));
+    const QString when = stretchWhen(s);
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(s.to - s.from).count();
     const int hours = static_cast<int>(minutes / 60), mins = static_cast<int>(minutes % 60);
     // The words of the moment's distance from now, which English too has in the
@@ -241,4 +273,64 @@ bool TForm1::meetingKey(QKeyEvent *event)
     const bool forward = mods == Qt::NoModifier;
     runHandler([this, forward] { FindGoodTime(forward); });
     return true;
+}
+
+void TForm1::showDayStrips()
+{
+    const Instant at = *ShownMoment;
+    const Instant from = DayStrips::firstInstant(at);
+    const std::string key = std::to_string(unixSecondsOf(from)) + '\n' + meetingWhose();
+    if (key == m_stripsKey) {
+        MomentStrips->moveTo(at);
+    } else {
+        m_stripsKey = key;
+        // A day either side, so that a stretch that runs past the strips' ends is
+        // seen whole.
+        const auto margin = std::chrono::hours{24};
+        const Instant to = from + DayStrips::kSpan;
+        std::vector<DayStrips::Row> rows;
+        std::vector<MeetingPlace> places;
+        for (int n = 0; n < 4; ++n) {
+            if (!slotHasZone(n))
+                continue;
+            MeetingPlace place{SlotOffsetsBetween(Slots[static_cast<std::size_t>(n)], from - margin, to + margin),
+                               slotRestDays(n)};
+            places.push_back(place);
+            rows.push_back({QString::number(n + 1), std::move(place)});
+        }
+        MomentStrips->showStrips(at, std::move(rows), CommonStretches(places, from - margin, to + margin));
+    }
+    MomentStrips->setVisible(!MomentStrips->rows().empty());
+    MomentStrips->setAccessibleDescription(dayStripsWords());
+}
+
+QString TForm1::dayStripsWords()
+{
+    // Each place at the moment, as its strip shows it, and the stretch that suits
+    // all where the strips mark one.
+    QStringList words;
+    if (shownMeeting())
+        words << meetingWords();
+    else
+        for (const Stretch &s : MomentStrips->suitAll())
+            if (s.to > MomentStrips->from() && s.from < MomentStrips->from() + DayStrips::kSpan) {
+                //: What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user's time ("Tuesday 15:00–17:00")
+                words << tr("Suits all: %1 your time.").arg(stretchWhen(s));
+                break;
+            }
+    QStringList places;
+    std::size_t r = 0;
+    for (int n = 0; n < 4; ++n) {
+        if (!slotHasZone(n))
+            continue;
+        const TDateTime local = ZoneLocalTime(Slots[static_cast<std::size_t>(n)], DateTimeOf(*ShownMoment));
+        std::string zoneId;
+        const DayPart part = r < MomentStrips->rows().size()
+                                 ? PlaceMomentAt(MomentStrips->rows()[r].place, *ShownMoment).part
+                                 : DayPart::Night;
+        ++r;
+        places << tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)), dayPartMark(part));
+    }
+    words << places.join(QStringLiteral("; "));
+    return words.join(u' ');
 }

@@ -457,6 +457,7 @@ void TForm1::showMomentState()
         // words need at the window's width.
         MomentText->setMinimumHeight(MomentText->heightForWidth(std::max(width() - 8, 80)));
     }
+    showDayStrips();
     OtherFoldButton->setVisible(m_inFold);
     if (m_inFold) {
         const bool showingFirst = *ShownMoment == m_foldInstants[0];

@@ -6,6 +6,7 @@
 
 #include "pinned_catalogue.h"
 
+#include "mainwindow/day_strips.h"
 #include "toolkit/widgets.h"
 
 #include <QAction>
@@ -120,6 +121,47 @@ TEST_F(GoodTimeTest, WhenNothingSuitsAllTheBestIsShownAndWhoIsOutside)
         EXPECT_EQ(bar(f).find("Suits"), std::string::npos);
         form.reset();
     }
+}
+
+// The strips: a strip a bound panel over the same 24 hours, the stretch that suits
+// all marked, what a screen reader hears in words, and a click or a key that moves
+// the moment by the hour.
+TEST_F(GoodTimeTest, TheStripsShowEachPlaceAroundTheMomentAndMoveIt)
+{
+    TForm1 &f = startIso({"Eastern Standard Time", "GMT Standard Time", "W. Europe Standard Time",
+                          "Israel Standard Time"},
+                         EncodeDateTime(2027, 7, 6, 0, 0, 0));
+    EXPECT_FALSE(f.MomentStrips->isVisible());
+    f.GoodTime1->trigger();
+    DayStrips &strips = *f.MomentStrips;
+    ASSERT_TRUE(strips.isVisible());
+    ASSERT_EQ(strips.rows().size(), 4u);
+    // 12:00 UTC shown: the strips run from 00:00 to 24:00 UTC that day.
+    EXPECT_EQ(strips.from(), InstantOf(EncodeDateTime(2027, 7, 6, 0, 0, 0)));
+    const Stretch tuesday{InstantOf(EncodeDateTime(2027, 7, 6, 12, 0, 0)), InstantOf(EncodeDateTime(2027, 7, 6, 15, 0, 0))};
+    EXPECT_NE(std::find(strips.suitAll().begin(), strips.suitAll().end(), tuesday), strips.suitAll().end());
+    // Each strip is its panel's place: New York at 08:00, Jerusalem at 15:00.
+    EXPECT_EQ(PlaceMomentAt(strips.rows()[0].place, tuesday.from).minuteOfDay, 8 * 60);
+    EXPECT_EQ(PlaceMomentAt(strips.rows()[3].place, tuesday.from).minuteOfDay, 15 * 60);
+    EXPECT_EQ(strips.accessibleDescription().toStdString(),
+              "Suits all four: Tuesday 12:00\u201315:00 your time (3 hours). Eastern Time (US & Canada) 08:00, "
+              "working hours; Dublin, Edinburgh, Lisbon, London 13:00, working hours; Amsterdam, Berlin, Bern, Rome, "
+              "Stockholm, Vienna 14:00, working hours; Jerusalem 15:00, working hours");
+
+    // Right on the strips: an hour later, still inside the stretch the strips mark.
+    strips.setFocus();
+    QTest::keyClick(&strips, Qt::Key_Right);
+    EXPECT_EQ(f.Label20->text().toStdString(), "2027-07-06 13:00:00");
+    EXPECT_EQ(strips.accessibleDescription().toStdString().rfind("Suits all: Tuesday 12:00\u201315:00 your time. ", 0),
+              0u)
+        << strips.accessibleDescription().toStdString();
+    // A click on the strips: the hour under the mouse, here 06:00 UTC, New York at night.
+    const int x = strips.width() / 4 + 4;
+    ASSERT_EQ(strips.hourAt(x), InstantOf(EncodeDateTime(2027, 7, 6, 6, 0, 0)));
+    QTest::mouseClick(&strips, Qt::LeftButton, {}, QPoint(x, strips.height() / 2));
+    EXPECT_EQ(f.Label20->text().toStdString(), "2027-07-06 06:00:00");
+    EXPECT_NE(strips.accessibleDescription().toStdString().find("Eastern Time (US & Canada) 02:00, night"),
+              std::string::npos);
 }
 
 TEST_F(GoodTimeTest, WithoutAZoneThereIsNothingToSuit)
