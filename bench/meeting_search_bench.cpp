@@ -5,6 +5,8 @@
 #include "finder/meeting_times.h"
 #include "tz/civil.h"
 #include "tz/tzif.h"
+#include "zoneclock/record_offsets.h"
+#include "zoneclock/record_span.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +49,38 @@ void BM_FindMeeting(benchmark::State &state, std::vector<std::string> zones)
             after = utc(2027, 1, 4);
     }
 }
+
+// As the window does it: each place's offsets read off the records its clock
+// follows (each exact over a span, built once a span as the clocks do), then the search.
+void BM_FindMeetingFromRecords(benchmark::State &state)
+{
+    std::vector<std::vector<OffsetSpan>> timelines;
+    for (const char *posix : {"EST5EDT,M3.2.0,M11.1.0", "GMT0BST,M3.5.0/1,M10.5.0", "CET-1CEST,M3.5.0,M10.5.0/3",
+                              "JST-9"}) {
+        TzifZone zone;
+        zone.version = 2;
+        zone.types = {TzifType{0, false, "X"}};
+        zone.footer = posix;
+        timelines.push_back(*ZoneOffsetsBetween(zone, utc(2026, 12, 1), utc(2028, 1, 1)));
+    }
+    Instant after = utc(2027, 1, 4);
+    const auto reach = std::chrono::hours{16 * 24};
+    for (auto _ : state) {
+        std::vector<MeetingPlace> places;
+        for (const auto &spans : timelines) {
+            MeetingPlace p;
+            p.offsets = RecordOffsetsBetween(
+                [&spans](Instant t) { return RecordAround(spans, utc(2028, 1, 1), t); }, after - reach, after + reach);
+            p.restDays[0] = p.restDays[6] = true;
+            places.push_back(std::move(p));
+        }
+        benchmark::DoNotOptimize(FindMeeting(places, after));
+        after += std::chrono::minutes{7 * 60 + 13};
+        if (after > utc(2027, 12, 1))
+            after = utc(2027, 1, 4);
+    }
+}
+BENCHMARK(BM_FindMeetingFromRecords);
 
 const std::string kNewYork = "EST5EDT,M3.2.0,M11.1.0", kLondon = "GMT0BST,M3.5.0/1,M10.5.0",
                   kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3", kTokyo = "JST-9", kApia = "<+13>-13",

@@ -117,7 +117,8 @@ std::vector<Stretch> CommonStretches(const std::vector<MeetingPlace> &places, In
     return out;
 }
 
-std::optional<PartialStretch> MostInWorkingHours(const std::vector<MeetingPlace> &places, Instant from, Instant to)
+std::optional<PartialStretch> MostInWorkingHours(const std::vector<MeetingPlace> &places, Instant from, Instant to,
+                                                bool latest)
 {
     const Instant lo = from - kMargin, hi = to + kMargin;
     std::vector<std::vector<Stretch>> each;
@@ -152,7 +153,8 @@ std::optional<PartialStretch> MostInWorkingHours(const std::vector<MeetingPlace>
     for (const PartialStretch &run : runs) {
         if (run.working == 0 || run.stretch.from < from || run.stretch.from >= to || !longEnough(run.stretch))
             continue;
-        if (!best || std::popcount(run.working) > std::popcount(best->working))
+        const int count = std::popcount(run.working);
+        if (!best || count > std::popcount(best->working) || (latest && count == std::popcount(best->working)))
             best = run;
     }
     return best;
@@ -192,7 +194,7 @@ MeetingSearch FindMeeting(const std::vector<MeetingPlace> &places, Instant after
         return {MeetingSearch::Kind::AllWorking, *s, everyone};
     if (const auto s = pick(startingIn(places, from, to, MeetingHours::Awake)))
         return {MeetingSearch::Kind::AllAwake, *s, workingAt(places, s->from)};
-    if (const auto best = MostInWorkingHours(places, from, to))
+    if (const auto best = MostInWorkingHours(places, from, to, !forward))
         return {MeetingSearch::Kind::Partial, best->stretch, best->working};
     return {};
 }

@@ -43,13 +43,15 @@ std::vector<Stretch> CommonStretches(const std::vector<MeetingPlace> &places, In
                                      MeetingHours hours = MeetingHours::Working);
 
 // The best there is when nothing suits all: the first stretch of at least
-// kLeastMeeting within [from, to) with the most places in working hours (at least
-// one), and which they are (bit n for places[n]).
+// kLeastMeeting that starts within [from, to) with the most places in working hours
+// (at least one; with `latest`, the last such), and which they are (bit n for
+// places[n]).
 struct PartialStretch {
     Stretch stretch;
     std::uint32_t working = 0;
 };
-std::optional<PartialStretch> MostInWorkingHours(const std::vector<MeetingPlace> &places, Instant from, Instant to);
+std::optional<PartialStretch> MostInWorkingHours(const std::vector<MeetingPlace> &places, Instant from, Instant to,
+                                                bool latest = false);
 
 // A place at an instant: its offset then (seconds east) and the part of its day.
 struct PlaceMoment {

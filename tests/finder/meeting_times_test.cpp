@@ -107,10 +107,9 @@ TEST(MeetingTimes, TheNextStretchThatSuitsEveryPlace)
         EXPECT_EQ(found.stretch, (Stretch{c.from, c.to}));
         EXPECT_EQ(found.working, c.working);
         // Back from the stretch's end, the same stretch again.
-        if (c.kind == K::AllWorking) {
-            const MeetingSearch back = FindMeeting(places, c.to, false);
-            EXPECT_EQ(back.stretch, (Stretch{c.from, c.to}));
-        }
+        const MeetingSearch back = FindMeeting(places, c.to, false);
+        EXPECT_EQ(back.kind, c.kind);
+        EXPECT_EQ(back.stretch, (Stretch{c.from, c.to}));
     }
 }
 
