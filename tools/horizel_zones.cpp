@@ -1,11 +1,13 @@
 // horizel-zones: lists the clock's zone catalogue with each zone's local time at
 // one instant (now, --at YYYY-MM-DDTHH:MM:SSZ, or a local time in one of its zones,
 // --at "YYYY-MM-DD HH:MM[:SS]" --in INDEX|TZ-ID), one tab-separated line a zone;
-// --help prints its usage.
+// --help prints its usage. With --meet ZONE,ZONE[,...] [--from INSTANT] [--days N], the
+// stretches in which the zones are all in working hours instead (meet_tool.cpp).
 
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
 #include "catalog/zone_listing.h"
+#include "meet_tool.h"
 #include "platform/files.h"
 #include "zoneclock/clock.h"
 
@@ -21,6 +23,8 @@ int main(int argc, char **argv)
     // One line ends in "\n" on every system, so that a listing reads the same anywhere.
     files::setBinaryMode(stdout);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--meet")
+        return runMeetListing(args);
     const auto options = ParseZoneListingArgs(args);
     if (!options) {
         std::fprintf(stderr, "%s\n", kZoneListingUsage);

@@ -891,6 +891,114 @@
         <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
         <translation>여기서 %1의 시계는 분 단위로 반올림되었습니다. 이 시간대는 UTC%2%3:%4:%5였습니다</translation>
     </message>
+    <message>
+        <source>Find a &amp;Good Time</source>
+        <extracomment>Zone menu: move the moment to the next hours that are working hours at every panel&apos;s place; &amp; marks the item&apos;s key</extracomment>
+        <translation>모두에게 좋은 시간 찾기(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Good Time</source>
+        <extracomment>Zone menu: move the moment back to the previous hours that are working hours at every panel&apos;s place; &amp; marks the item&apos;s key</extracomment>
+        <translation>이전의 좋은 시간(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Choose a zone for a panel first: a good time is one that suits every panel&apos;s place.</source>
+        <extracomment>Zone menu&apos;s Find a Good Time when no panel has a zone</extracomment>
+        <translation>먼저 패널의 시간대를 고르세요. 좋은 시간은 모든 패널의 장소에 맞는 시간입니다.</translation>
+    </message>
+    <message>
+        <source>No hour within 14 days has any of the panels&apos; places in working hours.</source>
+        <extracomment>Find a Good Time found no hour in which any panel&apos;s place is in working hours</extracomment>
+        <translation>14일 안에 어느 패널의 장소에서도 근무 시간인 시간이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 G: the next, Shift+G: the one before.</source>
+        <extracomment>The bar&apos;s words of a stretch found for a meeting end with the keys that go on; G and Shift+G are keys</extracomment>
+        <translation>%1 G: 다음, Shift+G: 이전.</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3</source>
+        <comment>a stretch on one day</comment>
+        <extracomment>A stretch of time on one day: %1 its weekday, %2 and %3 the times it starts and ends (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
+        <translation>%1 %2~%3</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 %4</source>
+        <comment>a stretch over two days</comment>
+        <extracomment>A stretch of time over midnight: %1 and %3 the weekdays it starts and ends on, %2 and %4 the times (&quot;Tuesday 23:00–Wednesday 01:00&quot;)</extracomment>
+        <translation>%1 %2~%3 %4</translation>
+    </message>
+    <message>
+        <source>Working hours there: %1 your time (%2).</source>
+        <extracomment>The bar when the moment is a stretch of working hours at the one panel&apos;s place: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
+        <translation>그곳의 근무 시간: 내 시각으로 %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Suits both: %1 your time (%2).</source>
+        <extracomment>The bar when the moment is a stretch of working hours at both panels&apos; places: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
+        <translation>둘 다 좋음: 내 시각으로 %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Suits all three: %1 your time (%2).</source>
+        <extracomment>The bar when the moment is a stretch of working hours at all three panels&apos; places: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
+        <translation>세 곳 모두 좋음: 내 시각으로 %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Suits all four: %1 your time (%2).</source>
+        <extracomment>The bar when the moment is a stretch of working hours at all four panels&apos; places: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
+        <translation>네 곳 모두 좋음: 내 시각으로 %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 in working hours</source>
+        <extracomment>How many of the panels&apos; places are in working hours: %1 of %2 (&quot;3 of 4&quot;)</extracomment>
+        <translation>%2곳 중 %1곳이 근무 시간</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>A place outside working hours: %1 its name, %2 its time, %3 the part of the day there (&quot;Tokyo 23:00, evening&quot;)</extracomment>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Nothing within 14 days suits all in working hours. All are awake %1 your time (%2): %3.</source>
+        <extracomment>The bar when no hour within 14 days is working hours at every panel&apos;s place: %1 when all are awake, in the user&apos;s time (&quot;Tuesday 10:00–13:00&quot;), %2 how long, %3 who is in working hours and who is not (&quot;2 of 4 in working hours; Tokyo 19:00, evening&quot;)</extracomment>
+        <translation>14일 안에 모두의 근무 시간이 겹치는 때가 없습니다. 모두 깨어 있는 때: 내 시각으로 %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Nothing within 14 days suits all, awake or at work. The best: %1 your time (%2): %3.</source>
+        <extracomment>The bar when no hour within 14 days is working hours, or waking hours, at every panel&apos;s place: %1 the best stretch, in the user&apos;s time (&quot;Tuesday 6:00–9:00&quot;), %2 how long, %3 who is in working hours and who is not (&quot;3 of 4 in working hours; Tokyo 23:00, night&quot;)</extracomment>
+        <translation>14일 안에 근무 중이든 깨어 있든 모두에게 맞는 때가 없습니다. 가장 나은 때: 내 시각으로 %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3–%4 %5</source>
+        <extracomment>A copied line of a stretch: %1 the place, %2 its date, %3 and %4 the times it starts and ends, %5 its zone&apos;s abbreviation and offset (&quot;EDT (UTC−04:00)&quot;)</extracomment>
+        <translation>%1: %2 %3~%4 %5</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 %4–%5 %6</source>
+        <extracomment>A copied line of a stretch during which the clocks there change: %1 the place, %2 its date, %3 the time it starts, %4 the zone then, %5 the time it ends, %6 the zone then</extracomment>
+        <translation>%1: %2 %3 %4~%5 %6</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <comment>a stretch&apos;s date and times</comment>
+        <extracomment>The copied GMT line of a stretch: %1 its date, %2 and %3 the times it starts and ends</extracomment>
+        <translation>%1 %2~%3</translation>
+    </message>
+    <message>
+        <source>Hours around the moment</source>
+        <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
+        <translation>지정 시각 전후의 시간</translation>
+    </message>
+    <message>
+        <source>Each panel&apos;s place around the moment: working hours solid, early morning and evening hatched, the weekend dotted, the night empty. The bar above marks the hours that suit all. Click an hour, or press Left or Right, to move the moment.</source>
+        <extracomment>The tooltip of the strips of each place&apos;s hours, a strip a panel, numbered as the panels are</extracomment>
+        <translation>각 패널 장소의 지정 시각 전후: 근무 시간은 채움, 이른 아침과 저녁은 빗금, 주말은 점, 밤은 비움입니다. 위의 막대는 모두에게 맞는 시간을 표시합니다. 시간을 클릭하거나 왼쪽/오른쪽 화살표 키로 시각을 옮기세요.</translation>
+    </message>
+    <message>
+        <source>Suits all: %1 your time.</source>
+        <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
+        <translation>모두에게 좋음: 내 시각으로 %1.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

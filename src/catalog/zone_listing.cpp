@@ -16,7 +16,8 @@
 #include <vector>
 
 const char *const kZoneListingUsage =
-    "usage: horizel-zones [--at YYYY-MM-DDTHH:MM:SSZ | --at \"YYYY-MM-DD HH:MM[:SS]\" --in INDEX|TZ-ID | --help]";
+    "usage: horizel-zones [--at YYYY-MM-DDTHH:MM:SSZ | --at \"YYYY-MM-DD HH:MM[:SS]\" --in INDEX|TZ-ID | --help]\n"
+    "       horizel-zones --meet ZONE,ZONE[,ZONE[,ZONE]] [--from YYYY-MM-DDTHH:MM:SSZ] [--days N]";
 
 namespace {
 

@@ -115,29 +115,39 @@ QString TForm1::dayPartWords(int slot) const
     return m_dayParts[static_cast<std::size_t>(slot)];
 }
 
+RestDays TForm1::slotRestDays(int n)
+{
+    // A place's weekend is its country's: the place the user picked, else the
+    // region of the entry's zone; looked up once for each.
+    auto &rest = m_restDays[static_cast<std::size_t>(n)];
+    const TZoneSlot &slot = Slots[static_cast<std::size_t>(n)];
+    const auto &place = Places.at(n);
+    const std::string whose = place ? "place\t" + place->country + '\t' + place->zoneId : slot.KeyName;
+    if (rest.first != whose) {
+        const ZoneNameEntry *entry = zoneNameEntry(slot.KeyName);
+        rest = {whose, place ? (place->country.empty() ? restDaysOfZone(place->zoneId) : restDaysOf(place->country))
+                             : restDaysOfZone(entry ? entry->ianaId : "")};
+    }
+    return rest.second;
+}
+
+QString TForm1::dayPartMark(DayPart part)
+{
+    return tr(wordsFor(part).mark);
+}
+
 void TForm1::showDayMarks(const std::array<TDateTime, 4> &local)
 {
     const bool on = DayMarks1->isChecked();
     for (int n = 0; n < 4; ++n) {
-        TZoneSlot &slot = Slots[static_cast<std::size_t>(n)];
         if (!on || !slotHasZone(n)) {
             DayMarks[n]->setCaption(QString());
             DayMarks[n]->setToolTip(QString());
             m_dayParts[static_cast<std::size_t>(n)].clear();
             continue;
         }
-        // A place's weekend is its country's: the place the user picked, else the
-        // region of the entry's zone; looked up once for each.
-        auto &rest = m_restDays[static_cast<std::size_t>(n)];
-        const auto &place = Places.at(n);
-        const std::string whose = place ? "place\t" + place->country + '\t' + place->zoneId : slot.KeyName;
-        if (rest.first != whose) {
-            const ZoneNameEntry *entry = zoneNameEntry(slot.KeyName);
-            rest = {whose, place ? (place->country.empty() ? restDaysOfZone(place->zoneId) : restDaysOf(place->country))
-                                 : restDaysOfZone(entry ? entry->ianaId : "")};
-        }
         const CalendarFields f = DecodeDateTime(local[n]);
-        const PartWords words = wordsFor(dayPartAt(f.dayOfWeek, f.hour, rest.second));
+        const PartWords words = wordsFor(dayPartAt(f.dayOfWeek, f.hour, slotRestDays(n)));
         const QString spoken = tr(words.spoken);
         DayMarks[n]->setCaption(tr(words.mark));
         m_dayParts[static_cast<std::size_t>(n)] = spoken;

@@ -284,6 +284,7 @@ void TForm1::RetranslateTexts()
         //: What screen readers call a panel's action: it opens the list of zones for the panel
         panel->setAction(tr("Choose zone"));
     RetranslateMomentTexts();
+    RetranslateMeetingTexts();
     RetranslateDayMarks();
 }
 
@@ -354,6 +355,7 @@ void TForm1::CreateMenu()
     HelpIndex1 = item(Help1, "HelpIndex1");
     About1 = item(Help1, "About1");
     CreateMomentCommands();
+    CreateMeetingCommands();
     CreateViewMenu();
 }
 

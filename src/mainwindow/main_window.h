@@ -2,6 +2,7 @@
 // TForm1, the main window: four clock slots, the GMT bar, the zone list that binds a
 // slot to a zone, and the settings file that keeps the four choices.
 
+#include "finder/meeting_times.h"
 #include "mainwindow/panel_places.h"
 #include "mainwindow/zone_list.h"
 #include "zoneclock/date_format.h"
@@ -61,6 +62,11 @@ public:
     // A moment other than now (moment_commands.cpp): the Zone menu's command that
     // asks for one, the way back, and the bar that shows while one is shown.
     QAction *Moment1 = nullptr, *Now1 = nullptr, *CopyTimes1 = nullptr;
+    // When it suits every bound panel's place (meeting_commands.cpp): the next and
+    // the previous stretch of working hours everywhere.
+    QAction *GoodTime1 = nullptr, *PreviousGoodTime1 = nullptr;
+    // Each place's hours around the moment, in the bar (day_strips.cpp).
+    class DayStrips *MomentStrips = nullptr;
     // The View menu, and each place's part of the day on its panel (day_marks.cpp).
     QMenu *View1 = nullptr;
     QAction *DayMarks1 = nullptr;
@@ -178,6 +184,21 @@ public:
     // each ("New York, United States: Thursday, July 1, 2027, 9:00 am EDT
     // (UTC−04:00)"), and the command that puts it on the clipboard.
     std::string TimesText();
+    // Moves the moment to the start of the next stretch (back: the previous one) in
+    // which every bound panel's place is in working hours on a working day of its
+    // own, or, when none is within 14 days, to the best there is, and says which.
+    void FindGoodTime(bool forward);
+    // The stretch found, while the moment shown is its start and the panels are
+    // bound as they were when it was found.
+    std::optional<Stretch> shownMeeting() const;
+    // What the bar says of it.
+    QString meetingText() const;
+    QString meetingWords() const;
+    // "Tuesday 15:00–17:00": a stretch in the user's time.
+    QString stretchWhen(const Stretch &stretch) const;
+    // The strips' hours around the moment shown, and what a screen reader hears of them.
+    void showDayStrips();
+    QString dayStripsWords();
     void CopyTimes1Click();
     // The Help menu (help_commands.cpp).
     void HelpIndex1Click();
@@ -286,6 +307,26 @@ private:
     bool m_inFold = false;                    // a repeated time is shown
     std::array<Instant, 2> m_foldInstants{}; // its first and second instants
     int m_wheelRest = 0;
+
+    struct FoundMeeting {
+        MeetingSearch search;
+        std::string whose; // the panels' zones and places it was found for
+        std::vector<int> bound; // the bound slots, in the order of the search's places
+    };
+    std::optional<FoundMeeting> m_meeting;
+    std::string m_stripsKey; // the first instant and the panels the strips were drawn for
+    std::string meetingWhose() const;
+    void CreateMeetingCommands();
+    void RetranslateMeetingTexts();
+    std::string MeetingTimesText(const Stretch &stretch);
+    // The place's or entry's name as a copied line or the bar names it, and the tz
+    // zone it lies in (empty where none is known).
+    QString slotSpokenName(int slot, std::string &zoneId) const;
+    // Slot n's weekend: its place's country's, else its entry's zone's region's.
+    RestDays slotRestDays(int slot);
+    // The day mark's word for a part of the day ("evening").
+    static QString dayPartMark(DayPart part);
+    bool meetingKey(QKeyEvent *event);
 
     std::optional<std::string> m_programDirGiven;
     // The settings file was there at start but could not be read: it is not written

@@ -4,6 +4,7 @@
 
 #include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/moment_texts.h"
 #include "zoneclock/moment_input.h"
 #include "platform/translation.h"
 #include "toolkit/application.h"
@@ -38,6 +39,8 @@ QString qs(const std::string &s)
     return QString::fromStdString(s);
 }
 
+} // namespace
+
 // "02:30", or "2:30 am" on a 12-hour clock: a time of day without its seconds.
 std::string clockText(TDateTime t, const FormatSettings &fs)
 {
@@ -46,6 +49,8 @@ std::string clockText(TDateTime t, const FormatSettings &fs)
         pattern.erase(seconds, 3);
     return formatDateTime(pattern, calendarFields(t), fs);
 }
+
+namespace {
 
 // How far a key or a wheel notch moves the moment: 15 minutes, with Shift an hour,
 // with Ctrl a day (which keeps the clock time: see StepMomentByDays).
@@ -60,6 +65,8 @@ bool isDayStep(Qt::KeyboardModifiers modifiers)
 {
     return scrubStep(modifiers) == std::chrono::hours{24};
 }
+
+} // namespace
 
 // "UTC\u221204:00", "UTC+05:30": an offset east of UTC, with a real minus sign.
 QString utcOffsetText(int offsetMinutes)
@@ -88,8 +95,6 @@ QString abbreviationAt(const std::string &zoneId, Instant at, int offsetMinutes)
     });
     return word ? qs(name) : QString();
 }
-
-} // namespace
 
 // "in 2 days 3 hours", "45 minutes ago", "now": the two largest units that count.
 std::string momentDistanceText(std::chrono::milliseconds fromNow)
@@ -203,8 +208,27 @@ void TForm1::RetranslateMomentTexts()
         showMomentState();
 }
 
+QString TForm1::slotSpokenName(int n, std::string &zoneId) const
+{
+    // The place the user picked; else the entry's name, without the head that
+    // states its standard offset, which summer time would make false.
+    QString name = slotPlaceName(n);
+    zoneId.clear();
+    if (const auto &place = Places.at(n); place && !name.isEmpty())
+        return zoneId = place->zoneId, name;
+    const TZoneSlot &slot = Slots[static_cast<std::size_t>(n)];
+    std::size_t head = 0;
+    DisplayNameOffsetMinutes(slot.DisplayName, head);
+    if (const ZoneNameEntry *entry = zoneNameEntry(slot.KeyName))
+        zoneId = entry->ianaId;
+    return qs(slot.DisplayName.substr(head)).trimmed();
+}
+
 std::string TForm1::TimesText()
 {
+    // At a stretch found for a meeting, the stretch for each place.
+    if (const auto stretch = shownMeeting())
+        return MeetingTimesText(*stretch);
     // One instant for every line: the moment shown, or now.
     const Instant at = shownInstant();
     const TDateTime utc = DateTimeOf(at);
@@ -222,19 +246,8 @@ std::string TForm1::TimesText()
             continue;
         TZoneSlot &slot = Slots[static_cast<std::size_t>(n)];
         const int offset = -ZoneBiasAt(SlotRecordAt(slot, at), at);
-        // The place the user picked; else the entry's name, without the head that
-        // states its standard offset, which summer time would make false.
-        QString name = slotPlaceName(n);
         std::string zoneId;
-        if (const auto &place = Places.at(n); place && !name.isEmpty()) {
-            zoneId = place->zoneId;
-        } else {
-            std::size_t head = 0;
-            DisplayNameOffsetMinutes(slot.DisplayName, head);
-            name = qs(slot.DisplayName.substr(head)).trimmed();
-            if (const ZoneNameEntry *entry = zoneNameEntry(slot.KeyName))
-                zoneId = entry->ianaId;
-        }
+        const QString name = slotSpokenName(n, zoneId);
         const QString abbreviation = abbreviationAt(zoneId, at, offset);
         const QString time = when(ZoneLocalTime(slot, utc));
         if (abbreviation.isEmpty())
@@ -435,7 +448,10 @@ void TForm1::showMomentState()
         //: The bar below the clocks while they show another moment: %1 how far it is from now ("in 2 days 3 hours"); Up, Down and Esc are keys
         text = tr("Not now: %1. Up, Down: move it. Esc: now.").arg(qs(distance)).toStdString();
     }
-    if (m_momentNote)
+    if (shownMeeting())
+        //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
+        text = tr("%1 %2", "the note and the bar's sentence").arg(meetingText(), qs(text)).toStdString();
+    else if (m_momentNote)
         //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
         text = tr("%1 %2", "the note and the bar's sentence").arg(qs(momentNoteText()), qs(text)).toStdString();
     if (MomentText->text() != qs(text)) {
@@ -444,6 +460,7 @@ void TForm1::showMomentState()
         // words need at the window's width.
         MomentText->setMinimumHeight(MomentText->heightForWidth(std::max(width() - 8, 80)));
     }
+    showDayStrips();
     OtherFoldButton->setVisible(m_inFold);
     if (m_inFold) {
         const bool showingFirst = *ShownMoment == m_foldInstants[0];
@@ -528,6 +545,6 @@ bool TForm1::momentWheel(QWheelEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    if (!momentKey(event))
+    if (!meetingKey(event) && !momentKey(event))
         QMainWindow::keyPressEvent(event);
 }

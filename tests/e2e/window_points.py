@@ -10,6 +10,9 @@
                               once the list is on the screen
   window_points.py said N     what panel N tells of itself: its name, its description
                               (which its tooltip shows) and its day mark, a line each
+  window_points.py bar        the words of the bar below the clocks while a moment is
+                              shown, then what the strips of each place's hours tell
+                              of themselves, a line each
 """
 
 import sys
@@ -49,6 +52,8 @@ def panels(app):
 
 # What the day marks tell readers of themselves, to be told from the clock's labels.
 DAY_MARK = "Part of the day there"
+# What the strips of each place's hours are called.
+STRIPS = "Hours around the moment"
 
 
 def gmt_bar(app):
@@ -122,6 +127,22 @@ def main():
         print(panel.name.replace("\n", " / "))
         print(panel.description.replace("\n", " / "))
         print(marks[0] if marks else "")
+    elif command == "bar":
+        def bar_and_strips():
+            words = strips = None
+            for node in walk(app):
+                if node.getRoleName() == "status bar":
+                    for child in walk(node):
+                        if child.getRoleName() == "label" and child.name:
+                            words = child.name
+                if node.name == STRIPS:
+                    strips = node.description
+            return (words, strips) if words and strips else None
+        found_bar = retry(bar_and_strips)
+        if found_bar is None:
+            give_up("the window shows no moment bar with its strips")
+        print(found_bar[0].replace("\n", " "))
+        print(found_bar[1].replace("\n", " "))
     elif command == "row":
         rows = retry(lambda: zone_list_rows(app))
         if rows is None:

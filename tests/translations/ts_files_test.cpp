@@ -122,6 +122,8 @@ const std::vector<MnemonicGroup> &mnemonicGroups()
           {"TForm1", "Time &Font\u2026"},
           {"TForm1", "Show a &Moment\u2026"},
           {"TForm1", "Back to &Now\tEsc"},
+          {"TForm1", "Find a &Good Time"},
+          {"TForm1", "&Previous Good Time"},
           {"TForm1", "&Copy the Times"}}},
         {"the Help menu", {{"TForm1", "&Help Index"}, {"TForm1", "&About"}}},
         {"a message box",
