@@ -25,7 +25,7 @@
 <context>
     <name>TForm1</name>
     <message numerus="yes">
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+73"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+110"/>
         <source>%n day(s)</source>
         <extracomment>How far the moment shown is from now: a number of days</extracomment>
         <translation>
@@ -34,7 +34,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location filename="../src/mainwindow/meeting_commands.cpp" line="+172"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+2"/>
         <source>%n hour(s)</source>
         <extracomment>How far the moment shown is from now: a number of hours</extracomment>
         <translation>
@@ -44,6 +45,7 @@
     </message>
     <message numerus="yes">
         <location line="+2"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+2"/>
         <source>%n minute(s)</source>
         <extracomment>How far the moment shown is from now: a number of minutes</extracomment>
         <translation>
@@ -55,7 +57,7 @@
 <context>
     <name>TListBox</name>
     <message numerus="yes">
-        <location filename="../src/mainwindow/zone_list.cpp" line="+180"/>
+        <location filename="../src/mainwindow/zone_list.cpp" line="+202"/>
         <source>%n match(es)</source>
         <extracomment>How many zones and places the zone list found for what was typed</extracomment>
         <translation>

@@ -21,7 +21,7 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../src/toolkit/dialogs.cpp" line="+108"/>
+        <location filename="../src/toolkit/dialogs.cpp" line="+127"/>
         <source>&amp;Color...</source>
         <extracomment>A button of the font picker that opens a colour picker for the text; &amp; marks its Alt key</extracomment>
         <translation>Co&amp;lore...</translation>
@@ -36,13 +36,14 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/appearance/persisted_dialog.cpp" line="+48"/>
+        <location filename="../src/appearance/persisted_dialog.cpp" line="+50"/>
         <source>File access denied</source>
         <extracomment>Reading a file the user may not read</extracomment>
         <translation>Accesso al file negato</translation>
     </message>
     <message>
-        <location filename="../src/help/help_text.cpp" line="+19"/>
+        <location filename="../src/help/help_text.cpp" line="+20"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="+561"/>
         <location filename="../src/platform/files.cpp" line="+38"/>
         <source>Cannot open file %1</source>
         <extracomment>%1: the path of the file</extracomment>
@@ -56,20 +57,19 @@
         <translation>Impossibile creare il file %1</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <location filename="../src/platform/files_win32.cpp" line="+40"/>
+        <location filename="../src/platform/files.cpp" line="+21"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
         <translation>Errore di scrittura</translation>
     </message>
     <message>
-        <location filename="../src/platform/files.cpp"/>
+        <location line="+4"/>
         <source>%1 was not saved: the disk is full. The file keeps what it held before</source>
         <extracomment>After &quot;Stream write error.&quot;: %1 the path of the file</extracomment>
         <translation>%1 non è stato salvato: il disco è pieno. Il file conserva il contenuto precedente</translation>
     </message>
     <message>
-        <location filename="../src/platform/files.cpp"/>
+        <location line="+2"/>
         <source>%1 was not saved whole. The file keeps what it held before</source>
         <extracomment>After &quot;Stream write error.&quot;: %1 the path of the file</extracomment>
         <translation>%1 non è stato salvato per intero. Il file conserva il contenuto precedente</translation>
@@ -78,7 +78,7 @@
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../src/help/help_text.cpp" line="+3"/>
+        <location filename="../src/help/help_window.cpp" line="+245"/>
         <source>Text exceeds memo capacity</source>
         <extracomment>A help text too long for the window to show</extracomment>
         <translation>Il testo supera la capacità del riquadro</translation>
@@ -168,26 +168,7 @@
 <context>
     <name>MomentInput</name>
     <message>
-        <location filename="../src/zoneclock/moment_input.cpp" line="+77"/>
-        <source>there is no such date.</source>
-        <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
-        <translation>Questa data non esiste.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+113"/>
-        <source>two dates are given.</source>
-        <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
-        <translation>Sono state indicate due date.</translation>
-    </message>
-    <message>
-        <location line="-68"/>
-        <source>two times are given.</source>
-        <extracomment>Why a typed moment cannot be read; the hint how to type one follows it</extracomment>
-        <translation>Sono stati indicati due orari.</translation>
-    </message>
-    <message>
-        <location line="+59"/>
+        <location filename="../src/zoneclock/moment_input.cpp" line="+263"/>
         <source>today</source>
         <extracomment>A word the user may type for the day of a moment (as in &quot;9:00 today&quot;); one word, as typed</extracomment>
         <translation>oggi</translation>
@@ -205,26 +186,13 @@
         <translation>ieri</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Type a time such as 9:00 or 21:30, and a date if not today: 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30</source>
-        <extracomment>The hint after every reason a typed moment cannot be read. The examples must be ones the program reads: times with &quot;:&quot;, the word for tomorrow as translated, a short weekday name of the user&apos;s locale, a date written year-month-day</extracomment>
-        <translation>Digita un&apos;ora come 9:00 o 21:30, e una data se non è oggi: 9:00 domani, gio 9:00, 2027-03-28 01:30</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 %2</source>
-        <extracomment>%1: why a typed moment cannot be read (a sentence), %2: the hint how to type one</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <location line="+12"/>
+        <location line="+53"/>
         <source>&quot;%1&quot; is neither a time nor a date.</source>
-        <extracomment>%1: a word the user typed</extracomment>
+        <extracomment>%1: a word the user typed, shown as typed</extracomment>
         <translation>«%1» non è né un&apos;ora né una data.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+105"/>
         <source>A time before am or pm runs from 1 to 12.</source>
         <extracomment>A time typed with a morning or afternoon designator (&quot;9 pm&quot;) whose hour is out of range</extracomment>
         <translation>Un&apos;ora seguita da am o pm va da 1 a 12.</translation>
@@ -243,7 +211,8 @@
         <translation>Una data richiede il giorno e il mese.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-286"/>
+        <location line="+284"/>
         <source>There is no such date.</source>
         <extracomment>A typed date that the calendar does not have (30 February)</extracomment>
         <translation>Questa data non esiste.</translation>
@@ -255,16 +224,20 @@
         <translation>Questa data cade in un altro giorno della settimana.</translation>
     </message>
     <message>
+        <location line="-288"/>
+        <location line="+113"/>
         <source>Two dates are given.</source>
         <extracomment>Why a typed moment cannot be read: it holds two dates</extracomment>
         <translation>Sono state indicate due date.</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>Two times are given.</source>
         <extracomment>Why a typed moment cannot be read: it holds two times</extracomment>
         <translation>Sono stati indicati due orari.</translation>
     </message>
     <message>
+        <location line="+215"/>
         <source>A moment needs its time of day.</source>
         <extracomment>What was typed has no time of day (&quot;tomorrow&quot; alone)</extracomment>
         <translation>Un momento richiede un orario.</translation>
@@ -297,16 +270,15 @@
         <translation>Il file del carattere «%1» è danneggiato. Ricreare il file ora?</translation>
     </message>
     <message>
-        <location filename="../src/appearance/persisted_dialog.cpp"/>
+        <location filename="../src/appearance/persisted_dialog.cpp" line="+2"/>
         <source>You may not read %1, so what it holds is not used; the file is left as it is</source>
-        <extracomment>After &quot;File access denied.&quot;: %1 the path of a colour or font file</extracomment>
         <translation>Non hai il permesso di leggere %1, quindi il suo contenuto non viene usato; il file resta com’è</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/toolkit/translations.cpp" line="+48"/>
+        <location filename="../src/toolkit/translations.cpp" line="+119"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL for a language read from right to left (Arabic), else LTR: the windows are mirrored by it</extracomment>
         <translation>LTR</translation>
@@ -441,7 +413,7 @@
         <translation>Colore delle etichette dell&apos;ora</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/day_marks.cpp" line="+29"/>
+        <location filename="../src/mainwindow/day_marks.cpp" line="+31"/>
         <source>working hours</source>
         <extracomment>A panel&apos;s day mark: it is working hours at the panel&apos;s place; short (about 12 letters)</extracomment>
         <translation>ore lavorative</translation>
@@ -501,7 +473,7 @@
         <translation>lì è fine settimana</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Part of the day there</source>
         <extracomment>What screen readers call a panel&apos;s day mark</extracomment>
         <translation>Parte della giornata lì</translation>
@@ -519,20 +491,20 @@
         <translation>&amp;Fasce della giornata</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp" line="+161"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="-363"/>
         <source>No time-zone selected</source>
         <extracomment>Shown in a panel&apos;s zone name for the moment before the zones are read at start</extracomment>
         <translation>Nessun fuso orario selezionato</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+13"/>
+        <location line="+6"/>
+        <location line="+16"/>
         <source>Day</source>
         <extracomment>Stands in a panel&apos;s weekday label until the clock&apos;s first tick</extracomment>
         <translation>Giorno</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-14"/>
         <source>Date</source>
         <extracomment>Stands in a panel&apos;s date label until the clock&apos;s first tick</extracomment>
         <translation>Data</translation>
@@ -544,13 +516,13 @@
         <translation>Calcolo dello scostamento orario</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Date and time</source>
         <extracomment>Stands in the GMT bar&apos;s date and time until the clock&apos;s first tick</extracomment>
         <translation>Data e ora</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>&amp;File</source>
         <extracomment>The main window&apos;s menu; &amp; marks the key that opens it with Alt</extracomment>
         <translation>&amp;File</translation>
@@ -623,7 +595,6 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+182"/>
         <source>GMT: </source>
         <extracomment>The GMT bar&apos;s label before the time in UTC; keep the blank after it</extracomment>
         <translation>GMT: </translation>
@@ -635,27 +606,26 @@
         <translation>Scegli fuso orario</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+296"/>
         <source>No zone data for %1: showing UTC%2%3:%4 all year</source>
         <extracomment>Why a panel&apos;s clock is a guess: %1 the zone&apos;s tz id (Europe/Paris), %2 + or -, %3 and %4 the hours and minutes of the offset from UTC it shows</extracomment>
         <translation>Nessun dato per il fuso orario %1: viene mostrato UTC%2%3:%4 tutto l&apos;anno</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="-6"/>
-        <location filename="../src/mainwindow/panel_access.cpp" line="+45"/>
+        <location line="+27"/>
+        <location filename="../src/mainwindow/panel_access.cpp" line="+47"/>
         <source>No zone chosen</source>
         <extracomment>A panel&apos;s zone name when no zone is bound to it</extracomment>
         <translation>Nessun fuso orario scelto</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>Not enough timers available</source>
         <extracomment>The clocks&apos; timer could not be started again</extracomment>
         <translation>Timer disponibili insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="-108"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+105"/>
         <source>now</source>
         <extracomment>How far the moment shown is from now: it is now</extracomment>
         <translation>adesso</translation>
@@ -670,7 +640,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location filename="../src/mainwindow/meeting_commands.cpp" line="+172"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+2"/>
         <source>%n hour(s)</source>
         <extracomment>How far the moment shown is from now: a number of hours</extracomment>
         <translation>
@@ -680,6 +651,7 @@
     </message>
     <message numerus="yes">
         <location line="+2"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+2"/>
         <source>%n minute(s)</source>
         <extracomment>How far the moment shown is from now: a number of minutes</extracomment>
         <translation>
@@ -688,13 +660,14 @@
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+3"/>
         <source>%1 %2</source>
         <extracomment>Two units of how far the moment shown is from now: %1 the larger (&quot;2 days&quot;), %2 the smaller (&quot;3 hours&quot;)</extracomment>
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+11"/>
         <source>in %1</source>
         <extracomment>The moment shown is later than now by %1 (&quot;2 days 3 hours&quot;)</extracomment>
         <translation>tra %1</translation>
@@ -706,7 +679,7 @@
         <translation>%1 fa</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Show a &amp;Moment…</source>
         <extracomment>Zone menu: show the four clocks at a moment the user types; &amp; marks the item&apos;s key</extracomment>
         <translation>Mostra un &amp;momento…</translation>
@@ -730,9 +703,9 @@
         <translation>Su e Giù spostano il momento di 15 minuti, con Maiusc di un&apos;ora; con Ctrl alla stessa ora del giorno dopo o di quello prima. La rotellina del mouse fa lo stesso. Esc torna all&apos;ora attuale.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Now</source>
-        <extracomment>The button that shows the clocks at the present moment again</extracomment>
+        <extracomment>The button that shows the clocks at the present moment again; &amp; marks its Alt key</extracomment>
         <translation>A&amp;desso</translation>
     </message>
     <message>
@@ -742,13 +715,13 @@
         <translation>Torna all&apos;ora attuale (Esc)</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+84"/>
         <source>Choose a zone for a panel first: a moment is typed in a panel&apos;s zone.</source>
         <extracomment>Zone menu&apos;s Show a Moment when no panel has a zone</extracomment>
         <translation>Scegli prima il fuso orario di un pannello: un momento si digita nel fuso orario di un pannello.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>A time in %1, and a date if not today:
 9:00, 21:30, 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30</source>
         <extracomment>The question for a moment to show: %1 the zone&apos;s name. The examples must be ones the program reads: times with &quot;:&quot;, the word for tomorrow as translated, a short weekday name of the user&apos;s locale, a date written year-month-day</extracomment>
@@ -756,7 +729,7 @@
 9:00, 21:30, 9:00 domani, gio 9:00, 2027-03-28 01:30</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show a Moment</source>
         <extracomment>The caption of the question for a moment to show</extracomment>
         <translation>Mostra un momento</translation>
@@ -768,7 +741,7 @@
         <translation>Quel pannello non ha un fuso orario.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+124"/>
         <source>Horizel — not now: %1</source>
         <extracomment>The window&apos;s caption while the clocks show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;)</extracomment>
         <translation>Horizel — non è adesso: %1</translation>
@@ -780,6 +753,7 @@
         <translation>Non è adesso: %1. Su, Giù: spostalo. Esc: adesso.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <location line="+3"/>
         <source>%1 %2</source>
         <comment>the note and the bar&apos;s sentence</comment>
@@ -787,15 +761,15 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Show the &amp;Second</source>
-        <extracomment>A button while a time that occurs twice is shown as its first: show its second</extracomment>
+        <extracomment>A button while a time that occurs twice is shown as its first: show its second; &amp; marks its Alt key</extracomment>
         <translation>Mostra la &amp;seconda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show the Fi&amp;rst</source>
-        <extracomment>A button while a time that occurs twice is shown as its second: show its first</extracomment>
+        <extracomment>A button while a time that occurs twice is shown as its second: show its first; &amp; marks its Alt key (not F: the File menu has it)</extracomment>
         <translation>Mostra la p&amp;rima</translation>
     </message>
     <message>
@@ -835,171 +809,199 @@
         <translation>GMT, %1 %2</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/meeting_commands.cpp" line="+57"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="-254"/>
         <source>%1, %2</source>
         <comment>date and time</comment>
         <extracomment>A copied time: %1 the long date, %2 the time of day</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+14"/>
         <source>%1: %2 (%3)</source>
         <extracomment>A copied line: %1 the place or zone, %2 its date and time, %3 its offset from UTC in force (&quot;UTC−04:00&quot;)</extracomment>
         <translation>%1: %2 (%3)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1: %2 %3 (%4)</source>
         <extracomment>A copied line: %1 the place or zone, %2 its date and time, %3 its zone&apos;s abbreviation then (&quot;EDT&quot;), %4 its offset from UTC in force (&quot;UTC−04:00&quot;)</extracomment>
         <translation>%1: %2 %3 (%4)</translation>
     </message>
     <message>
+        <location line="+183"/>
         <source>Horizel — this minute</source>
         <extracomment>The window&apos;s caption while the clocks show a moment typed for the present minute</extracomment>
         <translation>Horizel — questo minuto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>This minute, standing still. Up, Down: move it. Esc: live clocks.</source>
         <extracomment>The bar below the clocks while they show a moment typed for the present minute (the clocks stand still); Up, Down and Esc are keys</extracomment>
         <translation>Questo minuto, fermo. Su, Giù: spostalo. Esc: orologi in funzione.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="-172"/>
         <source>The panels start without their zones, and the file is not written over while it cannot be read</source>
         <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when the settings file cannot be read at start</extracomment>
         <translation>I pannelli partono senza i loro fusi, e il file non viene sovrascritto finché non si può leggere</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp"/>
+        <location line="+242"/>
         <source>The panel shows this zone until Horizel ends, and the file is not written over while it cannot be read</source>
         <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when a zone was chosen while the settings file cannot be read</extracomment>
         <translation>Il pannello mostra questo fuso finché Horizel non viene chiuso, e il file non viene sovrascritto finché non si può leggere</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp"/>
+        <location line="-209"/>
         <source>%1: panel %2 was reset; choose its zone again</source>
         <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panel&apos;s number</extracomment>
         <translation>%1: il pannello %2 è stato azzerato; scegli di nuovo il suo fuso</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp"/>
+        <location line="+2"/>
         <source>%1: panels %2 were reset; choose their zones again</source>
         <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panels&apos; numbers (&quot;2 and 4&quot;)</extracomment>
         <translation>%1: i pannelli %2 sono stati azzerati; scegli di nuovo i loro fusi</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp"/>
+        <location line="-66"/>
         <source>Your settings in %1 cannot be changed there, so Horizel copied them to %2 and keeps your changes there from now on.</source>
         <extracomment>Said once, when the program&apos;s folder holding the user&apos;s files has become read-only: %1 that folder, %2 the folder the files are kept in from now on</extracomment>
         <translation>Le tue impostazioni in %1 non possono essere modificate lì, quindi Horizel le ha copiate in %2 e d’ora in poi salva lì le tue modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp"/>
+        <location line="+121"/>
         <source>The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5</source>
         <extracomment>Why a panel&apos;s clock is a minute&apos;s guess (local mean time, before about 1911): %1 the zone&apos;s tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC</extracomment>
         <translation>L’orologio di %1 è qui arrotondato al minuto: il fuso era UTC%2%3:%4:%5</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/meeting_commands.cpp" line="-160"/>
         <source>Find a &amp;Good Time</source>
         <extracomment>Zone menu: move the moment to the next hours that are working hours at every panel&apos;s place; &amp; marks the item&apos;s key</extracomment>
         <translation>Trova un&apos;ora &amp;buona</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Previous Good Time</source>
         <extracomment>Zone menu: move the moment back to the previous hours that are working hours at every panel&apos;s place; &amp; marks the item&apos;s key</extracomment>
         <translation>Ora buona &amp;precedente</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Choose a zone for a panel first: a good time is one that suits every panel&apos;s place.</source>
         <extracomment>Zone menu&apos;s Find a Good Time when no panel has a zone</extracomment>
         <translation>Scegli prima un fuso orario per un pannello: un&apos;ora buona è quella che va bene nel luogo di ogni pannello.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>No hour within 14 days has any of the panels&apos; places in working hours.</source>
         <extracomment>Find a Good Time found no hour in which any panel&apos;s place is in working hours</extracomment>
         <translation>Nei prossimi 14 giorni nessuna ora cade nell&apos;orario di lavoro di uno qualsiasi dei luoghi dei pannelli.</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>%1 G: the next, Shift+G: the one before.</source>
         <extracomment>The bar&apos;s words of a stretch found for a meeting end with the keys that go on; G and Shift+G are keys</extracomment>
         <translation>%1 G: successiva, Maiusc+G: precedente.</translation>
     </message>
     <message>
+        <location line="-10"/>
         <source>%1 %2–%3</source>
         <comment>a stretch on one day</comment>
         <extracomment>A stretch of time on one day: %1 its weekday, %2 and %3 the times it starts and ends (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
         <translation>%1 %2–%3</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 %2–%3 %4</source>
         <comment>a stretch over two days</comment>
         <extracomment>A stretch of time over midnight: %1 and %3 the weekdays it starts and ends on, %2 and %4 the times (&quot;Tuesday 23:00–Wednesday 01:00&quot;)</extracomment>
         <translation>%1 %2–%3 %4</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Working hours there: %1 your time (%2).</source>
         <extracomment>The bar when the moment is a stretch of working hours at the one panel&apos;s place: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
         <translation>Orario di lavoro lì: %1, ora tua (%2).</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Suits both: %1 your time (%2).</source>
         <extracomment>The bar when the moment is a stretch of working hours at both panels&apos; places: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
         <translation>Va bene a entrambi: %1, ora tua (%2).</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Suits all three: %1 your time (%2).</source>
         <extracomment>The bar when the moment is a stretch of working hours at all three panels&apos; places: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
         <translation>Va bene a tutti e tre: %1, ora tua (%2).</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Suits all four: %1 your time (%2).</source>
         <extracomment>The bar when the moment is a stretch of working hours at all four panels&apos; places: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
         <translation>Va bene a tutti e quattro: %1, ora tua (%2).</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 of %2 in working hours</source>
         <extracomment>How many of the panels&apos; places are in working hours: %1 of %2 (&quot;3 of 4&quot;)</extracomment>
         <translation>%1 su %2 in orario di lavoro</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+125"/>
         <source>%1 %2, %3</source>
         <extracomment>A place outside working hours: %1 its name, %2 its time, %3 the part of the day there (&quot;Tokyo 23:00, evening&quot;)</extracomment>
         <translation>%1 %2, %3</translation>
     </message>
     <message>
+        <location line="-120"/>
         <source>Nothing within 14 days suits all in working hours. All are awake %1 your time (%2): %3.</source>
         <extracomment>The bar when no hour within 14 days is working hours at every panel&apos;s place: %1 when all are awake, in the user&apos;s time (&quot;Tuesday 10:00–13:00&quot;), %2 how long, %3 who is in working hours and who is not (&quot;2 of 4 in working hours; Tokyo 19:00, evening&quot;)</extracomment>
         <translation>Nei prossimi 14 giorni nessun orario di lavoro va bene a tutti. Tutti sono svegli %1, ora tua (%2): %3.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Nothing within 14 days suits all, awake or at work. The best: %1 your time (%2): %3.</source>
         <extracomment>The bar when no hour within 14 days is working hours, or waking hours, at every panel&apos;s place: %1 the best stretch, in the user&apos;s time (&quot;Tuesday 6:00–9:00&quot;), %2 how long, %3 who is in working hours and who is not (&quot;3 of 4 in working hours; Tokyo 23:00, night&quot;)</extracomment>
         <translation>Nei prossimi 14 giorni niente va bene a tutti, né al lavoro né svegli. Il meglio: %1, ora tua (%2): %3.</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>%1: %2, %3–%4 %5</source>
         <extracomment>A copied line of a stretch: %1 the place, %2 its date, %3 and %4 the times it starts and ends, %5 its zone&apos;s abbreviation and offset (&quot;EDT (UTC−04:00)&quot;)</extracomment>
         <translation>%1: %2, %3–%4 %5</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1: %2, %3 %4–%5 %6</source>
         <extracomment>A copied line of a stretch during which the clocks there change: %1 the place, %2 its date, %3 the time it starts, %4 the zone then, %5 the time it ends, %6 the zone then</extracomment>
         <translation>%1: %2, %3 %4–%5 %6</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>%1, %2–%3</source>
         <comment>a stretch&apos;s date and times</comment>
         <extracomment>The copied GMT line of a stretch: %1 its date, %2 and %3 the times it starts and ends</extracomment>
         <translation>%1, %2–%3</translation>
     </message>
     <message>
+        <location line="-183"/>
         <source>Hours around the moment</source>
         <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
         <translation>Ore intorno al momento</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Each panel&apos;s place around the moment: working hours solid, early morning and evening hatched, the weekend dotted, the night empty. The bar above marks the hours that suit all. Click an hour, or press Left or Right, to move the moment.</source>
         <extracomment>The tooltip of the strips of each place&apos;s hours, a strip a panel, numbered as the panels are</extracomment>
         <translation>Il luogo di ogni pannello intorno al momento: orario di lavoro pieno, primo mattino e sera tratteggiati, fine settimana a puntini, notte vuota. La barra in alto segna le ore che vanno bene a tutti. Fai clic su un&apos;ora, o premi Sinistra o Destra, per spostare il momento.</translation>
     </message>
     <message>
+        <location line="+241"/>
         <source>Suits all: %1 your time.</source>
         <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
         <translation>Va bene a tutti: %1, ora tua.</translation>
@@ -1014,7 +1016,7 @@
         <translation>Apri argomento</translation>
     </message>
     <message>
-        <location filename="../src/help/help_window.cpp" line="+30"/>
+        <location filename="../src/help/help_window.cpp" line="-209"/>
         <source>Introduction to Horizel.</source>
         <extracomment>A help topic&apos;s title; HZL is the program&apos;s short name</extracomment>
         <translation>Introduzione a Horizel.</translation>
@@ -1062,7 +1064,7 @@
         <translation>L&apos;ora legale.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+95"/>
         <source>HZL HELP</source>
         <extracomment>The caption of the help window; HZL is the program&apos;s short name</extracomment>
         <translation>GUIDA DI HZL</translation>
@@ -1092,7 +1094,7 @@
         <translation>Testo della guida</translation>
     </message>
     <message>
-        <location filename="../src/help/help_window.cpp"/>
+        <location line="+82"/>
         <source>%1 is longer than the window holds: it shows the text&apos;s first lines</source>
         <extracomment>After &quot;Text exceeds memo capacity.&quot;: %1 the help file&apos;s path</extracomment>
         <translation>%1 è più lungo di quanto la finestra possa contenere: ne mostra le prime righe</translation>
@@ -1101,7 +1103,7 @@
 <context>
     <name>TListBox</name>
     <message>
-        <location filename="../src/mainwindow/zone_list.cpp" line="+131"/>
+        <location filename="../src/mainwindow/zone_list.cpp" line="+146"/>
         <source>Find a city, country or zone</source>
         <extracomment>The hint inside the zone list&apos;s find field</extracomment>
         <translation>Cerca città, paese o fuso orario</translation>
@@ -1149,13 +1151,13 @@
         <translation>Fuso orario del pannello %1: digita una città, un paese o il nome di un fuso orario</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Did you mean %1?</source>
         <extracomment>Asked of a near miss: %1 the place name the typed word was taken for</extracomment>
         <translation>Forse cercavi %1?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>No match</source>
         <extracomment>Shown in the zone list&apos;s find field when nothing matches what was typed</extracomment>
         <translation>Nessun risultato</translation>
@@ -1174,7 +1176,7 @@
     <name>TextLines</name>
     <message>
         <location filename="../src/catalog/time_zones.cpp" line="+60"/>
-        <location filename="../src/platform/text_lines.cpp" line="+93"/>
+        <location filename="../src/platform/text_lines.cpp" line="+152"/>
         <location line="+7"/>
         <source>List index out of bounds</source>
         <extracomment>A fault of the program itself: a line of a list was asked for that the list does not have</extracomment>

@@ -236,13 +236,13 @@ void TForm2::LoadMemoFromFile(const std::string &path)
     option.setAlignment(QStyle::visualAlignment(direction, Qt::AlignLeft));
     Memo1->document()->setDefaultTextOption(option);
     Memo1->setPlainText(text);
-    if (cut)
-        //: A help text too long for the window to show
-        throw EInvalidOperation(i18n::translate("HelpText", "Text exceeds memo capacity") + ". "
-                                //: After "Text exceeds memo capacity.": %1 the help file's path
-                                + tr("%1 is longer than the window holds: it shows the text's first lines")
-                                      .arg(QString::fromStdString(path))
-                                      .toStdString());
+    if (!cut)
+        return;
+    //: After "Text exceeds memo capacity.": %1 the help file's path
+    const QString shown = tr("%1 is longer than the window holds: it shows the text's first lines")
+                              .arg(QString::fromStdString(path));
+    //: A help text too long for the window to show
+    throw EInvalidOperation(i18n::translate("HelpText", "Text exceeds memo capacity") + ". " + shown.toStdString());
 }
 
 void TForm2::ListBox1DblClick()

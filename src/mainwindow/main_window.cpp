@@ -593,9 +593,9 @@ QString TForm1::unevenOffsetNotice(int slot) const
     const std::int32_t offset = *s.Followed.span.unevenOffsetSeconds;
     const std::int32_t magnitude = offset < 0 ? -offset : offset;
     const auto ianaId = systemZoneRecords().ianaIdOf(s.KeyName);
-    //: Why a panel's clock is a minute's guess (local mean time, before about 1911): %1 the zone's tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC
     const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     // One substitution of all five, so that nothing put in is substituted into again.
+    //: Why a panel's clock is a minute's guess (local mean time, before about 1911): %1 the zone's tz id, %2 + or -, %3, %4 and %5 the hours, minutes and seconds of its offset from UTC
     return tr("The clock of %1 is rounded to the minute here: the zone ran on UTC%2%3:%4:%5")
         .arg(qs(ianaId.value_or(s.KeyName)), QString(QChar(offset < 0 ? u'-' : u'+')), twoDigits(magnitude / 3600),
              twoDigits(magnitude / 60 % 60), twoDigits(magnitude % 60));

@@ -171,10 +171,10 @@ void TListBox::RetranslateTexts()
 
 QString TListBox::didYouMean(const QString &name)
 {
-    //: Asked of a near miss: %1 the place name the typed word was taken for
     // Read from the right, the name isolated, so that a Latin name in an Arabic
     // question keeps the question mark after it.
     const bool isolate = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    //: Asked of a near miss: %1 the place name the typed word was taken for
     return tr("Did you mean %1?").arg(isolate ? QChar(0x2068) + name + QChar(0x2069) : name);
 }
 

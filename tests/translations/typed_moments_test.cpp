@@ -154,12 +154,10 @@ TEST_F(TypedMoments, EveryExampleALanguageGivesIsRead)
 {
     const QString prompt =
         QStringLiteral("A time in %1, and a date if not today:\n9:00, 21:30, 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30");
-    const QString hint = QStringLiteral(
-        "Type a time such as 9:00 or 21:30, and a date if not today: 9:00 tomorrow, Thu 9:00, 2027-03-28 01:30");
     for (const Language &language : languages()) {
         int found = 0;
         for (const TsMessage &m : readTs(tsPath(QString::fromLatin1(language.file))).messages) {
-            if (m.source != prompt && m.source != hint)
+            if (m.source != prompt)
                 continue;
             ++found;
             const QStringList examples = examplesIn(m.translations[0]);
@@ -170,7 +168,7 @@ TEST_F(TypedMoments, EveryExampleALanguageGivesIsRead)
                     << read(language, example.toStdString()).error;
             }
         }
-        EXPECT_EQ(found, 2) << language.file;
+        EXPECT_EQ(found, 1) << language.file;
     }
 }
 
