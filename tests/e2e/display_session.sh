@@ -6,6 +6,9 @@
 # the window's labels can be read (tests/e2e/window_points.py).
 # start_window: $work/horizel started, its process in $pid and its window in $window
 # once the bus shows its four panels, with the keyboard.
+# wait_until SECONDS COMMAND...: COMMAND again every quarter second until it succeeds,
+# so that no step depends on how fast the machine is; fails after SECONDS.
+# titled REGEX: whether the window's title matches.
 
 # On a real X display the keyboard library hands strndup a length past the end of
 # its string, which C allows (strndup stops at the NUL); a sanitizer build's strict
@@ -59,4 +62,17 @@ start_window() {
   /usr/bin/python3 "$e2e_here/window_points.py" names >/dev/null
   window=$(xdotool search --sync --pid "$pid" --name '^Horizel$' | head -n1)
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+}
+
+wait_until() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$end" ] || { echo "gave up waiting for: $*" >&2; return 1; }
+    sleep 0.25
+  done
+}
+
+titled() {
+  grep -qE "$1" <<<"$(xdotool getwindowname "$window")"
 }

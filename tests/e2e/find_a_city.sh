@@ -11,14 +11,16 @@ cp "$exe" "$work/horizel"
 start_accessibility_bus
 
 start_window
-# The finder that knows places is built in the background; give it a moment.
-sleep 2
 xdotool key --window "$window" ctrl+2
-sleep 0.5
+wait_until 30 /usr/bin/python3 "$e2e_here/window_points.py" rows
 xdotool type --delay 60 "sao paulo"
-sleep 0.5
+# The finder that knows places is built in the background; what was typed is
+# looked up again once it is there.
+rows_hold_sao_paulo() { grep -q '^São Paulo, ' <<<"$(/usr/bin/python3 "$e2e_here/window_points.py" rows)"; }
+wait_until 60 rows_hold_sao_paulo
 xdotool key --window "$window" Return
-sleep 1.5
+bound() { ! grep -qx $'1\r' "$work/settings.hzl"; }
+wait_until 30 bound
 
 names=$(/usr/bin/python3 "$e2e_here/window_points.py" names)
 clocks=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)

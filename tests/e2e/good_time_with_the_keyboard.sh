@@ -16,19 +16,16 @@ tzids=(America/New_York Europe/London Europe/Berlin Asia/Jerusalem)
 settings_for_keys "$zones" "${keys[@]}"
 start_accessibility_bus
 
-"$work/horizel" &
-pid=$!
-/usr/bin/python3 "$e2e_here/window_points.py" names >/dev/null
-window=$(xdotool search --sync --pid "$pid" --name '^Horizel$' | head -n1)
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-sleep 1
+start_window
 live=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
 xdotool key --window "$window" ctrl+g
-sleep 1.5
+wait_until 30 titled '^Horizel — '
 first=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
 first_bar=$(/usr/bin/python3 "$e2e_here/window_points.py" bar)
 xdotool key --window "$window" g
-sleep 1.5
+# The next stretch: the panels show another time than the first's.
+moved_on() { [ "$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)" != "$first" ]; }
+wait_until 30 moved_on
 second=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
 second_bar=$(/usr/bin/python3 "$e2e_here/window_points.py" bar)
 kill "$pid"

@@ -16,18 +16,17 @@ settings_before=$(cat "$work/settings.hzl")
 start_accessibility_bus
 
 start_window
-sleep 1
 xdotool key --window "$window" Tab Tab t
-sleep 1
+wait_until 30 xdotool search --name '^Show a Moment$'
 # Typed in lower case: xdotool types a capital through a key it maps for the
 # moment on some X servers, and the window may read that key before it learns the
 # new map, which loses the letter or repeats it.
 xdotool type --delay 60 "thu 9:00"
 xdotool key Return
-sleep 1.5
+wait_until 30 titled '^Horizel — '
 shown=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
 xdotool key --window "$window" Escape
-sleep 1.5
+wait_until 30 titled '^Horizel$'
 live=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
 kill "$pid"
 echo "$shown"; echo "--"; echo "$live"

@@ -14,27 +14,28 @@ cp "$exe" "$work/horizel"
 start_accessibility_bus
 
 start_window
-# The finder that knows places is built in the background; give it a moment.
-sleep 2
 xdotool key --window "$window" ctrl+1
-sleep 0.5
+wait_until 30 /usr/bin/python3 "$e2e_here/window_points.py" rows
 xdotool type --delay 60 "muscat"
-sleep 0.5
+# The finder that knows places is built in the background; what was typed is
+# looked up again once it is there, and Muscat, Oman is among the rows.
+rows_hold_muscat() { grep -q '^Muscat, ' <<<"$(/usr/bin/python3 "$e2e_here/window_points.py" rows)"; }
+wait_until 60 rows_hold_muscat
 xdotool key --window "$window" Return
-sleep 1
+wait_until 30 test -f "$work/places.hzl"
 xdotool key --window "$window" t
-sleep 1
+wait_until 30 xdotool search --name '^Show a Moment$'
 # Lower case: see moment_with_the_keyboard.sh.
 xdotool type --delay 60 "fri 10:00"
 xdotool key Return
-sleep 1.5
+wait_until 30 titled '^Horizel — '
 said=$(/usr/bin/python3 "$e2e_here/window_points.py" said 1)
 clocks=$(/usr/bin/python3 "$e2e_here/window_points.py" clocks)
 # The prompt gone, the keyboard is given back to the window, as a window manager would.
 xdotool windowfocus --sync "$window"
-sleep 0.3
 xdotool key ctrl+c
-sleep 0.5
+copied_gmt() { grep -q '^GMT: ' <<<"$(xclip -o -selection clipboard -t UTF8_STRING)"; }
+wait_until 30 copied_gmt
 copied=$(xclip -o -selection clipboard -t UTF8_STRING)
 kill "$pid"
 echo "$said"; echo "--"; echo "$clocks"; echo "--"; echo "$copied"

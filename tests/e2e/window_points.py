@@ -8,6 +8,7 @@
   window_points.py panel N    "x y": a point of panel N (1 to 4) that no label covers
   window_points.py row N      "x y": the middle of row N (from 0) of the zone list,
                               once the list is on the screen
+  window_points.py rows       the zone list's rows, one a line, once it is on the screen
   window_points.py said N     what panel N tells of itself: its name, its description
                               (which its tooltip shows) and its day mark, a line each
   window_points.py bar        the words of the bar below the clocks while a moment is
@@ -120,6 +121,12 @@ def main():
         box = extents(found[int(sys.argv[2]) - 1][0])
         # The lower right corner: the labels stand at the left and top.
         print(box.x + box.width - 6, box.y + box.height - 6)
+    elif command == "rows":
+        rows = retry(lambda: zone_list_rows(app))
+        if rows is None:
+            give_up("the zone list is not on the screen")
+        for row in rows:
+            print(row.name)
     elif command == "said":
         panel = found[int(sys.argv[2]) - 1][0]
         marks = [c.name for c in panel if c is not None and c.getRoleName() == "label"
