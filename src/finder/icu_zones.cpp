@@ -16,6 +16,7 @@
 #include <unicode/ures.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -212,10 +213,13 @@ std::vector<std::string> countryCodes()
     return codes;
 }
 
-std::vector<std::string> regionCodes()
+namespace {
+
+// The codes of ICU's regions of these types, in ICU's order within each type.
+std::vector<std::string> regionsOfTypes(std::initializer_list<URegionType> types)
 {
     std::vector<std::string> codes;
-    for (const URegionType type : {URGN_TERRITORY, URGN_SUBCONTINENT, URGN_CONTINENT}) {
+    for (const URegionType type : types) {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::StringEnumeration> all(icu::Region::getAvailable(type, status));
         if (U_FAILURE(status) || !all)
@@ -229,33 +233,30 @@ std::vector<std::string> regionCodes()
     return codes;
 }
 
+} // namespace
+
+std::vector<std::string> regionCodes()
+{
+    return regionsOfTypes({URGN_TERRITORY, URGN_SUBCONTINENT, URGN_CONTINENT});
+}
+
 std::vector<std::pair<std::string, std::vector<std::string>>> worldRegions()
 {
     std::vector<std::pair<std::string, std::vector<std::string>>> regions;
-    for (const URegionType type : {URGN_CONTINENT, URGN_SUBCONTINENT}) {
+    for (const std::string &code : regionsOfTypes({URGN_CONTINENT, URGN_SUBCONTINENT})) {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::StringEnumeration> all(icu::Region::getAvailable(type, status));
-        if (U_FAILURE(status) || !all)
+        const icu::Region *region = icu::Region::getInstance(code.c_str(), status);
+        if (U_FAILURE(status) || region == nullptr)
             continue;
-        while (const char *code = all->next(nullptr, status)) {
-            if (U_FAILURE(status))
+        std::vector<std::string> countries;
+        std::unique_ptr<icu::StringEnumeration> within(region->getContainedRegions(URGN_TERRITORY, status));
+        while (within && U_SUCCESS(status))
+            if (const char *country = within->next(nullptr, status))
+                countries.emplace_back(country);
+            else
                 break;
-            const icu::Region *region = icu::Region::getInstance(code, status);
-            if (U_FAILURE(status) || region == nullptr) {
-                status = U_ZERO_ERROR;
-                continue;
-            }
-            std::vector<std::string> countries;
-            std::unique_ptr<icu::StringEnumeration> within(region->getContainedRegions(URGN_TERRITORY, status));
-            while (within && U_SUCCESS(status))
-                if (const char *country = within->next(nullptr, status))
-                    countries.emplace_back(country);
-                else
-                    break;
-            status = U_ZERO_ERROR;
-            if (!countries.empty())
-                regions.emplace_back(code, std::move(countries));
-        }
+        if (!countries.empty())
+            regions.emplace_back(code, std::move(countries));
     }
     return regions;
 }

@@ -66,10 +66,11 @@ std::optional<std::int32_t> parseUtcOffset(std::string_view query)
     return sign * (hours * 3600 + minutes * 60);
 }
 
-std::string utcOffsetText(std::int32_t offsetSeconds)
+std::string utcOffsetText(std::int32_t offsetSeconds, OffsetMinus minus)
 {
     const std::int32_t minutes = (offsetSeconds < 0 ? -offsetSeconds : offsetSeconds) / 60;
-    std::string text = offsetSeconds < 0 ? "UTC-" : "UTC+";
+    std::string text = "UTC";
+    text += offsetSeconds >= 0 ? "+" : minus == OffsetMinus::Sign ? kMinusSign : "-";
     text += static_cast<char>('0' + minutes / 600);
     text += static_cast<char>('0' + minutes / 60 % 10);
     text += ':';

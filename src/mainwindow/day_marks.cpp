@@ -119,16 +119,22 @@ RestDays TForm1::slotRestDays(int n)
 {
     // A place's weekend is its country's: the place the user picked, else the
     // region of the entry's zone; looked up once for each.
+    // Compared as they stand, so that a tick allocates nothing.
     auto &rest = m_restDays[static_cast<std::size_t>(n)];
     const TZoneSlot &slot = Slots[static_cast<std::size_t>(n)];
     const auto &place = Places.at(n);
-    const std::string whose = place ? "place\t" + place->country + '\t' + place->zoneId : slot.KeyName;
-    if (rest.first != whose) {
+    static const std::string kNoCountry;
+    const std::string &zone = place ? place->zoneId : slot.KeyName;
+    const std::string &country = place ? place->country : kNoCountry;
+    if (!rest.known || rest.zone != zone || rest.country != country) {
         const ZoneNameEntry *entry = zoneNameEntry(slot.KeyName);
-        rest = {whose, place ? (place->country.empty() ? restDaysOfZone(place->zoneId) : restDaysOf(place->country))
-                             : restDaysOfZone(entry ? entry->ianaId : "")};
+        rest.days = place ? (place->country.empty() ? restDaysOfZone(place->zoneId) : restDaysOf(place->country))
+                          : restDaysOfZone(entry ? entry->ianaId : "");
+        rest.zone = zone;
+        rest.country = country;
+        rest.known = true;
     }
-    return rest.second;
+    return rest.days;
 }
 
 QString TForm1::dayPartMark(DayPart part)

@@ -281,7 +281,14 @@ private:
     // "night there": the part of the day slot n's mark shows; empty without one.
     QString dayPartWords(int slot) const;
     std::array<QString, 4> m_dayParts;
-    std::array<std::pair<std::string, std::array<bool, 7>>, 4> m_restDays{}; // by whose weekend it is
+    // Each panel's weekend, and what it was looked up for: the place's zone and
+    // country, or the entry's key name.
+    struct KnownRestDays {
+        bool known = false;
+        std::string zone, country;
+        std::array<bool, 7> days{};
+    };
+    std::array<KnownRestDays, 4> m_restDays{};
     int momentSlot() const;
     void showMomentState();
     bool momentKey(QKeyEvent *event);

@@ -202,7 +202,7 @@ QString TForm1::meetingWords() const
         const TDateTime local = ZoneLocalTime(slot, DateTimeOf(s.from));
         const CalendarFields f = calendarFields(local);
         std::string zoneId;
-        RestDays rest = m_restDays[static_cast<std::size_t>(n)].second;
+        const RestDays rest = m_restDays[static_cast<std::size_t>(n)].days;
         //: A place outside working hours: %1 its name, %2 its time, %3 the part of the day there ("Tokyo 23:00, evening")
         who += QStringLiteral("; ") + tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)),
                                                            dayPartMark(dayPartAt(f.dayOfWeek, f.hour, rest)));
@@ -219,8 +219,8 @@ QString TForm1::meetingWords() const
 std::string TForm1::MeetingTimesText(const Stretch &stretch)
 {
     const auto zonePart = [](const QString &abbreviation, int offset) {
-        return abbreviation.isEmpty() ? u'(' + utcOffsetText(offset) + u')'
-                                      : abbreviation + QStringLiteral(" (") + utcOffsetText(offset) + u')';
+        return abbreviation.isEmpty() ? u'(' + offsetInForceText(offset) + u')'
+                                      : abbreviation + QStringLiteral(" (") + offsetInForceText(offset) + u')';
     };
     // "9:00", or "Wednesday 8 July 2027, 1:00" when the stretch ends on another day there.
     const auto ends = [this](TDateTime from, TDateTime to) {

@@ -12,6 +12,7 @@
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
+#include "finder/utc_offset.h"
 #include "finder/zone_timelines.h"
 #include "tz/tz_database.h"
 
@@ -69,13 +70,9 @@ bool isDayStep(Qt::KeyboardModifiers modifiers)
 } // namespace
 
 // "UTC\u221204:00", "UTC+05:30": an offset east of UTC, with a real minus sign.
-QString utcOffsetText(int offsetMinutes)
+QString offsetInForceText(int offsetMinutes)
 {
-    const int magnitude = std::abs(offsetMinutes);
-    return QStringLiteral("UTC%1%2:%3")
-        .arg(offsetMinutes < 0 ? QChar(u'\u2212') : QChar(u'+'))
-        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
-        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+    return QString::fromStdString(utcOffsetText(offsetMinutes * 60, OffsetMinus::Sign));
 }
 
 // The abbreviation the tz database gives the zone's clock at `at` ("EDT"), where it
@@ -252,10 +249,10 @@ std::string TForm1::TimesText()
         const QString time = when(ZoneLocalTime(slot, utc));
         if (abbreviation.isEmpty())
             //: A copied line: %1 the place or zone, %2 its date and time, %3 its offset from UTC in force ("UTC−04:00")
-            text += tr("%1: %2 (%3)").arg(name, time, utcOffsetText(offset));
+            text += tr("%1: %2 (%3)").arg(name, time, offsetInForceText(offset));
         else
             //: A copied line: %1 the place or zone, %2 its date and time, %3 its zone's abbreviation then ("EDT"), %4 its offset from UTC in force ("UTC−04:00")
-            text += tr("%1: %2 %3 (%4)").arg(name, time, abbreviation, utcOffsetText(offset));
+            text += tr("%1: %2 %3 (%4)").arg(name, time, abbreviation, offsetInForceText(offset));
         text += u'\n';
     }
     text += Label15->text() + when(utc) + u'\n';

@@ -25,14 +25,7 @@ protected:
     {
         bindPanels(keys);
         clock.now = now;
-        TForm1 &f = startShown();
-        f.Formats.shortDateFormat = "yyyy-mm-dd";
-        f.Formats.longDateFormat = "d mmmm yyyy";
-        f.Formats.dateSeparator = "-";
-        f.Formats.leadingZeroItem = "1";
-        f.Formats.clockItem = "1";
-        f.Timer1Timer();
-        return f;
+        return startShownInIsoFormats();
     }
     static std::string times(TForm1 &f)
     {

@@ -169,6 +169,19 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
         return f;
     }
+    // Shown, its dates and times in ISO form and on a 24-hour clock, whatever the
+    // machine's locale: "2026-12-16 09:00:00", "16 December 2026".
+    TForm1 &startShownInIsoFormats()
+    {
+        TForm1 &f = startShown();
+        f.Formats.shortDateFormat = "yyyy-mm-dd";
+        f.Formats.longDateFormat = "d mmmm yyyy";
+        f.Formats.dateSeparator = "-";
+        f.Formats.leadingZeroItem = "1";
+        f.Formats.clockItem = "1";
+        f.Timer1Timer();
+        return f;
+    }
     std::vector<std::string> errors() const
     {
         std::vector<std::string> texts;

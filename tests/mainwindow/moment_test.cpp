@@ -31,17 +31,7 @@ protected:
                                "India Standard Time"});
         clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 0);
     }
-    TForm1 &startIso()
-    {
-        TForm1 &f = startShown();
-        f.Formats.shortDateFormat = "yyyy-mm-dd";
-        f.Formats.longDateFormat = "d mmmm yyyy";
-        f.Formats.dateSeparator = "-";
-        f.Formats.leadingZeroItem = "1";
-        f.Formats.clockItem = "1";
-        f.Timer1Timer();
-        return f;
-    }
+    TForm1 &startIso() { return startShownInIsoFormats(); }
     static std::string panel(TForm1 &f, int n)
     {
         return (f.dateLabels()[n]->text() + ' ' + f.timeLabels()[n]->text()).toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the translation sources (translations/horizel_<language>.ts) for the tests.
 
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -34,6 +35,28 @@ struct TsMessages {
 inline QString tsPath(const QString &language)
 {
     return QStringLiteral(HORIZEL_SOURCE_DIR "/translations/horizel_%1.ts").arg(language);
+}
+
+// The ten translations, by their files' names, each with the locale that reads it.
+struct Language {
+    const char *file;
+    QLocale locale;
+};
+inline const std::vector<Language> &translatedLanguages()
+{
+    static const std::vector<Language> kLanguages = {
+        {"de", QLocale(QLocale::German, QLocale::Germany)},
+        {"fr", QLocale(QLocale::French, QLocale::France)},
+        {"es", QLocale(QLocale::Spanish, QLocale::Spain)},
+        {"it", QLocale(QLocale::Italian, QLocale::Italy)},
+        {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil)},
+        {"ru", QLocale(QLocale::Russian, QLocale::Russia)},
+        {"ja", QLocale(QLocale::Japanese, QLocale::Japan)},
+        {"zh_CN", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
+        {"ko", QLocale(QLocale::Korean, QLocale::SouthKorea)},
+        {"ar", QLocale(QLocale::Arabic, QLocale::Egypt)},
+    };
+    return kLanguages;
 }
 
 // The languages that have a .ts, by the file names.

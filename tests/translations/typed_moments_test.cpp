@@ -17,27 +17,7 @@ namespace {
 
 using namespace ts_test;
 
-struct Language {
-    const char *file;
-    QLocale locale;
-};
-
-const std::vector<Language> &languages()
-{
-    static const std::vector<Language> kLanguages = {
-        {"de", QLocale(QLocale::German, QLocale::Germany)},
-        {"fr", QLocale(QLocale::French, QLocale::France)},
-        {"es", QLocale(QLocale::Spanish, QLocale::Spain)},
-        {"it", QLocale(QLocale::Italian, QLocale::Italy)},
-        {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil)},
-        {"ru", QLocale(QLocale::Russian, QLocale::Russia)},
-        {"ja", QLocale(QLocale::Japanese, QLocale::Japan)},
-        {"zh_CN", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
-        {"ko", QLocale(QLocale::Korean, QLocale::SouthKorea)},
-        {"ar", QLocale(QLocale::Arabic, QLocale::Egypt)},
-    };
-    return kLanguages;
-}
+const std::vector<Language> &languages() { return translatedLanguages(); }
 
 // Monday 4 January 2027: tomorrow is the 5th, Thursday the 7th.
 CalendarFields today()

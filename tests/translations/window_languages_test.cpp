@@ -198,22 +198,7 @@ protected:
 // other language the program has.
 TEST_F(WindowLanguages, EachLanguageWhileRunningLeavesNoEnglish)
 {
-    const struct {
-        const char *file;
-        QLocale locale;
-    } cases[] = {
-        {"de", QLocale(QLocale::German, QLocale::Germany)},
-        {"ar", QLocale(QLocale::Arabic, QLocale::Egypt)},
-        {"fr", QLocale(QLocale::French, QLocale::France)},
-        {"es", QLocale(QLocale::Spanish, QLocale::Spain)},
-        {"it", QLocale(QLocale::Italian, QLocale::Italy)},
-        {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil)},
-        {"ru", QLocale(QLocale::Russian, QLocale::Russia)},
-        {"ja", QLocale(QLocale::Japanese, QLocale::Japan)},
-        {"zh_CN", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
-        {"ko", QLocale(QLocale::Korean, QLocale::SouthKorea)},
-    };
-    for (const auto &c : cases) {
+    for (const ts_test::Language &c : ts_test::translatedLanguages()) {
         SCOPED_TRACE(c.file);
         expectNoEnglishUnder(QString::fromLatin1(c.file), c.locale);
         form.reset();
@@ -389,19 +374,9 @@ void expectLineFits(QWidget *parent, const std::vector<TLabel *> &labels, const 
 // through a week of every weekday's name and every part of the day.
 TEST_F(WindowLanguages, EveryLabelFitsItsLineInEveryLanguage)
 {
-    const std::pair<const char *, QLocale> cases[] = {
-        {"en", QLocale(QLocale::English, QLocale::UnitedStates)},
-        {"de", QLocale(QLocale::German, QLocale::Germany)},
-        {"fr", QLocale(QLocale::French, QLocale::France)},
-        {"es", QLocale(QLocale::Spanish, QLocale::Spain)},
-        {"it", QLocale(QLocale::Italian, QLocale::Italy)},
-        {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil)},
-        {"ru", QLocale(QLocale::Russian, QLocale::Russia)},
-        {"ja", QLocale(QLocale::Japanese, QLocale::Japan)},
-        {"zh_CN", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
-        {"ko", QLocale(QLocale::Korean, QLocale::SouthKorea)},
-        {"ar", QLocale(QLocale::Arabic, QLocale::Egypt)},
-    };
+    std::vector<std::pair<const char *, QLocale>> cases = {{"en", QLocale(QLocale::English, QLocale::UnitedStates)}};
+    for (const ts_test::Language &language : ts_test::translatedLanguages())
+        cases.emplace_back(language.file, language.locale);
     // Four panels on zones 3, 6, 9 and 11 hours east, so that one instant gives
     // different parts of the day.
     mainwindow_test::writeFile(settingsPath(), "3\r\n6\r\n9\r\n11\r\n");
