@@ -287,7 +287,7 @@ std::shared_ptr<const ZoneFinder> ZoneFinder::build(const std::vector<FinderEntr
 {
     auto finder = buildIndex(entries, options);
     releaseFreedMemory(); // the scratch of the build, now freed
-    dropPagesOnlyTheBuildRead();
+    dropPagesOnlyTheStartAndBuildRead();
     return finder;
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/single_instance.h"
 #include "platform/files.h"
 #include "platform/foreground.h"
+#include "platform/freed_memory.h"
 #include "platform/locale_environment.h"
 #include "platform/locale_names.h"
 #include "platform/user_dirs.h"
@@ -50,6 +51,7 @@ void bringToFront(QWidget *mainWindow)
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryShort();
     localeenv::useOnlyTheSystemsLanguages();
     // Before Qt, the C library or ICU reads them: a name ICU cannot hold aborts it.
     localenames::dropUnusableLocaleNames();
@@ -97,8 +99,8 @@ int main(int argc, char **argv)
         CreateHelpWindow(form1.get());
         window = form1.get();
         form1->show();
-        // The finder that knows places is built once the window is up, off the start.
-        QTimer::singleShot(0, form1.get(), [form = form1.get()] { form->StartPlaceFinder(); });
+        // Once the first frame is out, the start's reading is done: its pages go.
+        QTimer::singleShot(0, form1.get(), [] { dropPagesOnlyTheStartAndBuildRead(); });
         exitCode = app.exec();
         window = nullptr;
     }

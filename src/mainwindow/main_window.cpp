@@ -443,27 +443,7 @@ void TForm1::StartPlaceFinder()
     options.now = NowInstant();
     options.withPlaces = true;
     options.localeDir = userdirs::placeNamesFolder(files::programDir());
-    m_placeFinder = PlaceFinderBuild{options.now, zoneDataGeneration()};
     ListBox1->buildFinderInBackground(options);
-}
-
-std::uint64_t TForm1::zoneDataGeneration()
-{
-    ZoneRecordSource *source = zoneRecordSource();
-    return source ? source->generation() : 0;
-}
-
-// The places a zone is offered for were checked against the zone data of their day:
-// after an update of the tz database, or a day later, they are checked again (in the
-// background; the list keeps the finder it has until then).
-void TForm1::refreshPlaceFinder()
-{
-    if (!m_placeFinder)
-        return;
-    constexpr std::chrono::hours kDay{24};
-    const Instant now = NowInstant();
-    if (zoneDataGeneration() != m_placeFinder->generation || std::chrono::abs(now - m_placeFinder->from) >= kDay)
-        StartPlaceFinder();
 }
 
 // A folder of the program's own that the user may no longer write still holds the
@@ -700,7 +680,10 @@ void TForm1::showZoneList()
     const int slot = EditSlot;
     const int index = static_cast<std::size_t>(slot) < ListBox2.size() ? slotCatalogIndex(slot) : -1;
     if (ListBox1->isHidden()) {
-        refreshPlaceFinder();
+        // The places are read afresh each time the list comes up, and checked against
+        // the day's zone data; the clock at rest keeps no index.
+        if (!ListBox1->knowsPlaces() && !ListBox1->building())
+            StartPlaceFinder();
         ListBox1->prepareFor(index, slot + 1);
     }
     ListBox1->show();
@@ -804,8 +787,8 @@ void TForm1::changeEvent(QEvent *event)
         ReadLocale();
         if (ReadZoneNames())
             ShowZoneNames();
-        // Place names in the new language too, once the finder knows places.
-        if (m_placeFinder)
+        // Place names in the new language too, where the finder knows places now.
+        if (ListBox1->knowsPlaces() || ListBox1->building())
             StartPlaceFinder();
     }
     QMainWindow::changeEvent(event);

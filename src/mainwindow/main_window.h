@@ -253,8 +253,6 @@ private:
     void showZoneList();
     // The catalogue index slot `slot`'s settings line names, or -1.
     int slotCatalogIndex(int slot) const;
-    void refreshPlaceFinder();
-    static std::uint64_t zoneDataGeneration();
     // Lays the controls out for the client area's size, in proportion to the first.
     void scaleControls();
     // Gives each panel its name for screen readers, read from its labels when asked:
@@ -346,12 +344,6 @@ private:
     double m_scale = 1.0;
     std::uint64_t m_namesGeneration = 0; // of the zone database the names were drawn from
     class ZoneRowDelegate *m_rowDelegate = nullptr;
-    // What the finder that knows places was last built for.
-    struct PlaceFinderBuild {
-        Instant from;
-        std::uint64_t generation;
-    };
-    std::optional<PlaceFinderBuild> m_placeFinder;
     std::vector<std::string> m_zoneNames; // by catalogue index
     std::string m_zoneNamesLanguage;       // what they were read for
 };

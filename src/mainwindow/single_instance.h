@@ -11,8 +11,6 @@
 #include <memory>
 #include <string>
 
-class QLocalServer;
-
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +36,6 @@ public:
 private:
     std::unique_ptr<FolderLock> m_lock;
     QString m_socketPath;
-    QLocalServer *m_server = nullptr;
+    QObject *m_server = nullptr; // what listens, each system's own
     std::function<void()> m_raise;
 };

@@ -90,7 +90,8 @@ void TListBox::setEntries(std::vector<FinderEntry> entries)
     m_entries = std::move(entries);
     FinderOptions options{};
     options.withPlaces = false;
-    m_finder = ZoneFinder::build(m_entries, options);
+    m_entriesFinder = ZoneFinder::build(m_entries, options);
+    m_finder = m_entriesFinder;
     narrow();
 }
 
@@ -107,6 +108,8 @@ void TListBox::setFinder(std::shared_ptr<const ZoneFinder> finder)
 void TListBox::buildFinderInBackground(const FinderOptions &options)
 {
     waitForFinder();
+    m_dropOnArrival = false;
+    m_inFlight = true;
     m_builder = std::thread([this, handover = m_handover, entries = m_entries, options] {
         auto built = ZoneFinder::build(entries, options);
         {
@@ -126,10 +129,40 @@ void TListBox::adoptBuiltFinder()
         std::lock_guard lock(m_handover->mutex);
         ready = std::move(m_handover->built);
     }
+    if (ready)
+        m_inFlight = false;
+    if (ready && m_dropOnArrival) {
+        ready.reset();
+        releaseFreedMemory();
+        dropPagesOnlyTheStartAndBuildRead();
+        return;
+    }
     if (ready) {
         setFinder(std::move(ready));
         emit finderReady();
     }
+}
+
+bool TListBox::knowsPlaces() const
+{
+    return m_finder && m_finder != m_entriesFinder;
+}
+
+bool TListBox::building() const
+{
+    return m_inFlight && !m_dropOnArrival;
+}
+
+// The places' index is some megabytes that only finding needs: it lives while the
+// list is up, and the clock rests without it.
+void TListBox::forgetPlaces()
+{
+    m_dropOnArrival = m_inFlight;
+    if (!knowsPlaces())
+        return;
+    m_finder = m_entriesFinder;
+    releaseFreedMemory();
+    dropPagesOnlyTheStartAndBuildRead();
 }
 
 void TListBox::waitForFinder()
@@ -377,6 +410,11 @@ bool TListBox::handleKey(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Return binds the row shown chosen. Where the zones' own names chose none,
+        // a name typed faster than the places could be read waits for them (a
+        // fraction of a second at most).
+        if (building() && !m_field->text().trimmed().isEmpty() && ItemIndex() < 0)
+            waitForFinder();
         // With nothing found there is nothing to choose: Return does nothing; nor
         // with only near misses none of which is chosen yet, the list still asking.
         if (m_field->text().trimmed().isEmpty() || (count() > 0 && ItemIndex() >= 0))
@@ -426,11 +464,14 @@ void TListBox::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
     // What the searches took and let go, and the pages of the libraries they ran
-    // through, are given back: the clock rests until the list opens again.
-    releaseFreedMemory();
-    // A minimised window keeps the field as it is; only the list's own going takes it.
-    if (!event->spontaneous())
+    // through, are given back: the clock rests until the list opens again. A
+    // minimised window keeps the list as it is; only the list's own going takes it.
+    if (!event->spontaneous()) {
         m_field->hide();
+        forgetPlaces();
+    } else {
+        releaseFreedMemory();
+    }
     QListWidget::hideEvent(event);
 }
 

@@ -42,8 +42,14 @@ public:
     // Builds the finder that knows places on a thread of its own; it takes over when
     // ready. Started once the window is up, so that it costs the start nothing.
     void buildFinderInBackground(const FinderOptions &options);
-    // Waits for a background build to end (tests, and the list's end).
+    // Waits for a background build to end (tests, Return, and the list's end).
     void waitForFinder();
+    // Whether the finder in use knows places, and whether one is being built.
+    bool knowsPlaces() const;
+    bool building() const;
+    // Back to the entries' own names, the places' index let go (a build under way is
+    // dropped when it ends); the list does this when it goes.
+    void forgetPlaces();
 
     // Ready to choose for a panel: the field empty, every zone listed, `catalogIndex`
     // selected and in view (none when -1), and the list named for the panel.
@@ -104,6 +110,9 @@ private:
     QLabel *m_noMatch = nullptr;
     std::vector<FinderEntry> m_entries;
     std::shared_ptr<const ZoneFinder> m_finder;
+    std::shared_ptr<const ZoneFinder> m_entriesFinder; // the entries' own names only
+    bool m_inFlight = false;      // a build is under way
+    bool m_dropOnArrival = false; // ... for a list now gone
     std::shared_ptr<Handover> m_handover = std::make_shared<Handover>();
     std::thread m_builder;
     int m_openedOn = -1;

@@ -2,6 +2,7 @@
 
 #include "platform/freed_memory.h"
 
+void keepFreedMemoryShort() {}
 void releaseFreedMemory() {}
 // The libraries are linked in: their pages are the program's own.
-void dropPagesOnlyTheBuildRead() {}
+void dropPagesOnlyTheStartAndBuildRead() {}

@@ -91,25 +91,39 @@ TEST_F(ZoneListFinder, ANearMissOfAnotherFirstLetterWaitsForTheUser)
     EXPECT_EQ(readFile(settingsPath()), "5\r\n1\r\n2\r\n3\r\n");
 }
 
-// The places were checked against the zone data of one day: a day later, or after the
-// zone data changed, opening the list builds the finder again (in the background);
-// an opening within the day does not.
-TEST_F(ZoneListFinder, TheFinderIsBuiltAgainADayLater)
+// The places' index lives while the list is up: opening the list builds it, for the
+// day it opens on; closing it lets it go, and a build that ends after the list has
+// gone is let go as it arrives. A name typed and Returned before the build ends
+// binds what the whole index finds.
+TEST_F(ZoneListFinder, ThePlacesAreKnownWhileTheListIsUpAndReturnWaitsForThem)
 {
     TForm1 &f = startShown();
-    QSignalSpy ready(f.ListBox1, &TListBox::finderReady);
-    f.StartPlaceFinder();
-    f.ListBox1->waitForFinder();
-    ASSERT_EQ(ready.count(), 1);
+    EXPECT_FALSE(f.ListBox1->knowsPlaces());
 
-    clock.now += 0.5;
     emit f.Panel1->clicked();
+    EXPECT_TRUE(f.ListBox1->building());
+    f.ListBox1->waitForFinder();
+    EXPECT_TRUE(f.ListBox1->knowsPlaces());
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Escape);
+    EXPECT_FALSE(f.ListBox1->isVisible());
+    EXPECT_FALSE(f.ListBox1->knowsPlaces()) << "the list gone, so is the index";
+
+    emit f.Panel1->clicked();
+    ASSERT_TRUE(f.ListBox1->building());
     QTest::keyClick(f.ListBox1->findField(), Qt::Key_Escape);
     f.ListBox1->waitForFinder();
-    EXPECT_EQ(ready.count(), 1) << "half a day on: the same finder";
+    EXPECT_FALSE(f.ListBox1->knowsPlaces()) << "built for a list now gone";
 
-    clock.now += 0.5;
-    emit f.panel3->clicked();
-    f.ListBox1->waitForFinder();
-    EXPECT_EQ(ready.count(), 2) << "a day on: built again";
+    // No zone's own name holds "manhattan": Return waits for the places and binds
+    // the row they choose.
+    emit f.Panel1->clicked();
+    ASSERT_TRUE(f.ListBox1->building());
+    f.ListBox1->setFindText(QStringLiteral("manhattan"));
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
+    EXPECT_FALSE(f.ListBox1->isVisible());
+    int eastern = 0;
+    while (eastern < zoneCount() && zoneKey(eastern) != "Eastern Standard Time")
+        ++eastern;
+    ASSERT_LT(eastern, zoneCount());
+    EXPECT_EQ(readFile(settingsPath()).value_or("").substr(0, std::to_string(eastern).size() + 2), std::to_string(eastern) + "\r\n");
 }
