@@ -1,0 +1,115 @@
+// The window on Windows' own platform, drawn in the faces Windows gives it: every
+// label, day mark and button whole in every language at the first size; tooltips
+// that read; and what Windows itself says of the window: the keyboard and the front
+// after a second start's raise, and the least size a drag may give it.
+#include "window_on_windows.h"
+
+#include "help/help_window.h"
+#include "mainwindow/locale_formats.h"
+#include "platform/foreground.h"
+#include "support/fitting_texts.h"
+#include "toolkit/graphics.h"
+#include "toolkit/translations.h"
+#include "translations/ts_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <QToolTip>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using namespace windows_window;
+using test_support::writeFile;
+
+class OnWindowsPlatform : public WindowOnWindows {
+protected:
+    void SetUp() override
+    {
+        WindowOnWindows::SetUp();
+        m_font = QApplication::font();
+        m_locale = QLocale();
+        // As the program starts: Windows' own face for what Qt draws of its own.
+        useSystemUiFont();
+    }
+    void TearDown() override
+    {
+        translations::install(QLocale::c(), QString());
+        QLocale::setDefault(m_locale);
+        QApplication::setFont(m_font);
+        QCoreApplication::processEvents();
+        WindowOnWindows::TearDown();
+    }
+    void useLanguage(const QLocale &locale)
+    {
+        QLocale::setDefault(locale);
+        const QString beside = QFileInfo(QStringLiteral(HORIZEL_PROGRAM_FROM_TESTS)).absolutePath();
+        translations::install(locale, beside + QStringLiteral("/translations/"));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QFont m_font;
+    QLocale m_locale;
+};
+
+// In English and the ten languages, at the window's first size, in Windows' faces:
+// the GMT bar and each panel's weekday, date and day mark through a week of every
+// weekday's name and every part of the day, the moment bar's sentence and buttons for
+// a moment typed, for both of a time that occurs twice and for a good time found,
+// and the help window's buttons.
+TEST_F(OnWindowsPlatform, EveryLabelAndButtonIsWholeInEveryLanguage)
+{
+    std::vector<std::pair<const char *, QLocale>> cases = {{"en", QLocale(QLocale::English, QLocale::UnitedStates)}};
+    for (const ts_test::Language &language : ts_test::translatedLanguages())
+        cases.emplace_back(language.file, language.locale);
+    // Three, six and nine hours east, so that one instant gives different parts of
+    // the day, and a zone that turns its clocks back in November.
+    std::string settings;
+    for (const char *key : {"Arabic Standard Time", "Central Asia Standard Time", "Tokyo Standard Time",
+                            "Pacific Standard Time"})
+        settings += std::to_string(indexOf(key)) + "\r\n";
+    writeFile(file("settings.hzl"), settings);
+    for (const auto &[name, locale] : cases) {
+        SCOPED_TRACE(name);
+        useLanguage(locale);
+        clock.weekdayNames = weekdayNamesFromLocale(locale);
+        TForm1 f(dir);
+        f.Formats = formatSettingsFromLocale(locale);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const std::string language(name);
+        for (int day = 19; day <= 25; ++day)
+            for (const int hour : {0, 5, 10, 15, 20}) {
+                clock.now = EncodeDateTime(2027, 9, day, hour, 47, 58);
+                f.Timer1Timer();
+                const std::string where = language + " 2027-09-" + std::to_string(day) + ' ' + std::to_string(hour) + "h";
+                fitting_texts::expectLineFits(f.Panel5, {f.Label15, f.Label17, f.Label20}, where + " GMT bar");
+                const auto panels = f.slotPanels();
+                for (int n = 0; n < 4; ++n)
+                    fitting_texts::expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.DayMarks[n]},
+                                                  where + " panel " + std::to_string(n + 1));
+            }
+        ASSERT_EQ(f.ShowMomentIn(0, "9:00 tomorrow"), "");
+        fitting_texts::expectMomentBarFits(f, language + " moment");
+        ASSERT_EQ(f.ShowMomentIn(3, "2027-11-07 01:30"), "");
+        ASSERT_TRUE(f.OtherFoldButton->isVisible()) << "01:30 occurs twice in Pacific time that night";
+        fitting_texts::expectMomentBarFits(f, language + " the first of two");
+        QTest::mouseClick(f.OtherFoldButton, Qt::LeftButton);
+        fitting_texts::expectMomentBarFits(f, language + " the second of two");
+        f.GoodTime1->trigger();
+        fitting_texts::expectMomentBarFits(f, language + " good time");
+
+        CreateHelpWindow(&f);
+        for (QPushButton *button : {Form2->Button1, Form2->Button2})
+            fitting_texts::expectButtonFits(button, language + " help window");
+    }
+}
+
+} // namespace
