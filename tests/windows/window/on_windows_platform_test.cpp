@@ -8,6 +8,7 @@
 #include "mainwindow/locale_formats.h"
 #include "platform/foreground.h"
 #include "support/fitting_texts.h"
+#include "support/shown_tip.h"
 #include "toolkit/graphics.h"
 #include "toolkit/translations.h"
 #include "translations/ts_support.h"
@@ -110,6 +111,47 @@ TEST_F(OnWindowsPlatform, EveryLabelAndButtonIsWholeInEveryLanguage)
         for (QPushButton *button : {Form2->Button1, Form2->Button2})
             fitting_texts::expectButtonFits(button, language + " help window");
     }
+}
+
+// A tooltip's words read on what the style draws under them: in Windows' own
+// colours, and after a switch to a high-contrast scheme, whether its tips' text
+// reads there or not.
+TEST_F(OnWindowsPlatform, TooltipsRead)
+{
+    const QPalette ownTips = QApplication::palette("QTipLabel"), ownColours = QApplication::palette();
+    TForm1 f(dir);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const struct {
+        const char *scheme;
+        QColor tipBase, tipText; // invalid: Windows' own
+    } schemes[] = {
+        {"Windows' own", {}, {}},
+        {"high contrast", Qt::black, Qt::white},
+        {"high contrast with grey tips", Qt::black, QColor(0x40, 0x40, 0x40)},
+    };
+    for (const auto &s : schemes) {
+        SCOPED_TRACE(s.scheme);
+        if (s.tipBase.isValid()) {
+            // As Qt takes in a switch of scheme: the tips' colours, then the palette's.
+            QPalette colours(Qt::black);
+            colours.setColor(QPalette::ToolTipBase, s.tipBase);
+            colours.setColor(QPalette::ToolTipText, s.tipText);
+            QApplication::setPalette(colours, "QTipLabel");
+            QApplication::setPalette(colours);
+            QCoreApplication::processEvents();
+        }
+        QToolTip::showText(f.Panel1->mapToGlobal(QPoint(10, 10)), QStringLiteral("Illuminated 0123"), f.Panel1);
+        QWidget *tip = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = shown_tip::shownTip()) != nullptr; }));
+        const auto [ground, ink] = shown_tip::groundAndInk(tip->grab().toImage());
+        EXPECT_GE(contrastRatio(ink, ground), kReadableContrast)
+            << ink.name().toStdString() << " on " << ground.name().toStdString();
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+    }
+    QApplication::setPalette(ownTips, "QTipLabel");
+    QApplication::setPalette(ownColours);
 }
 
 } // namespace
