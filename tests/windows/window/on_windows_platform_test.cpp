@@ -14,9 +14,7 @@
 #include "translations/ts_support.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QTest>
 #include <QToolTip>
 
@@ -152,6 +150,97 @@ TEST_F(OnWindowsPlatform, TooltipsRead)
     }
     QApplication::setPalette(ownTips, "QTipLabel");
     QApplication::setPalette(ownColours);
+}
+
+// Another program's window in front with the keyboard: a window of another thread,
+// whose input Windows keeps apart from the test's as it does another process's.
+class OtherProgramsWindow {
+public:
+    OtherProgramsWindow()
+        : m_thread([this] {
+              m_threadId = ::GetCurrentThreadId();
+              WNDCLASSW windowClass{};
+              windowClass.lpfnWndProc = ::DefWindowProcW;
+              windowClass.hInstance = ::GetModuleHandleW(nullptr);
+              windowClass.lpszClassName = L"HorizelTestOtherProgram";
+              ::RegisterClassW(&windowClass);
+              const HWND window = ::CreateWindowExW(0, windowClass.lpszClassName, L"Another program",
+                                                    WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 300, 200, nullptr,
+                                                    nullptr, windowClass.hInstance, nullptr);
+              ::SetForegroundWindow(window);
+              ::SetFocus(window);
+              m_window = window;
+              MSG message;
+              while (::GetMessageW(&message, nullptr, 0, 0) > 0)
+                  ::DispatchMessageW(&message);
+              ::DestroyWindow(window);
+          })
+    {
+        while (m_window == nullptr)
+            std::this_thread::yield();
+    }
+    ~OtherProgramsWindow()
+    {
+        ::PostThreadMessageW(m_threadId, WM_QUIT, 0, 0);
+        m_thread.join();
+    }
+    HWND window() const { return m_window; }
+
+private:
+    std::atomic<HWND> m_window{nullptr};
+    std::atomic<DWORD> m_threadId{0};
+    std::thread m_thread;
+};
+
+// A second start asks the first window to come forward: as its raise does, the
+// window is shown, raised and activated, and takes the keyboard through Windows.
+// Windows itself then says it is in front, with the keyboard in it.
+TEST_F(OnWindowsPlatform, TheRaiseOfASecondStartGivesTheWindowTheFrontAndTheKeyboard)
+{
+    TForm1 f(dir);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const HWND window = reinterpret_cast<HWND>(f.winId());
+    OtherProgramsWindow other;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::GetForegroundWindow() == other.window(); }));
+
+    f.show();
+    f.raise();
+    f.activateWindow();
+    foreground::takeKeyboard(static_cast<std::uintptr_t>(f.winId()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::GetForegroundWindow() == window; }))
+        << "in front: " << ::GetForegroundWindow() << ", the window: " << window;
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus == window || ::IsChild(window, focus)) << "the keyboard is in " << focus;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow(); }));
+}
+
+// What Windows asks of a window as the user drags its edge: the least size it may
+// take is the first size, also after the window was made larger.
+TEST_F(OnWindowsPlatform, ADragCannotMakeTheWindowSmallerThanItsFirstSize)
+{
+    TForm1 f(dir);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const HWND window = reinterpret_cast<HWND>(f.winId());
+    RECT first{};
+    ASSERT_TRUE(::GetWindowRect(window, &first));
+    const auto leastSize = [window] {
+        MINMAXINFO limits{};
+        ::SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        return limits.ptMinTrackSize;
+    };
+    for (const int grown : {0, 200}) {
+        SCOPED_TRACE(grown);
+        f.resize(f.width() + grown, f.height() + grown);
+        QCoreApplication::processEvents();
+        const POINT least = leastSize();
+        EXPECT_GE(least.x, first.right - first.left);
+        EXPECT_GE(least.y, first.bottom - first.top);
+        // Nor more: the window goes back to its first size.
+        EXPECT_LE(least.x, first.right - first.left);
+        EXPECT_LE(least.y, first.bottom - first.top);
+    }
 }
 
 } // namespace
