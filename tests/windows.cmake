@@ -91,8 +91,16 @@ horizel_windows_qt_test(test_windows_window ${window_on_windows})
 # It reads horizel.exe's manifest from where the build puts it.
 file(RELATIVE_PATH program_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${HORIZEL_PROGRAM_DIR}/horizel.exe)
 target_compile_definitions(test_windows_window PRIVATE HORIZEL_PROGRAM_FROM_TESTS="${program_from_tests}"
-  HORIZEL_VERSION="${PROJECT_VERSION}")
-add_dependencies(test_windows_window horizel)
+  HORIZEL_VERSION="${PROJECT_VERSION}" HORIZEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_dependencies(test_windows_window horizel translations)
+# What needs Windows' own faces and windows runs again on the Windows platform, on
+# the test run's display: the words' room in Windows' UI font, the tooltips'
+# colours, and what Windows' own API says of the keyboard and the least size.
+set_tests_properties(test_windows_window PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=-OnWindowsPlatform.*")
+add_test(NAME test_windows_window_on_windows
+  COMMAND test_windows_window -platform windows --gtest_brief=1 --gtest_filter=OnWindowsPlatform.*)
+set_tests_properties(test_windows_window_on_windows PROPERTIES TIMEOUT 900)
 # Left out under Wine: the picker's settings, which on Windows are the user's
 # registry. Qt for Windows is patched never to read or write them, and
 # scripts/test-windows requires the user's registry to come out of the tests as it

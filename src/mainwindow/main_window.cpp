@@ -137,6 +137,9 @@ TForm1::TForm1(std::optional<std::string> programDir, QWidget *parent)
     : QMainWindow(parent), m_programDirGiven(std::move(programDir))
 {
     setObjectName(QStringLiteral("Form1"));
+    // The panels' tips tell what a click does; the system's colours for them do not
+    // always read (light grey on white in Windows' style under Wine).
+    keepToolTipsReadable();
     ReadLocale();
     CreateComponents();
     CreateAppearanceComponents();

@@ -8,7 +8,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +135,61 @@ QColor readableTextColor(const QColor &background, const QColor &preferred)
         return preferred;
     const QColor black(Qt::black), white(Qt::white);
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
+namespace {
+
+// What a tip's words lie on: the style may paint a panel of its own rather than the
+// palette's colour (Windows' draws its theme's tooltip, white under Wine).
+QColor tipGround(const QWidget *tip, QPalette::ColorGroup group)
+{
+    QImage image(32, 16, QImage::Format_RGB32);
+    image.fill(tip->palette().color(group, tip->backgroundRole()));
+    QPainter painter(&image);
+    QStyleOptionFrame option;
+    option.initFrom(tip);
+    option.rect = image.rect();
+    option.palette.setCurrentColorGroup(group);
+    tip->style()->drawPrimitive(QStyle::PE_PanelTipLabel, &option, &painter, tip);
+    painter.end();
+    return image.pixelColor(image.rect().center());
+}
+
+// A tip's colours are settled only as it is shown: Qt gives it the theme's, and
+// Windows' style then its own text colour (light grey under Wine), which is kept
+// where it reads.
+class ToolTipColours : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Again when the theme changes under a tip on the screen.
+        const bool settled = event->type() == QEvent::Show || event->type() == QEvent::PaletteChange;
+        if (settled && watched->inherits("QTipLabel"))
+            makeReadable(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void makeReadable(QWidget *tip)
+    {
+        QPalette colours = tip->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            colours.setColor(group, tip->foregroundRole(),
+                             readableTextColor(tipGround(tip, group), colours.color(group, tip->foregroundRole())));
+        if (colours != tip->palette())
+            tip->setPalette(colours);
+    }
+};
+
+} // namespace
+
+void keepToolTipsReadable()
+{
+    static bool listening = false;
+    if (!listening)
+        qApp->installEventFilter(new ToolTipColours(qApp));
+    listening = true;
 }
 
 QColor blendedOver(const QColor &top, const QColor &background)

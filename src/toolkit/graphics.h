@@ -37,6 +37,9 @@ constexpr double kReadableContrast = 4.5;
 QColor readableTextColor(const QColor &background, const QColor &preferred);
 // `top` as drawn over the opaque `background`, its transparency blended in.
 QColor blendedOver(const QColor &top, const QColor &background);
+// From now on, every tooltip's words readable on what the style draws under them:
+// the colour the theme and style give them where it reads there, else black or white.
+void keepToolTipsReadable();
 // A hint's colour readable on `background`: `preferred` (as drawn there) moved toward
 // the ordinary text colour `text` only as far as it must, so that it still reads as a
 // hint; `text` itself, or black or white, where even that falls short.

@@ -2,12 +2,14 @@
 // with the colours the user picks; the colours the user chose stay as chosen.
 #include "main_window_support.h"
 
+#include "support/shown_tip.h"
 #include "toolkit/widgets.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -200,6 +202,43 @@ TEST_F(ReadableColours, TheZoneListsSelectedRowHintAndMessagesRead)
         EXPECT_GE(contrastRatio(message, base), kReadableContrast) << "No match " << message.name().toStdString();
         form.reset();
     }
+}
+
+// A tip's words read on what it is drawn on, whatever colours the theme gives tips:
+// Windows' style under Wine gave light grey on white, and a high-contrast scheme
+// may give grey on black.
+TEST_F(ReadableColours, TooltipsReadUnderEveryTheme)
+{
+    const struct {
+        const char *theme;
+        QPalette colours;
+        QColor tipBase, tipText;
+    } themes[] = {
+        {"Windows' style", windowsTheme(), QColor(0xff, 0xff, 0xdc), QColor(0xa6, 0xa6, 0xa6)},
+        {"high contrast", highContrastTheme(), Qt::black, Qt::white},
+        {"high contrast, grey tips", highContrastTheme(), Qt::black, QColor(0x40, 0x40, 0x40)},
+        {"dark", darkTheme(), QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35).lighter(130)},
+    };
+    const QPalette ownTips = QApplication::palette("QTipLabel");
+    TForm1 &f = startShown();
+    for (const auto &t : themes) {
+        SCOPED_TRACE(t.theme);
+        QPalette colours = t.colours;
+        colours.setColor(QPalette::ToolTipBase, t.tipBase);
+        colours.setColor(QPalette::ToolTipText, t.tipText);
+        ThemeScope theme;
+        QApplication::setPalette(colours, "QTipLabel");
+        theme.use(colours);
+        QToolTip::showText(f.Panel1->mapToGlobal(QPoint(10, 10)), QStringLiteral("Illuminated 0123"), f.Panel1);
+        QWidget *tip = shown_tip::shownTip();
+        ASSERT_NE(tip, nullptr);
+        const auto [ground, ink] = shown_tip::groundAndInk(tip->grab().toImage());
+        EXPECT_GE(contrastRatio(ink, ground), kReadableContrast)
+            << ink.name().toStdString() << " on " << ground.name().toStdString();
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+    }
+    QApplication::setPalette(ownTips, "QTipLabel");
 }
 
 } // namespace

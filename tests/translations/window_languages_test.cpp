@@ -5,6 +5,7 @@
 
 #include "help/help_window.h"
 #include "mainwindow/main_window_support.h"
+#include "support/fitting_texts.h"
 #include "platform/translation.h"
 #include "toolkit/translations.h"
 #include "toolkit/widgets.h"
@@ -348,30 +349,10 @@ TEST_F(WindowLanguages, TheMomentsQuestionNamesTheZoneInReadingOrder)
     }
 }
 
-// Labels of one line that must each be whole and clear of the others: none cut
-// short, none past its parent's edges, no two overlapping.
-void expectLineFits(QWidget *parent, const std::vector<TLabel *> &labels, const std::string &where)
-{
-    std::vector<TLabel *> shown;
-    for (TLabel *label : labels)
-        if (label->isVisible() && !label->text().isEmpty())
-            shown.push_back(label);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const QRect r = shown[i]->geometry();
-        const std::string text = where + ": \"" + shown[i]->text().toStdString() + '"';
-        EXPECT_FALSE(shown[i]->isElided()) << text << " is cut short";
-        EXPECT_TRUE(r.left() >= 0 && r.right() < parent->width()) << text << " runs past the edge";
-        EXPECT_GE(shown[i]->width(), shown[i]->fontMetrics().horizontalAdvance(shown[i]->text()))
-            << text << " is narrower than its text";
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(r.intersects(shown[j]->geometry()))
-                << text << " overlaps \"" << shown[j]->text().toStdString() << '"';
-    }
-}
-
 // In every language, at the window's first size, the GMT bar's label, weekday and
 // date with time, and each panel's weekday, date and day mark fit their line,
-// through a week of every weekday's name and every part of the day.
+// through a week of every weekday's name and every part of the day; so do the
+// moment bar's sentence and button, for a moment typed and for a good time found.
 TEST_F(WindowLanguages, EveryLabelFitsItsLineInEveryLanguage)
 {
     std::vector<std::pair<const char *, QLocale>> cases = {{"en", QLocale(QLocale::English, QLocale::UnitedStates)}};
@@ -397,7 +378,7 @@ TEST_F(WindowLanguages, EveryLabelFitsItsLineInEveryLanguage)
                 localClock.now = EncodeDateTime(2027, 9, day, hour, 47, 58);
                 f.Timer1Timer();
                 const std::string where = std::string(file) + " 2027-09-" + std::to_string(day) + ' ' + std::to_string(hour) + "h";
-                expectLineFits(f.Panel5, {f.Label15, f.Label17, f.Label20}, where + " GMT bar");
+                fitting_texts::expectLineFits(f.Panel5, {f.Label15, f.Label17, f.Label20}, where + " GMT bar");
                 // Korean writes 오전 and 오후 before the time, as its locale's pattern says.
                 if (locale.timeFormat(QLocale::LongFormat).startsWith(u'a', Qt::CaseInsensitive)) {
                     const QString time = f.timeLabels()[0]->text();
@@ -406,9 +387,13 @@ TEST_F(WindowLanguages, EveryLabelFitsItsLineInEveryLanguage)
                 }
                 const auto panels = f.slotPanels();
                 for (int n = 0; n < 4; ++n)
-                    expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.DayMarks[n]},
-                                   where + " panel " + std::to_string(n + 1));
+                    fitting_texts::expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.DayMarks[n]},
+                                                  where + " panel " + std::to_string(n + 1));
             }
+        ASSERT_TRUE(f.ShowMomentIn(0, "9:00 tomorrow").empty());
+        fitting_texts::expectMomentBarFits(f, std::string(file) + " moment");
+        f.GoodTime1->trigger();
+        fitting_texts::expectMomentBarFits(f, std::string(file) + " good time");
     }
     form.reset();
     setClockSource(&clock);

@@ -3,18 +3,11 @@
 // changes, a city typed into a panel's zone list binds the zone that keeps its
 // time, and the keyboard goes round the panels, never into a hidden list. On Qt's
 // offscreen platform, with a fixed UTC clock.
-#include "../windows_zones.h"
+#include "window_on_windows.h"
 
-#include "catalog/system_zones.h"
-#include "catalog/zone_catalog.h"
 #include "mainwindow/locale_formats.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/zone_list.h"
-#include "support/program_folder.h"
-#include "support/scripted_dialogs.h"
 #include "toolkit/widgets.h"
-#include "zoneclock/clock.h"
-#include "zoneclock/datetime.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,68 +17,9 @@
 
 namespace {
 
-using namespace windows_zones;
+using namespace windows_window;
 using test_support::readFile;
 using test_support::writeFile;
-
-class FixedUtc : public ClockSource {
-public:
-    TDateTime now = 0;
-    Instant utcNow() override { return InstantOf(now); }
-    TDateTime localNow() override { return now; }
-    win::TIME_ZONE_INFORMATION machineZone(Instant) override { return {}; }
-    std::string weekdayName(int dayOfWeek) override
-    {
-        static const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-        return names[(dayOfWeek + 6) % 7];
-    }
-};
-
-class WindowOnWindows : public test_support::ProgramFolder {
-protected:
-    void SetUp() override
-    {
-        ProgramFolder::SetUp();
-        PrepareZoneDatabase(currentYear());
-        CreateZoneCatalog();
-        ::SYSTEMTIME st{};
-        ::GetSystemTime(&st);
-        clock.now = DateTimeOf(instantOfUnixSeconds(unixSecondsOf(st)));
-        setClockSource(&clock);
-        m_scope = std::make_unique<ScriptedDialogs::Scope>(dialogs);
-    }
-    void TearDown() override
-    {
-        m_scope.reset();
-        setClockSource(nullptr);
-        DestroyZoneCatalog();
-        ProgramFolder::TearDown();
-    }
-    static int indexOf(const std::string &keyName)
-    {
-        std::string key, display;
-        win::TIME_ZONE_INFORMATION info{};
-        for (int i = 0; i < GetZoneCount(); ++i)
-            if (GetZoneAt(i, key, display, info) && key == keyName)
-                return i;
-        ADD_FAILURE() << "no zone " << keyName << " in the catalogue";
-        return -1;
-    }
-    static std::string displayNameOf(int index)
-    {
-        std::string key, display;
-        win::TIME_ZONE_INFORMATION info{};
-        GetZoneAt(index, key, display, info);
-        return display;
-    }
-
-    FixedUtc clock;
-    ScriptedDialogs dialogs;
-
-private:
-    std::unique_ptr<ScriptedDialogs::Scope> m_scope;
-};
 
 TEST_F(WindowOnWindows, EveryPanelShowsWindowsOwnLocalTimeAtBothSidesOfThisYearsChanges)
 {

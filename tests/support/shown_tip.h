@@ -1,0 +1,44 @@
+#pragma once
+// The tooltip on the screen, and the colours it is drawn in.
+
+#include "toolkit/graphics.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <map>
+#include <utility>
+
+namespace shown_tip {
+
+// The tooltip Qt shows now, once it is up.
+inline QWidget *shownTip()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QTipLabel"))
+            return w;
+    return nullptr;
+}
+
+// The colour most of the image is, and of the rest the one that stands out most from it.
+inline std::pair<QColor, QColor> groundAndInk(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (const auto &[rgb, n] : counts)
+        if (n > most)
+            ground = rgb, most = n;
+    QColor ink = QColor(ground);
+    for (const auto &[rgb, n] : counts)
+        if (contrastRatio(QColor(rgb), QColor(ground)) > contrastRatio(ink, QColor(ground)))
+            ink = QColor(rgb);
+    return {QColor(ground), ink};
+}
+
+} // namespace shown_tip
