@@ -305,7 +305,9 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
                       kPrague = "(UTC+01:00) Belgrade, Bratislava, Budapest, Ljubljana, Prague",
                       kKinshasa = "(UTC+01:00) West Central Africa", kYangon = "(UTC+06:30) Yangon (Rangoon)",
                       kBangkok = "(UTC+07:00) Bangkok, Hanoi, Jakarta", kHawaii = "(UTC-10:00) Hawaii",
-                      kKyiv = "(UTC+02:00) Helsinki, Kyiv, Riga, Sofia, Tallinn, Vilnius";
+                      kKyiv = "(UTC+02:00) Helsinki, Kyiv, Riga, Sofia, Tallinn, Vilnius",
+                      kMoscow = "(UTC+03:00) Moscow, St. Petersburg", kCairo = "(UTC+02:00) Cairo",
+                      kWarsaw = "(UTC+01:00) Sarajevo, Skopje, Warsaw, Zagreb";
     const std::string *const nothing = nullptr;
     struct Case {
         const char *language, *query;
@@ -341,6 +343,19 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
         {"en", "CST6CDT", &kCentral, {kEastern}},
         {"de", "PST8PDT", &kPacific, {kEastern}},
         {"en", "HST", &kHawaii, {}},
+        // a zone's city by its name in another of the program's languages, under each
+        {"en", "Moskau", &kMoscow, {}},
+        {"en", "Lissabon", &kLondon, {}},
+        {"en", "Kopenhagen", &kParis, {}},
+        {"en", "Wien", &kBerlin, {}},
+        {"en", "東京", &kTokyo, {}},
+        {"en", "Москва", &kMoscow, {}},
+        {"de", "Lisbonne", &kLondon, {}},
+        {"de", "Токио", &kTokyo, {}},
+        {"fr", "Kairo", &kCairo, {}},
+        {"fr", "Varsavia", &kWarsaw, {}},
+        // a name no data gives the city in the user's language waits for the user
+        {"de", "Peking", nothing, {}},
         // an abbreviation by the user's country, then by people; countries by other names
         {"en", "CST", &kCentral, {}},
         {"fr", "CET", &kParis, {kLondon}},
