@@ -33,6 +33,10 @@ struct ZonePlace {
 // of them is found under every one.
 const char *const kProgramLanguages[] = {"de", "fr", "es", "it", "pt_BR", "ru", "ja", "ko", "zh_CN", "ar"};
 
+// A city this big is known abroad by the names other languages give it ("Pékin",
+// "Pechino"); a smaller one is typed as its own people write it.
+constexpr std::uint64_t kWellKnownPeople = 1'000'000;
+
 // "America/Port_of_Spain" -> "Port of Spain".
 std::string cityOfId(const std::string &zoneId)
 {
@@ -398,7 +402,9 @@ void PlaceGatherer::addCities()
         m_regionsNamedAsCities.insert(m_cities[i].countryCode + '\t' + m_foldedRegion[i] + '\t' + m_foldedName[i]);
     // As its own people write it ("München" under English), after the user's and
     // English names: by city, in the order of its country's languages.
-    const std::vector<NativeName> natives = nativeNames(m_cities, m_localeDir);
+    // And a big city as the program's other languages write it ("Pékin"), found by it.
+    std::vector<std::string> others(std::begin(kProgramLanguages), std::end(kProgramLanguages));
+    const std::vector<NativeName> natives = nativeNames(m_cities, m_localeDir, others, kWellKnownPeople);
     auto native = natives.begin();
     for (std::size_t i = 0; i < m_cities.size(); ++i) {
         const City &city = m_cities[i];
@@ -428,8 +434,12 @@ void PlaceGatherer::addCities()
                 addName(place, named(former, city.region, country));
         }
         for (; native != natives.end() && native->city <= i; ++native)
-            if (native->city == i)
-                addName(place, named(native->name, native->region, native->country));
+            if (native->city == i) {
+                if (native->otherLanguage)
+                    addKey(place, native->name);
+                else
+                    addName(place, named(native->name, native->region, native->country));
+            }
         if (zone)
             for (const std::string &other : zone->otherNames)
                 addKey(place, other);

@@ -354,8 +354,11 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
         {"de", "Токио", &kTokyo, {}},
         {"fr", "Kairo", &kCairo, {}},
         {"fr", "Varsavia", &kWarsaw, {}},
-        // a name no data gives the city in the user's language waits for the user
-        {"de", "Peking", nothing, {}},
+        // a big city by another of the program's languages' name ("Pékin" is French's)
+        {"en", "Pékin", &kChina, {}},
+        {"de", "Pechino", &kChina, {}},
+        {"fr", "Nueva York", &kEastern, {}},
+        {"en", "Le Caire", &kCairo, {}},
         // an abbreviation by the user's country, then by people; countries by other names
         {"en", "CST", &kCentral, {}},
         {"fr", "CET", &kParis, {kLondon}},
@@ -368,6 +371,7 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
         {"en", "philadelfia", &kEastern, {}},
         {"en", "toranto", &kEastern, {}},
         {"de", "sydny", &kSydney, {}},
+        {"de", "Peking", &kChina, {}}, // a letter from French's "Pékin", not Pekin, Illinois
         {"en", "Siberia", nothing, {}},
         {"fr", "Siberia", nothing, {}},
         {"en", "kiritimti", nothing, {}},
