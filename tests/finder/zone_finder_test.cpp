@@ -333,6 +333,11 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
         {"en", "Southeast Asia", &kBangkok, {kBerlin, kIndia}},
         {"de", "Südamerika", &kBrasilia, {kBerlin}},
         {"fr", "Asie du Sud-Est", &kBangkok, {kBerlin}},
+        {"en", "Latin America", &kBrasilia, {kBerlin}},
+        {"de", "Lateinamerika", &kBrasilia, {kBerlin}},
+        {"fr", "Union européenne", &kBerlin, {kMoscow}},
+        {"en", "Sub-Saharan Africa", &kKinshasa, {kCairo}},
+        {"fr", "Afrique subsaharienne", &kKinshasa, {kCairo}},
         // old names kept by the tz database's ids, the user's language's, POSIX-style zones
         {"en", "Calcutta", &kIndia, {}},
         {"en", "Rangoon", &kYangon, {}},
