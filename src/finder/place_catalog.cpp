@@ -3,6 +3,7 @@
 #include "finder/place_catalog.h"
 
 #include "finder/city_source.h"
+#include "finder/city_subdivisions.h"
 #include "finder/icu_zones.h"
 #include "finder/message_catalog.h"
 #include "finder/native_names.h"
@@ -443,6 +444,8 @@ void PlaceGatherer::addCities()
         if (zone)
             for (const std::string &other : zone->otherNames)
                 addKey(place, other);
+        for (const std::string_view other : citySubdivisionNames(city.countryCode, city.name))
+            addKey(place, std::string(other));
         m_places.push_back(std::move(place));
     }
 }

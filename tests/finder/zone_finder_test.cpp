@@ -364,6 +364,10 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
         {"de", "Pechino", &kChina, {}},
         {"fr", "Nueva York", &kEastern, {}},
         {"en", "Le Caire", &kCairo, {}},
+        // a city that is its own subdivision, by CLDR's names of that, not Pekin, Illinois
+        {"de", "Peking", &kChina, {}},
+        {"en", "Peking", &kChina, {}},
+        {"fr", "Tientsin", &kChina, {}},
         // an abbreviation by the user's country, then by people; countries by other names
         {"en", "CST", &kCentral, {}},
         {"fr", "CET", &kParis, {kLondon}},
@@ -376,7 +380,6 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
         {"en", "philadelfia", &kEastern, {}},
         {"en", "toranto", &kEastern, {}},
         {"de", "sydny", &kSydney, {}},
-        {"de", "Peking", &kChina, {}}, // a letter from French's "Pékin", not Pekin, Illinois
         {"en", "Siberia", nothing, {}},
         {"fr", "Siberia", nothing, {}},
         {"en", "kiritimti", nothing, {}},
@@ -396,6 +399,8 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
             EXPECT_EQ(std::find(c.never.begin(), c.never.end(), displayNameOf(row.catalogIndex)), c.never.end())
                 << row.text;
     }
+    // German's own name, not taken for a slip of French's "Pékin".
+    EXPECT_EQ(finderIn("de").find("Peking").front().didYouMean, "");
 }
 
 // Rows that would read alike name what tells them apart early: a country's or
