@@ -243,7 +243,10 @@ std::vector<std::string> regionCodes()
 std::vector<std::pair<std::string, std::vector<std::string>>> worldRegions()
 {
     std::vector<std::pair<std::string, std::vector<std::string>>> regions;
-    for (const std::string &code : regionsOfTypes({URGN_CONTINENT, URGN_SUBCONTINENT})) {
+    for (const std::string &code : regionsOfTypes({URGN_CONTINENT, URGN_SUBCONTINENT, URGN_GROUPING})) {
+        // The United Nations is no part of the world but every country of it.
+        if (code == "UN")
+            continue;
         UErrorCode status = U_ZERO_ERROR;
         const icu::Region *region = icu::Region::getInstance(code.c_str(), status);
         if (U_FAILURE(status) || region == nullptr)

@@ -54,7 +54,9 @@ std::vector<std::string> countryCodes();
 // "150"); their names come from countryName.
 std::vector<std::string> regionCodes();
 // The continents and world regions of the UN M.49 list ("150" Europe, "035"
-// South-Eastern Asia), each with the two-letter codes of the countries within it.
+// South-Eastern Asia) and the groupings CLDR names beside them ("419" Latin America,
+// "202" Sub-Saharan Africa, "EU" European Union), each with the two-letter codes of
+// the countries within it.
 std::vector<std::pair<std::string, std::vector<std::string>>> worldRegions();
 // The zone's standard offset now by ICU's copy of the tz database, seconds east of
 // UTC; empty when ICU does not know the zone.

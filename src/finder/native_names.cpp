@@ -126,8 +126,18 @@ std::vector<std::string> countryLanguages(std::string_view countryCode)
     return languages;
 }
 
-std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::string &localeDir)
+std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::string &localeDir,
+                                    const std::vector<std::string> &otherLanguages, std::uint64_t otherFromPeople)
 {
+    // The other languages' catalogues, as (regional overlay or none, base); ranked after
+    // any country's own languages.
+    constexpr std::uint32_t kOtherRank = 1000;
+    std::vector<std::pair<std::string, std::string>> otherFiles;
+    for (const std::string &language : otherLanguages) {
+        const std::vector<std::string> names = catalogLanguages(language);
+        if (!names.empty())
+            otherFiles.emplace_back(names.size() == 2 ? names[0] : std::string(), names.back());
+    }
     // By base language ("de"), what each city asks of it.
     std::map<std::string, std::vector<Need>> needs;
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> languagesOf; // country -> (overlay, base)
@@ -147,6 +157,11 @@ std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::
             const auto &[overlay, base] = known->second[rank];
             needs[base].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(rank), overlay});
         }
+        if (!otherFiles.empty() && city.population >= otherFromPeople)
+            for (std::size_t rank = 0; rank < otherFiles.size(); ++rank) {
+                const auto &[overlay, base] = otherFiles[rank];
+                needs[base].push_back({static_cast<std::uint32_t>(i), kOtherRank + static_cast<std::uint32_t>(rank), overlay});
+            }
     }
 
     std::vector<Found> found;
@@ -162,9 +177,9 @@ std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::
         if (bytes)
             findWanted(*bytes, wanted);
         // Regional catalogues are small (most hold nothing): read whole.
-        std::map<std::string, MessageCatalog> overlays;
+        std::map<std::string, MessageCatalog> overlays{{std::string(), MessageCatalog()}};
         for (const Need &need : asked)
-            if (overlays.count(need.overlay) == 0) {
+            if (!need.overlay.empty() && overlays.count(need.overlay) == 0) {
                 const std::optional<std::string> overlay = readCatalogBytes(localeDir, need.overlay);
                 std::optional<MessageCatalog> catalog = overlay ? ParseMessageCatalog(*overlay) : std::nullopt;
                 overlays.emplace(need.overlay, catalog ? std::move(*catalog) : MessageCatalog());
@@ -184,7 +199,7 @@ std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::
                 continue;
             found.push_back({need.rank,
                              {need.city, std::move(*name), lookup(city.countryCode + "." + city.admin1).value_or(city.region),
-                              lookup(city.countryCode).value_or(city.country)}});
+                              lookup(city.countryCode).value_or(city.country), need.rank >= kOtherRank}});
         }
     }
 

@@ -15,6 +15,9 @@ struct NativeName {
     std::string name;    // "München"
     std::string region;  // "Bayern": the region in the same language, else as the city has it
     std::string country; // "Deutschland": likewise
+    // A name in one of the languages asked for beside the country's own ("Pékin" for
+    // Beijing in French): one the user may type, not how the city's people write it.
+    bool otherLanguage = false;
     bool operator==(const NativeName &) const = default;
 };
 
@@ -29,4 +32,8 @@ std::vector<std::string> countryLanguages(std::string_view countryCode);
 // English one and from the names before it (compared as the finder folds them).
 // localeDir: where the catalogues are (<dir>/<lang>/LC_MESSAGES/geonames.mo). Each
 // catalogue is read once and dropped; one that is missing or malformed adds nothing.
-std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::string &localeDir);
+// Cities of at least otherFromPeople people also get their names in otherLanguages
+// ("fr", "pt_BR"), after their own, marked otherLanguage.
+std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::string &localeDir,
+                                    const std::vector<std::string> &otherLanguages = {},
+                                    std::uint64_t otherFromPeople = 0);

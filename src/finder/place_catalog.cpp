@@ -3,6 +3,7 @@
 #include "finder/place_catalog.h"
 
 #include "finder/city_source.h"
+#include "finder/city_subdivisions.h"
 #include "finder/icu_zones.h"
 #include "finder/message_catalog.h"
 #include "finder/native_names.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -23,7 +25,18 @@ struct ZonePlace {
     std::string zoneId, countryCode;
     std::string english, local;
     std::vector<std::string> formerNames; // English, from the zone's older ids
+    // The city as the program's other languages name it ("Moskau", "Москва", "東京"):
+    // a user types the name they know, in whatever language the program speaks.
+    std::vector<std::string> otherNames = {};
 };
+
+// The languages the program speaks, beside English: a name of a zone's city in any
+// of them is found under every one.
+const char *const kProgramLanguages[] = {"de", "fr", "es", "it", "pt_BR", "ru", "ja", "ko", "zh_CN", "ar"};
+
+// A city this big is known abroad by the names other languages give it ("Pékin",
+// "Pechino"); a smaller one is typed as its own people write it.
+constexpr std::uint64_t kWellKnownPeople = 1'000'000;
 
 // "America/Port_of_Spain" -> "Port of Spain".
 std::string cityOfId(const std::string &zoneId)
@@ -53,6 +66,9 @@ std::vector<ZonePlace> zonePlaces(const std::string &userLanguage, const std::se
 {
     const icu_zones::ExemplarCities english("en");
     const icu_zones::ExemplarCities local(userLanguage.empty() ? "en" : userLanguage);
+    std::vector<std::unique_ptr<icu_zones::ExemplarCities>> others;
+    for (const char *language : kProgramLanguages)
+        others.push_back(std::make_unique<icu_zones::ExemplarCities>(language));
     std::vector<ZonePlace> places;
     std::set<std::string> known;
     for (const std::string &id : icu_zones::canonicalLocationZones()) {
@@ -73,6 +89,11 @@ std::vector<ZonePlace> zonePlaces(const std::string &userLanguage, const std::se
             if (std::find(place.formerNames.begin(), place.formerNames.end(), former) == place.formerNames.end())
                 place.formerNames.push_back(former);
         }
+        // Each once, and none that folds to the English or the user's name.
+        std::set<std::string> folded = {foldedEnglish, foldForSearch(place.local)};
+        for (const auto &other : others)
+            if (std::string name = other->of(id); !name.empty() && folded.insert(foldForSearch(name)).second)
+                place.otherNames.push_back(std::move(name));
         known.insert(id);
         places.push_back(std::move(place));
     }
@@ -99,6 +120,24 @@ PlaceName named(std::string name, std::string region, std::string country)
     if (foldForSearch(region) == foldForSearch(name))
         region.clear();
     return {std::move(name), std::move(region), std::move(country)};
+}
+
+// The place found by `key` too, shown by its first name: a name the user typed in
+// another language ("Moskau") shows the place as the user's own language names it.
+// A key that folds to one the place has already adds nothing.
+void addKey(Place &place, const std::string &key)
+{
+    if (place.names.empty())
+        return;
+    const std::string folded = foldForSearch(key);
+    if (folded.empty())
+        return;
+    for (const PlaceName &have : place.names)
+        if (foldForSearch(have.key.empty() ? have.name : have.key) == folded)
+            return;
+    PlaceName shown = place.names.front();
+    shown.key = key;
+    place.names.push_back(std::move(shown));
 }
 
 void addName(Place &place, PlaceName name)
@@ -320,6 +359,8 @@ void PlaceGatherer::addZoneCity(const ZonePlace &zone)
     place.englishLabel = placeLabel({zone.english, "", country});
     for (const std::string &former : m_formerNamesOf[&zone - m_zones.data()])
         addName(place, {former, "", country});
+    for (const std::string &other : zone.otherNames)
+        addKey(place, other);
     m_places.push_back(std::move(place));
 }
 
@@ -362,7 +403,9 @@ void PlaceGatherer::addCities()
         m_regionsNamedAsCities.insert(m_cities[i].countryCode + '\t' + m_foldedRegion[i] + '\t' + m_foldedName[i]);
     // As its own people write it ("München" under English), after the user's and
     // English names: by city, in the order of its country's languages.
-    const std::vector<NativeName> natives = nativeNames(m_cities, m_localeDir);
+    // And a big city as the program's other languages write it ("Pékin"), found by it.
+    std::vector<std::string> others(std::begin(kProgramLanguages), std::end(kProgramLanguages));
+    const std::vector<NativeName> natives = nativeNames(m_cities, m_localeDir, others, kWellKnownPeople);
     auto native = natives.begin();
     for (std::size_t i = 0; i < m_cities.size(); ++i) {
         const City &city = m_cities[i];
@@ -392,8 +435,17 @@ void PlaceGatherer::addCities()
                 addName(place, named(former, city.region, country));
         }
         for (; native != natives.end() && native->city <= i; ++native)
-            if (native->city == i)
-                addName(place, named(native->name, native->region, native->country));
+            if (native->city == i) {
+                if (native->otherLanguage)
+                    addKey(place, native->name);
+                else
+                    addName(place, named(native->name, native->region, native->country));
+            }
+        if (zone)
+            for (const std::string &other : zone->otherNames)
+                addKey(place, other);
+        for (const std::string_view other : citySubdivisionNames(city.countryCode, city.name))
+            addKey(place, std::string(other));
         m_places.push_back(std::move(place));
     }
 }

@@ -85,6 +85,17 @@ TEST_F(NativeNamesFromCatalogues, EachLanguageOfTheCountryGivesTheNamesThatDiffe
               }));
 }
 
+// A big enough city also gains the names of the languages asked for, after its own
+// and marked as another language's; one its own languages or English already give adds nothing.
+TEST_F(NativeNamesFromCatalogues, OtherLanguagesNameOnlyBigCitiesAndOnlyAnew)
+{
+    const std::vector<NativeName> own = nativeNames(cities, folder.path());
+    EXPECT_EQ(nativeNames(cities, folder.path(), {"fr", "de"}, 1001), own);
+    std::vector<NativeName> expected = own;
+    expected.push_back({5, "Mailand", "Lombardy", "Italy", true});
+    EXPECT_EQ(nativeNames(cities, folder.path(), {"fr", "de"}, 1000), expected);
+}
+
 TEST_F(NativeNamesFromCatalogues, AMissingOrBrokenCatalogueIsSkipped)
 {
     std::filesystem::remove_all(folder.path() + "/fr");

@@ -305,7 +305,9 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
                       kPrague = "(UTC+01:00) Belgrade, Bratislava, Budapest, Ljubljana, Prague",
                       kKinshasa = "(UTC+01:00) West Central Africa", kYangon = "(UTC+06:30) Yangon (Rangoon)",
                       kBangkok = "(UTC+07:00) Bangkok, Hanoi, Jakarta", kHawaii = "(UTC-10:00) Hawaii",
-                      kKyiv = "(UTC+02:00) Helsinki, Kyiv, Riga, Sofia, Tallinn, Vilnius";
+                      kKyiv = "(UTC+02:00) Helsinki, Kyiv, Riga, Sofia, Tallinn, Vilnius",
+                      kMoscow = "(UTC+03:00) Moscow, St. Petersburg", kCairo = "(UTC+02:00) Cairo",
+                      kWarsaw = "(UTC+01:00) Sarajevo, Skopje, Warsaw, Zagreb";
     const std::string *const nothing = nullptr;
     struct Case {
         const char *language, *query;
@@ -331,6 +333,11 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
         {"en", "Southeast Asia", &kBangkok, {kBerlin, kIndia}},
         {"de", "Südamerika", &kBrasilia, {kBerlin}},
         {"fr", "Asie du Sud-Est", &kBangkok, {kBerlin}},
+        {"en", "Latin America", &kBrasilia, {kBerlin}},
+        {"de", "Lateinamerika", &kBrasilia, {kBerlin}},
+        {"fr", "Union européenne", &kBerlin, {kMoscow}},
+        {"en", "Sub-Saharan Africa", &kKinshasa, {kCairo}},
+        {"fr", "Afrique subsaharienne", &kKinshasa, {kCairo}},
         // old names kept by the tz database's ids, the user's language's, POSIX-style zones
         {"en", "Calcutta", &kIndia, {}},
         {"en", "Rangoon", &kYangon, {}},
@@ -341,6 +348,26 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
         {"en", "CST6CDT", &kCentral, {kEastern}},
         {"de", "PST8PDT", &kPacific, {kEastern}},
         {"en", "HST", &kHawaii, {}},
+        // a zone's city by its name in another of the program's languages, under each
+        {"en", "Moskau", &kMoscow, {}},
+        {"en", "Lissabon", &kLondon, {}},
+        {"en", "Kopenhagen", &kParis, {}},
+        {"en", "Wien", &kBerlin, {}},
+        {"en", "東京", &kTokyo, {}},
+        {"en", "Москва", &kMoscow, {}},
+        {"de", "Lisbonne", &kLondon, {}},
+        {"de", "Токио", &kTokyo, {}},
+        {"fr", "Kairo", &kCairo, {}},
+        {"fr", "Varsavia", &kWarsaw, {}},
+        // a big city by another of the program's languages' name ("Pékin" is French's)
+        {"en", "Pékin", &kChina, {}},
+        {"de", "Pechino", &kChina, {}},
+        {"fr", "Nueva York", &kEastern, {}},
+        {"en", "Le Caire", &kCairo, {}},
+        // a city that is its own subdivision, by CLDR's names of that, not Pekin, Illinois
+        {"de", "Peking", &kChina, {}},
+        {"en", "Peking", &kChina, {}},
+        {"fr", "Tientsin", &kChina, {}},
         // an abbreviation by the user's country, then by people; countries by other names
         {"en", "CST", &kCentral, {}},
         {"fr", "CET", &kParis, {kLondon}},
@@ -372,6 +399,8 @@ TEST(ZoneFinder, ZoneWordsRegionsOldNamesAndSlipsPreselectWhatTheUserMeans)
             EXPECT_EQ(std::find(c.never.begin(), c.never.end(), displayNameOf(row.catalogIndex)), c.never.end())
                 << row.text;
     }
+    // German's own name, not taken for a slip of French's "Pékin".
+    EXPECT_EQ(finderIn("de").find("Peking").front().didYouMean, "");
 }
 
 // Rows that would read alike name what tells them apart early: a country's or
