@@ -349,4 +349,57 @@ std::string ExemplarCities::timeName(const std::string &zoneId, Instant atInstan
     return utf8(name);
 }
 
+CityNamesOfLanguage::CityNamesOfLanguage(const std::string &language)
+{
+    const std::string zoneData = std::string(U_ICUDATA_NAME) + U_TREE_SEPARATOR_STRING + "zone";
+    std::string locale = language;
+    while (!locale.empty() && locale != "root") {
+        UErrorCode status = U_ZERO_ERROR;
+        UResourceBundle *bundle = ures_open(zoneData.c_str(), locale.c_str(), &status);
+        if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) {
+            ures_close(bundle);
+            break;
+        }
+        // The locale the data is filed under ("zh_CN" is "zh_Hans_CN"), whose parent
+        // is the next to ask.
+        const char *actual = ures_getLocaleByType(bundle, ULOC_ACTUAL_LOCALE, &status);
+        const std::string filed = U_SUCCESS(status) && actual ? actual : locale;
+        UResourceBundle *strings = ures_getByKey(bundle, "zoneStrings", nullptr, &status);
+        ures_close(bundle);
+        if (U_SUCCESS(status) && filed != "root")
+            m_tables.push_back(strings);
+        else
+            ures_close(strings);
+        const std::size_t cut = filed.rfind('_');
+        if (cut == std::string::npos || filed == "root")
+            break;
+        locale = filed.substr(0, cut);
+    }
+}
+
+CityNamesOfLanguage::~CityNamesOfLanguage()
+{
+    for (void *table : m_tables)
+        ures_close(static_cast<UResourceBundle *>(table));
+}
+
+std::string CityNamesOfLanguage::of(const std::string &zoneId) const
+{
+    if (zoneId.rfind("Etc/", 0) == 0)
+        return {};
+    const std::string canonical = canonicalId(zoneId);
+    std::string key = canonical.empty() ? zoneId : canonical;
+    std::replace(key.begin(), key.end(), '/', ':');
+    for (void *table : m_tables) {
+        UErrorCode status = U_ZERO_ERROR;
+        UResourceBundle *zone = ures_getByKey(static_cast<UResourceBundle *>(table), key.c_str(), nullptr, &status);
+        std::int32_t length = 0;
+        const UChar *city = U_SUCCESS(status) ? ures_getStringByKey(zone, "ec", &length, &status) : nullptr;
+        ures_close(zone);
+        if (U_SUCCESS(status) && city != nullptr)
+            return utf8(icu::UnicodeString(city, length));
+    }
+    return {};
+}
+
 } // namespace icu_zones

@@ -85,4 +85,21 @@ private:
     void *m_names; // icu::TimeZoneNames, kept out of this header
 };
 
+// The cities a language names otherwise than by the zone's id ("Moskau" for
+// Europe/Moscow in German), read from CLDR's zone strings as they stand: unlike
+// ExemplarCities, nothing of them stays in ICU's caches once this is gone, which
+// matters for the other languages' names that only the finder's build reads.
+class CityNamesOfLanguage {
+public:
+    explicit CityNamesOfLanguage(const std::string &language);
+    ~CityNamesOfLanguage();
+    CityNamesOfLanguage(const CityNamesOfLanguage &) = delete;
+    CityNamesOfLanguage &operator=(const CityNamesOfLanguage &) = delete;
+    // Empty where the language keeps the city of the zone's id.
+    std::string of(const std::string &zoneId) const;
+
+private:
+    std::vector<void *> m_tables; // UResourceBundle, the language's first, then its parents'
+};
+
 } // namespace icu_zones

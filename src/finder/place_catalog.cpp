@@ -66,9 +66,9 @@ std::vector<ZonePlace> zonePlaces(const std::string &userLanguage, const std::se
 {
     const icu_zones::ExemplarCities english("en");
     const icu_zones::ExemplarCities local(userLanguage.empty() ? "en" : userLanguage);
-    std::vector<std::unique_ptr<icu_zones::ExemplarCities>> others;
+    std::vector<std::unique_ptr<icu_zones::CityNamesOfLanguage>> others;
     for (const char *language : kProgramLanguages)
-        others.push_back(std::make_unique<icu_zones::ExemplarCities>(language));
+        others.push_back(std::make_unique<icu_zones::CityNamesOfLanguage>(language));
     std::vector<ZonePlace> places;
     std::set<std::string> known;
     for (const std::string &id : icu_zones::canonicalLocationZones()) {
