@@ -229,14 +229,7 @@ TEST_F(ReadableColours, TooltipsReadUnderEveryTheme)
         ThemeScope theme;
         QApplication::setPalette(colours, "QTipLabel");
         theme.use(colours);
-        QToolTip::showText(f.Panel1->mapToGlobal(QPoint(10, 10)), QStringLiteral("Illuminated 0123"), f.Panel1);
-        QWidget *tip = shown_tip::shownTip();
-        ASSERT_NE(tip, nullptr);
-        const auto [ground, ink] = shown_tip::groundAndInk(tip->grab().toImage());
-        EXPECT_GE(contrastRatio(ink, ground), kReadableContrast)
-            << ink.name().toStdString() << " on " << ground.name().toStdString();
-        QToolTip::hideText();
-        QCoreApplication::processEvents();
+        shown_tip::expectTipReads(f.Panel1, kReadableContrast);
     }
     QApplication::setPalette(ownTips, "QTipLabel");
 }

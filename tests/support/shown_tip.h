@@ -4,9 +4,15 @@
 #include "toolkit/graphics.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPoint>
+#include <QTest>
+#include <QToolTip>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <utility>
@@ -39,6 +45,19 @@ inline std::pair<QColor, QColor> groundAndInk(const QImage &image)
         if (contrastRatio(QColor(rgb), QColor(ground)) > contrastRatio(ink, QColor(ground)))
             ink = QColor(rgb);
     return {QColor(ground), ink};
+}
+
+// Shows a tip over `widget` and checks that its drawn text stands out from its drawn
+// ground by `contrast` at least; the tip is hidden again after.
+inline void expectTipReads(QWidget *widget, double contrast)
+{
+    QToolTip::showText(widget->mapToGlobal(QPoint(10, 10)), QStringLiteral("Illuminated 0123"), widget);
+    QWidget *tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = shownTip()) != nullptr; }));
+    const auto [ground, ink] = groundAndInk(tip->grab().toImage());
+    EXPECT_GE(contrastRatio(ink, ground), contrast) << ink.name().toStdString() << " on " << ground.name().toStdString();
+    QToolTip::hideText();
+    QCoreApplication::processEvents();
 }
 
 } // namespace shown_tip

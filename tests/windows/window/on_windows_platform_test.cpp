@@ -139,14 +139,7 @@ TEST_F(OnWindowsPlatform, TooltipsRead)
             QApplication::setPalette(colours);
             QCoreApplication::processEvents();
         }
-        QToolTip::showText(f.Panel1->mapToGlobal(QPoint(10, 10)), QStringLiteral("Illuminated 0123"), f.Panel1);
-        QWidget *tip = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = shown_tip::shownTip()) != nullptr; }));
-        const auto [ground, ink] = shown_tip::groundAndInk(tip->grab().toImage());
-        EXPECT_GE(contrastRatio(ink, ground), kReadableContrast)
-            << ink.name().toStdString() << " on " << ground.name().toStdString();
-        QToolTip::hideText();
-        QCoreApplication::processEvents();
+        shown_tip::expectTipReads(f.Panel1, kReadableContrast);
     }
     QApplication::setPalette(ownTips, "QTipLabel");
     QApplication::setPalette(ownColours);
