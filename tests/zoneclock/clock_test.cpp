@@ -206,6 +206,35 @@ TEST_F(ClockTest, NoDaylightWithoutBothRules)
     }
 }
 
+// Rules whose two changes fall on one instant make a daylight period of no length:
+// standard time holds on both sides of it, all year.
+TEST_F(ClockTest, TwoChangesAtOneInstantLeaveStandardTime)
+{
+    // Last Sunday of March (31 March 2024): to daylight time at 02:00 on the standard
+    // clock, back at 03:00 on the daylight one, both 02:00 UTC.
+    const win::TIME_ZONE_INFORMATION tie = zone(0, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 3, 0, 5, 3, 0, 0, 0});
+    // The same with the daylight clock behind: both changes at 03:00 UTC.
+    const win::TIME_ZONE_INFORMATION tieBehind = zone(-60, 60, {0, 3, 0, 5, 4, 0, 0, 0}, {0, 3, 0, 5, 3, 0, 0, 0});
+    struct Case {
+        const win::TIME_ZONE_INFORMATION *zone;
+        TDateTime utc;
+        int bias;
+    } cases[] = {
+        {&tie, msBefore(at(2024, 3, 31, 2)), 0}, {&tie, at(2024, 3, 31, 2), 0},
+        {&tie, at(2024, 3, 31, 2, 30), 0},       {&tie, at(2024, 7, 1), 0},
+        {&tie, at(2024, 1, 1), 0},               {&tieBehind, at(2024, 3, 31, 3), -60},
+        {&tieBehind, at(2024, 3, 31, 3, 30), -60},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.utc);
+        EXPECT_FALSE(ZoneInDaylightAt(*c.zone, InstantOf(c.utc)));
+        EXPECT_EQ(ZoneBiasAt(*c.zone, InstantOf(c.utc)), c.bias);
+    }
+    const auto changes = RuleChangesInYear(tie, 2024);
+    ASSERT_TRUE(changes);
+    EXPECT_EQ(changes->toDaylight, changes->toStandard) << "the two changes do fall on one instant";
+}
+
 TEST_F(ClockTest, ZoneLocalTimeShiftsByTheBiasInForceAtThatInstant)
 {
     // India: no rules, Bias -330.
