@@ -1,6 +1,7 @@
 // The offsets a clock shows over a stretch, read off the records it follows one
 // after another: each offset once, from the instant it starts.
 
+#include "support/zone_rules.h"
 #include "tz/civil.h"
 #include "zoneclock/record_offsets.h"
 #include "zoneclock/record_span.h"
@@ -17,20 +18,11 @@ Instant at(int year, int month, int day, int hour = 0)
     return instantOfUnixSeconds(civil::unixDaysFromDate(year, month, day) * 86'400 + hour * 3600);
 }
 
-win::TIME_ZONE_INFORMATION withRules(win::LONG bias, win::LONG daylightBias, win::SYSTEMTIME daylightDate,
-                                     win::SYSTEMTIME standardDate)
-{
-    win::TIME_ZONE_INFORMATION info{};
-    info.Bias = bias;
-    info.DaylightBias = daylightBias;
-    info.DaylightDate = daylightDate;
-    info.StandardDate = standardDate;
-    return info;
-}
+using test_support::zoneWithRules;
 
 // Central Europe's rules: last Sunday of March 02:00, last Sunday of October 03:00
 // (31 March and 27 October 2024, 01:00 UTC both).
-const win::TIME_ZONE_INFORMATION kBerlin = withRules(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 10, 0, 5, 3, 0, 0, 0});
+const win::TIME_ZONE_INFORMATION kBerlin = zoneWithRules(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 10, 0, 5, 3, 0, 0, 0});
 
 using Offsets = std::vector<std::pair<Instant, std::int32_t>>;
 
@@ -58,7 +50,7 @@ TEST(RecordOffsetsBetween, ARecordThatKeepsTheOffsetGoesOnWithTheOneBefore)
     plusOne.Bias = -60;
     plusTwo.Bias = -120;
     // Rules whose two changes fall on one instant: a daylight period of no length.
-    const win::TIME_ZONE_INFORMATION tie = withRules(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 3, 0, 5, 3, 0, 0, 0});
+    const win::TIME_ZONE_INFORMATION tie = zoneWithRules(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 3, 0, 5, 3, 0, 0, 0});
     struct Case {
         const char *what;
         const win::TIME_ZONE_INFORMATION &first, &second;
