@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -179,11 +180,18 @@ TEST_F(SystemDatabase, ZoneWithoutReadableFileKeepsItsIndexWithTheOffsetOfItsNam
     const fs::path dir = fs::temp_directory_path() / ("horizel-tzdir-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const fs::path system = zoneInfoDir();
+    // The zones left without a readable file, and the bias each name's head states.
+    const std::map<std::string, win::LONG> statedBias = {
+        {"Dateline Standard Time", 720},      // "(UTC-12:00)", a file that is no zone file
+        {"India Standard Time", -330},        // "(UTC+05:30)"
+        {"Tonga Standard Time", -780},        // "(UTC+13:00)"
+        {"Line Islands Standard Time", -840}, // "(UTC+14:00)"
+    };
     for (const ZoneNameEntry &e : zoneNameTable()) {
         fs::create_directories((dir / e.ianaId).parent_path());
         if (std::string(e.ianaId) == "Etc/GMT+12")
             std::ofstream(dir / e.ianaId) << "not a TZif file";
-        else if (std::string(e.ianaId) != "Asia/Kolkata")
+        else if (!statedBias.count(e.keyName))
             fs::copy_file(system / e.ianaId, dir / e.ianaId, fs::copy_options::overwrite_existing);
     }
     {
@@ -198,10 +206,8 @@ TEST_F(SystemDatabase, ZoneWithoutReadableFileKeepsItsIndexWithTheOffsetOfItsNam
         const std::string &key = std::get<0>(rows[i]);
         EXPECT_EQ(key, std::get<0>(complete[i]));
         EXPECT_EQ(std::get<1>(rows[i]), std::get<1>(complete[i]));
-        if (key == "Dateline Standard Time")
-            EXPECT_EQ(std::get<2>(rows[i]), 720); // "(UTC-12:00)"
-        else if (key == "India Standard Time")
-            EXPECT_EQ(std::get<2>(rows[i]), -330); // "(UTC+05:30)"
+        if (const auto stated = statedBias.find(key); stated != statedBias.end())
+            EXPECT_EQ(std::get<2>(rows[i]), stated->second) << key;
         else
             EXPECT_EQ(std::get<2>(rows[i]), std::get<2>(complete[i])) << key;
     }

@@ -216,7 +216,10 @@ const std::string kEastern = "(UTC-05:00) Eastern Time (US & Canada)", kPacific 
                   kTokyo = "(UTC+09:00) Osaka, Sapporo, Tokyo", kBerlin = "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna",
                   kSydney = "(UTC+10:00) Canberra, Melbourne, Sydney", kBrasilia = "(UTC-03:00) Brasilia",
                   kChina = "(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi", kUtc = "(UTC) Coordinated Universal Time",
-                  kLondon = "(UTC+00:00) Dublin, Edinburgh, Lisbon, London", kMarquesas = "(UTC-09:30) Marquesas Islands";
+                  kLondon = "(UTC+00:00) Dublin, Edinburgh, Lisbon, London", kMarquesas = "(UTC-09:30) Marquesas Islands",
+                  kAuckland = "(UTC+12:00) Auckland, Wellington", kChatham = "(UTC+12:45) Chatham Islands",
+                  kTonga = "(UTC+13:00) Nuku'alofa", kSamoa = "(UTC+13:00) Samoa",
+                  kKiritimati = "(UTC+14:00) Kiritimati Island", kDateline = "(UTC-12:00) International Date Line West";
 
 // What Return binds for the queries people type most after cities' names: a whole
 // name before the names it only starts, a country or region by the zone most of its
@@ -271,6 +274,13 @@ TEST(ZoneFinder, TheFirstRowKeepsTheZoneTheQueryMeans)
         {"en", "+0530", {kIndia}, {}},
         {"en", "GMT +1", {kBerlin, "(UTC+01:00) West Central Africa", "(UTC+01:00) Brussels, Copenhagen, Madrid, Paris"},
          {kUtc, "(UTC-01:00) Azores"}},
+        // past twelve hours either way, where a day's wrap or a sign would mislead
+        {"en", "+13", {kTonga, kSamoa, kAuckland, "(UTC+13:00) Coordinated Universal Time+13"},
+         {kDateline, "(UTC-11:00) Coordinated Universal Time-11", kChatham}},
+        {"en", "UTC+14", {kKiritimati}, {"(UTC-10:00) Hawaii", kDateline}},
+        {"en", "+1345", {kChatham}, {kTonga}},
+        {"en", "-12", {kDateline}, {kAuckland, "(UTC+12:00) Fiji", "(UTC+12:00) Coordinated Universal Time+12"}},
+        {"en", "UTC\u221212:00", {kDateline}, {kAuckland}},
         // tz ids, old ones too, in any case
         {"en", "Europe/Berlin", {kBerlin}, {kLondon}},
         {"en", "asia/kolkata", {kIndia}, {}},
@@ -477,6 +487,13 @@ TEST(ZoneFinder, AnOffsetIsTheEntriesAtItNow)
     EXPECT_NE(std::find_if(eleven.begin(), eleven.end(),
                            [](const FinderRow &row) { return row.text == "UTC+11:00 \u2014 " + kSydney; }),
               eleven.end());
+    // Past twelve hours: New Zealand and the Chatham Islands in their summer time.
+    for (const auto &[query, row] : {std::pair{"+13", "UTC+13:00 \u2014 " + kAuckland},
+                                     {"UTC+13:45", "UTC+13:45 \u2014 " + kChatham}}) {
+        const std::vector<FinderRow> rows = finder.find(query);
+        EXPECT_NE(std::find_if(rows.begin(), rows.end(), [&](const FinderRow &r) { return r.text == row; }), rows.end())
+            << query;
+    }
     // Not offsets: a sign alone, too far, minutes cut short or past the hour.
     for (const char *query : {"+", "UTC+", "+15", "+5:7", "+09:60"})
         for (const FinderRow &row : finder.find(query))

@@ -37,6 +37,16 @@ TEST(ZoneTimelines, IcuKeepsTheOffsetsOfTheZoneFiles)
     EXPECT_EQ((*lordHowe)[0].second - (*lordHowe)[1].second, 1800);
 }
 
+// Spans put end to end, from ICU's transitions or a clock's records: one that keeps
+// the offset of the one before goes on with it.
+TEST(ZoneTimelines, ASpanThatKeepsTheOffsetGoesOnWithTheOneBefore)
+{
+    OffsetTimeline timeline;
+    for (const auto &[day, offset] : {std::pair{1, 3600}, {2, 3600}, {3, 7200}, {4, 7200}, {5, 3600}})
+        appendOffset(timeline, at(2026, 1, day), offset);
+    EXPECT_EQ(timeline, (OffsetTimeline{{at(2026, 1, 1), 3600}, {at(2026, 1, 3), 7200}, {at(2026, 1, 5), 3600}}));
+}
+
 TEST(ZoneTimelines, UnknownZones)
 {
     const test_support::PinnedZones pinned;

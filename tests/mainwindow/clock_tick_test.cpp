@@ -91,16 +91,22 @@ TEST_F(StandInTick, TickFillsTheGmtBarAndEveryPanel)
 }
 
 // No stand-in caption is ever seen: the clocks are filled before the window is.
+// Slot 0 is the International Date Line West, 12 hours behind: at 00:30:15 UTC on
+// Tuesday 5 March 2024 its clock reads 12:30:15 on Monday the 4th. Under a German
+// locale, whose formats are known, whatever the machine's.
 TEST_F(MainWindowTest, TheClocksAreRightBeforeTheFirstPaint)
 {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     writeFile(settingsPath(), "0\r\n-1\r\n10\r\n0\r\n");
     TForm1 &f = start();
+    QLocale::setDefault(before);
     ASSERT_FALSE(f.isVisible());
-    const TDateTime utc = clock.now;
-    EXPECT_EQ(f.Label20->text(), QString::fromStdString(dateTimeText(calendarFields(utc), f.Formats)));
-    EXPECT_EQ(f.Label17->text(), QString::fromStdString(WeekdayName(utc)));
-    EXPECT_EQ(f.Label7->text(), QString::fromStdString(timeText(calendarFields(ZoneLocalTime(f.Slots[0], utc)),
-                                                                 f.Formats)));
+    EXPECT_EQ(f.Label20->text().toStdString(), "05.03.24 00:30:15");
+    EXPECT_EQ(f.Label17->text().toStdString(), "Tuesday");
+    EXPECT_EQ(f.Label7->text().toStdString(), "12:30:15");
+    EXPECT_EQ(f.Label6->text().toStdString(), "04.03.24");
+    EXPECT_EQ(f.Label23->text().toStdString(), "Monday");
     // A panel without a zone shows no clock, and no stand-in either.
     EXPECT_EQ(f.Label8->text(), QString());
     EXPECT_EQ(f.Label24->text(), QString());

@@ -12,6 +12,7 @@
 #include "support/scripted_dialogs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/zone_record.h"
+#include "support/fixed_clock.h"
 #include "support/pinned_tz.h"
 #include "support/program_folder.h"
 #include "support/zone_table.h"
@@ -27,6 +28,7 @@
 namespace mainwindow_test {
 
 using test_support::ActAsUnprivileged;
+using test_support::FixedClock;
 using test_support::readFile;
 using test_support::writeFile;
 
@@ -101,21 +103,6 @@ inline void buildPinnedCatalogue()
     FillTimeZoneDatabase(2026);
     CreateZoneCatalog();
 }
-
-// The machine runs on UTC; both clocks read the same fixed instant.
-class FixedClock : public ClockSource {
-public:
-    TDateTime now = EncodeDateTime(2024, 3, 5, 0, 30, 15);
-    Instant utcNow() override { return InstantOf(now); }
-    TDateTime localNow() override { return now; }
-    win::TIME_ZONE_INFORMATION machineZone(Instant) override { return {}; }
-    std::string weekdayName(int dayOfWeek) override
-    {
-        static const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-        return names[(dayOfWeek + 6) % 7];
-    }
-};
 
 // The window over the catalogue the user's machine has, its clocks following the
 // pinned zone files: what the user sees.

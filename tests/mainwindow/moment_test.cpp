@@ -261,6 +261,25 @@ TEST_F(MomentTest, CtrlCCopiesEachPanelWithItsOffsetInForceAndTheGmtLineAtTheMom
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("berlin"));
 }
 
+// Offsets past twelve hours either way, as the copied lines write them: Samoa and the
+// Chatham Islands (in their summer time) on their zone files, the Date Line and
+// Kiritimati on the offsets their names state, the pinned files having neither.
+TEST_F(MomentTest, CopiedOffsetsPastTwelveHoursKeepTheirDigitsAndTheirSign)
+{
+    bindPanels({"Samoa Standard Time", "Chatham Islands Standard Time", "Dateline Standard Time",
+                "Line Islands Standard Time"});
+    TForm1 &f = startIso();
+    ASSERT_EQ(f.ShowMomentIn(0, "2027-03-28 09:00"), ""); // 20:00 UTC the day before
+    f.Panel1->setFocus();
+    QTest::keyClick(f.Panel1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "Samoa: 28 March 2027, 09:00 (UTC+13:00)\n"
+              "Chatham Islands: 28 March 2027, 09:45 (UTC+13:45)\n"
+              "International Date Line West: 27 March 2027, 08:00 (UTC\u221212:00)\n"
+              "Kiritimati Island: 28 March 2027, 10:00 (UTC+14:00)\n"
+              "GMT: 27 March 2027, 20:00\n");
+}
+
 // The bar is part of the window: the clocks' area keeps its size while it comes,
 // changes and goes, and the window is as tall after as before (or as the user made
 // it meanwhile). Its buttons are in the Tab order after the panels, with Alt keys.

@@ -333,16 +333,19 @@ TEST_F(ZoneBinding, TheListOpensOnThePanelsZoneAndNamesThePanel)
 }
 
 // Once the list has gone (Esc, a binding), no key reaches it: Return, or Down then
-// Return, binds nothing and writes nothing, whether sent to the list, its field or
-// the window; the focus is back on the panel the list was opened from (where Return
-// opens the list again, and binds nothing by itself).
+// Return, binds nothing, writes nothing and moves nothing, whether sent to the list,
+// its field or the window, and neither does a double-click that reaches it; the focus
+// is back on the panel the list was opened from (where Return opens the list again,
+// and binds nothing by itself). Each time the hidden list is left on a row other than
+// the panel's zone, so that a key or a double-click it took would bind another zone.
 TEST_F(ZoneBinding, AHiddenListTakesNoKey)
 {
     writeFile(settingsPath(), "4\r\n5\r\n6\r\n7\r\n");
     TForm1 &f = startShown();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const auto pressKeys = [&] {
+    const auto expectNothingTaken = [&](const std::string &settings) {
+        const int row = f.ListBox1->ItemIndex();
         for (QWidget *target : {static_cast<QWidget *>(f.ListBox1),
                                 static_cast<QWidget *>(f.ListBox1->findField()),
                                 static_cast<QWidget *>(&f)}) {
@@ -351,6 +354,9 @@ TEST_F(ZoneBinding, AHiddenListTakesNoKey)
             QTest::keyClick(target, Qt::Key_Enter);
         }
         EXPECT_FALSE(f.ListBox1->isVisible());
+        EXPECT_EQ(f.ListBox1->ItemIndex(), row) << "an arrow moved the hidden list";
+        emit f.ListBox1->dblClick();
+        EXPECT_EQ(readFile(settingsPath()), settings);
     };
 
     clickPanel(f.Panel2);
@@ -358,19 +364,18 @@ TEST_F(ZoneBinding, AHiddenListTakesNoKey)
     QTest::keyClick(f.ListBox1->findField(), Qt::Key_Escape);
     ASSERT_FALSE(f.ListBox1->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f.Panel2);
-    pressKeys();
+    ASSERT_EQ(f.ListBox1->ItemIndex(), 9) << "the row left chosen is not the panel's zone";
+    expectNothingTaken("4\r\n5\r\n6\r\n7\r\n");
     EXPECT_EQ(f.ListBox2[1], "5");
-    EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n7\r\n");
 
     clickPanel(f.panel4);
-    QTest::keyClicks(f.ListBox1->findField(), "aleutian");
+    QTest::keyClick(f.ListBox1->findField(), Qt::Key_Down);
     QTest::keyClick(f.ListBox1->findField(), Qt::Key_Return);
-    ASSERT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n2\r\n");
+    ASSERT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n8\r\n");
     EXPECT_EQ(QApplication::focusWidget(), f.panel4);
-    pressKeys();
-    EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n2\r\n");
-    emit f.ListBox1->dblClick();
-    EXPECT_EQ(readFile(settingsPath()), "4\r\n5\r\n6\r\n2\r\n");
+    f.ListBox1->setCurrentRow(3);
+    ASSERT_EQ(f.ListBox1->ItemIndex(), 3);
+    expectNothingTaken("4\r\n5\r\n6\r\n8\r\n");
     EXPECT_TRUE(errors().empty());
 }
 

@@ -95,6 +95,7 @@ TEST(ZoneBuilder, RealZonesIn2026)
          -120, -60, {3, 5, 5, 2, 0, 0, 0}, {10, 0, 5, 2, 0, 0, 0}},
         {"Asia/Kathmandu: no daylight time", "Asia/Kathmandu", 345, -345, 0, kNone, kNone},
         {"Asia/Kolkata: no daylight time", "Asia/Kolkata", 330, -330, 0, kNone, kNone},
+        {"Pacific/Apia: 13 hours east, no daylight time since 2021", "Pacific/Apia", 780, -780, 0, kNone, kNone},
         {"Europe/Dublin: winter time as daylight time behind the display name's standard",
          "Europe/Dublin", 0, 0, -60, {3, 0, 5, 1, 0, 0, 0}, {10, 0, 5, 2, 0, 0, 0}},
         {"Europe/Dublin without a display name: summer time standard, as the zone file says",

@@ -83,6 +83,26 @@ TEST(ZoneHistory, MalformedFooterIsRefused)
     EXPECT_FALSE(ZoneOffsetsBetween(zone, Instant{}, at(1970, 1, 2)));
 }
 
+// A change of name or daylight flag that keeps the offset is no change: the clock
+// does not move, so the stretch goes on, in the file's transitions and past them.
+TEST(ZoneHistory, ChangesThatKeepTheOffsetAreNoChange)
+{
+    TzifZone zone;
+    zone.types = {{3600, false, "AST"}, {3600, true, "ADT"}, {7200, true, "BST"}};
+    // At 1000 s a new name and the daylight flag on +01:00, at 2000 s +02:00, at 3000 s
+    // +01:00 again, at 4000 s the daylight name on it once more.
+    zone.transitionTimes = {1000, 2000, 3000, 4000};
+    zone.transitionTypes = {1, 2, 0, 1};
+    // Past the file, a rule whose daylight time keeps +01:00 too.
+    zone.footer = "AST-1ADT-1,M3.5.0,M10.5.0";
+    const auto spans = ZoneOffsetsBetween(zone, Instant{}, at(1972, 1, 1));
+    ASSERT_TRUE(spans);
+    std::vector<std::pair<std::int64_t, std::int32_t>> got;
+    for (const OffsetSpan &s : *spans)
+        got.emplace_back(unixSecondsOf(s.from), s.offsetSeconds);
+    EXPECT_EQ(got, (std::vector<std::pair<std::int64_t, std::int32_t>>{{0, 3600}, {2000, 7200}, {3000, 3600}}));
+}
+
 // The clocks ask at any millisecond, the file counts whole seconds: a change at a
 // second belongs to a window that opens or closes within that second as it falls.
 TEST(ZoneHistory, AWindowBetweenWholeSecondsHoldsTheChangesWithinIt)

@@ -1,5 +1,7 @@
 #include "zoneclock/clock.h"
 
+#include "support/zone_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,38 +29,28 @@ protected:
     FakeClock fake;
 };
 
-win::TIME_ZONE_INFORMATION zone(win::LONG bias, win::LONG daylightBias, win::SYSTEMTIME daylightDate,
-                           win::SYSTEMTIME standardDate, win::LONG standardBias = 0)
-{
-    win::TIME_ZONE_INFORMATION z;
-    z.Bias = bias;
-    z.StandardBias = standardBias;
-    z.DaylightBias = daylightBias;
-    z.DaylightDate = daylightDate;
-    z.StandardDate = standardDate;
-    return z;
-}
+using test_support::zoneWithRules;
 
 // Rules are {wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds}.
 // US Eastern: second Sunday of March 02:00, first Sunday of November 02:00.
 const win::TIME_ZONE_INFORMATION kEastern =
-    zone(300, -60, {0, 3, 0, 2, 2, 0, 0, 0}, {0, 11, 0, 1, 2, 0, 0, 0});
+    zoneWithRules(300, -60, {0, 3, 0, 2, 2, 0, 0, 0}, {0, 11, 0, 1, 2, 0, 0, 0});
 // Sydney: first Sunday of October 02:00, first Sunday of April 03:00.
 const win::TIME_ZONE_INFORMATION kSydney =
-    zone(-600, -60, {0, 10, 0, 1, 2, 0, 0, 0}, {0, 4, 0, 1, 3, 0, 0, 0});
+    zoneWithRules(-600, -60, {0, 10, 0, 1, 2, 0, 0, 0}, {0, 4, 0, 1, 3, 0, 0, 0});
 // Central Europe: last Sunday of March 02:00, last Sunday of October 03:00.
 const win::TIME_ZONE_INFORMATION kBerlin =
-    zone(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 10, 0, 5, 3, 0, 0, 0});
+    zoneWithRules(-60, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 10, 0, 5, 3, 0, 0, 0});
 // A change at 24:00 of the last Thursday of March, written as 23:59:59.999.
 const win::TIME_ZONE_INFORMATION kMidnightChange =
-    zone(-120, -60, {0, 3, 4, 5, 23, 59, 59, 999}, {0, 10, 5, 5, 1, 0, 0, 0});
+    zoneWithRules(-120, -60, {0, 3, 4, 5, 23, 59, 59, 999}, {0, 10, 5, 5, 1, 0, 0, 0});
 // Morocco: standard +01:00, an hour back for Ramadan (second Sunday of March
 // 03:00 to second Sunday of April 02:00 in 2024): the "daylight" offset is behind.
 const win::TIME_ZONE_INFORMATION kCasablanca =
-    zone(-60, 60, {0, 3, 0, 2, 3, 0, 0, 0}, {0, 4, 0, 2, 2, 0, 0, 0});
+    zoneWithRules(-60, 60, {0, 3, 0, 2, 3, 0, 0, 0}, {0, 4, 0, 2, 2, 0, 0, 0});
 // Calendar-day rules: 15 March 02:00 to 20 October 03:00, every year.
 const win::TIME_ZONE_INFORMATION kFixedDates =
-    zone(0, -60, {2024, 3, 0, 15, 2, 0, 0, 0}, {2024, 10, 0, 20, 3, 0, 0, 0});
+    zoneWithRules(0, -60, {2024, 3, 0, 15, 2, 0, 0, 0}, {2024, 10, 0, 20, 3, 0, 0, 0});
 
 TDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
@@ -139,13 +131,13 @@ TEST_F(ClockTest, ChangesNearTheTurnOfTheYearLookAcrossIt)
     // Daylight ends at 00:30 on 1 January daylight time, i.e. 23:30 UTC on
     // 31 December, while standard time there is still the old year.
     const win::TIME_ZONE_INFORMATION endsAtNewYear =
-        zone(0, -60, {1, 10, 0, 1, 2, 0, 0, 0}, {1, 1, 0, 1, 0, 30, 0, 0});
+        zoneWithRules(0, -60, {1, 10, 0, 1, 2, 0, 0, 0}, {1, 1, 0, 1, 0, 30, 0, 0});
     EXPECT_TRUE(ZoneInDaylightAt(endsAtNewYear, InstantOf(msBefore(at(2024, 12, 31, 23, 30)))));
     EXPECT_FALSE(ZoneInDaylightAt(endsAtNewYear, InstantOf(at(2024, 12, 31, 23, 30))));
     // With the "daylight" clock behind, a change written for 31 December 23:30
     // falls on 1 January 00:30 UTC of the next year.
     const win::TIME_ZONE_INFORMATION endsAfterNewYear =
-        zone(0, 60, {1, 6, 0, 1, 0, 0, 0, 0}, {1, 12, 0, 31, 23, 30, 0, 0});
+        zoneWithRules(0, 60, {1, 6, 0, 1, 0, 0, 0, 0}, {1, 12, 0, 31, 23, 30, 0, 0});
     EXPECT_TRUE(ZoneInDaylightAt(endsAfterNewYear, InstantOf(at(2025, 1, 1, 0, 15))));
     EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, InstantOf(at(2025, 1, 1, 0, 30))));
     EXPECT_FALSE(ZoneInDaylightAt(endsAfterNewYear, InstantOf(at(2025, 5, 31))));
@@ -195,8 +187,8 @@ TEST_F(ClockTest, NoDaylightWithoutBothRules)
     const win::SYSTEMTIME march{0, 3, 0, 2, 2, 0, 0, 0};
     const win::SYSTEMTIME november{0, 11, 0, 1, 2, 0, 0, 0};
     const win::SYSTEMTIME none{};
-    const win::TIME_ZONE_INFORMATION daylightOnly = zone(300, -60, march, none, 7);
-    const win::TIME_ZONE_INFORMATION standardOnly = zone(300, -60, none, november, 7);
+    const win::TIME_ZONE_INFORMATION daylightOnly = zoneWithRules(300, -60, march, none, 7);
+    const win::TIME_ZONE_INFORMATION standardOnly = zoneWithRules(300, -60, none, november, 7);
     for (TDateTime t : {at(2024, 1, 15), at(2024, 7, 15), at(2024, 12, 15)}) {
         EXPECT_FALSE(ZoneInDaylightAt(daylightOnly, InstantOf(t)));
         EXPECT_FALSE(ZoneInDaylightAt(standardOnly, InstantOf(t)));
@@ -204,6 +196,35 @@ TEST_F(ClockTest, NoDaylightWithoutBothRules)
         EXPECT_EQ(ZoneBiasAt(daylightOnly, InstantOf(t)), 300);
         EXPECT_EQ(ZoneBiasAt(standardOnly, InstantOf(t)), 307);
     }
+}
+
+// Rules whose two changes fall on one instant make a daylight period of no length:
+// standard time holds on both sides of it, all year.
+TEST_F(ClockTest, TwoChangesAtOneInstantLeaveStandardTime)
+{
+    // Last Sunday of March (31 March 2024): to daylight time at 02:00 on the standard
+    // clock, back at 03:00 on the daylight one, both 02:00 UTC.
+    const win::TIME_ZONE_INFORMATION tie = zoneWithRules(0, -60, {0, 3, 0, 5, 2, 0, 0, 0}, {0, 3, 0, 5, 3, 0, 0, 0});
+    // The same with the daylight clock behind: both changes at 03:00 UTC.
+    const win::TIME_ZONE_INFORMATION tieBehind = zoneWithRules(-60, 60, {0, 3, 0, 5, 4, 0, 0, 0}, {0, 3, 0, 5, 3, 0, 0, 0});
+    struct Case {
+        const win::TIME_ZONE_INFORMATION *zone;
+        TDateTime utc;
+        int bias;
+    } cases[] = {
+        {&tie, msBefore(at(2024, 3, 31, 2)), 0}, {&tie, at(2024, 3, 31, 2), 0},
+        {&tie, at(2024, 3, 31, 2, 30), 0},       {&tie, at(2024, 7, 1), 0},
+        {&tie, at(2024, 1, 1), 0},               {&tieBehind, at(2024, 3, 31, 3), -60},
+        {&tieBehind, at(2024, 3, 31, 3, 30), -60},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.utc);
+        EXPECT_FALSE(ZoneInDaylightAt(*c.zone, InstantOf(c.utc)));
+        EXPECT_EQ(ZoneBiasAt(*c.zone, InstantOf(c.utc)), c.bias);
+    }
+    const auto changes = RuleChangesInYear(tie, 2024);
+    ASSERT_TRUE(changes);
+    EXPECT_EQ(changes->toDaylight, changes->toStandard) << "the two changes do fall on one instant";
 }
 
 TEST_F(ClockTest, ZoneLocalTimeShiftsByTheBiasInForceAtThatInstant)
@@ -247,7 +268,7 @@ TEST_F(ClockTest, TheMachinesZoneAndLocalClockNeverEnterAnotherZonesAnswer)
     const TDateTime instants[] = {at(2024, 3, 10, 7), msBefore(at(2024, 3, 10, 7)), at(2024, 7, 1),
                                   at(2024, 11, 3, 6), at(2024, 12, 31, 23, 59)};
     const win::TIME_ZONE_INFORMATION machines[] = {win::TIME_ZONE_INFORMATION{}, kSydney, kBerlin,
-                                              zone(-840, -120, {0, 1, 0, 1, 0, 0, 0, 0},
+                                              zoneWithRules(-840, -120, {0, 1, 0, 1, 0, 0, 0, 0},
                                                    {0, 12, 0, 5, 0, 0, 0, 0})};
     for (TDateTime t : instants) {
         fake.utc = t;

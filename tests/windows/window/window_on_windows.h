@@ -6,6 +6,7 @@
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
 #include "mainwindow/main_window.h"
+#include "support/fixed_clock.h"
 #include "support/program_folder.h"
 #include "support/scripted_dialogs.h"
 #include "zoneclock/clock.h"
@@ -19,23 +20,7 @@ namespace windows_window {
 
 using namespace windows_zones;
 
-class FixedUtc : public ClockSource {
-public:
-    TDateTime now = 0;
-    Instant utcNow() override { return InstantOf(now); }
-    TDateTime localNow() override { return now; }
-    win::TIME_ZONE_INFORMATION machineZone(Instant) override { return {}; }
-    std::string weekdayName(int dayOfWeek) override
-    {
-        if (!weekdayNames.front().empty())
-            return weekdayNames[std::size_t(dayOfWeek + 6) % 7];
-        static const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-        return names[(dayOfWeek + 6) % 7];
-    }
-    // Sunday first; empty: English.
-    std::array<std::string, 7> weekdayNames{};
-};
+using test_support::FixedClock;
 
 class WindowOnWindows : public test_support::ProgramFolder {
 protected:
@@ -75,7 +60,7 @@ protected:
         return display;
     }
 
-    FixedUtc clock;
+    FixedClock clock;
     ScriptedDialogs dialogs;
 
 private:
