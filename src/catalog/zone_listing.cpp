@@ -3,7 +3,7 @@
 
 #include "catalog/zone_catalog.h"
 #include "catalog/system_zones.h"
-#include "platform/text_lines.h"
+#include "platform/ascii_case.h"
 #include "tz/tzif.h"
 #include "tz/zone_builder.h"
 #include "tz/zone_files.h"
@@ -133,11 +133,11 @@ int FindListingZone(const std::string &in, SystemZoneRecords &records)
         const int index = std::stoi(in);
         return index < GetZoneCount() && GetZoneAt(index, keyName, displayName, zoneInfo) ? index : -1;
     }
-    const std::string wanted = textlines::asciiLowered(in);
+    const std::string wanted = ascii::lowered(in);
     std::vector<std::string> ids;
     for (int i = 0; i < GetZoneCount(); ++i) {
         ids.push_back(GetZoneAt(i, keyName, displayName, zoneInfo) ? records.ianaIdOf(keyName).value_or("") : "");
-        if (!ids.back().empty() && textlines::asciiLowered(ids.back()) == wanted)
+        if (!ids.back().empty() && ascii::lowered(ids.back()) == wanted)
             return i;
     }
     // Another id of a zone the catalogue follows ("Asia/Kolkata" for "Asia/Calcutta"):

@@ -2,6 +2,7 @@
 
 #include "finder/message_catalog.h"
 
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 
@@ -112,7 +113,7 @@ std::vector<std::string> catalogLanguages(std::string_view language)
     std::string lang, region;
     std::size_t i = 0;
     while (i < language.size() && isAsciiAlpha(language[i]))
-        lang += static_cast<char>(language[i++] | 0x20);
+        lang += ascii::toLower(language[i++]);
     if (lang.size() < 2 || lang.size() > 3)
         return {};
     while (i < language.size()) {
@@ -131,7 +132,7 @@ std::vector<std::string> catalogLanguages(std::string_view language)
             return {};
         region.clear();
         for (const char c : part)
-            region += static_cast<char>(isAsciiAlpha(c) ? (c & ~0x20) : c);
+            region += ascii::toUpper(c);
     }
     std::vector<std::string> names;
     if (!region.empty())

@@ -2,6 +2,8 @@
 
 #include "finder/search_fold.h"
 
+#include "platform/ascii_case.h"
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -68,10 +70,8 @@ bool foldAscii(std::string_view in, std::string &out)
         const auto c = static_cast<unsigned char>(ch);
         if (c >= 0x80)
             return false;
-        if (c >= 'A' && c <= 'Z')
-            appendWordByte(out, pendingSpace, static_cast<char>(c - 'A' + 'a'));
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-            appendWordByte(out, pendingSpace, static_cast<char>(c));
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            appendWordByte(out, pendingSpace, ascii::toLower(static_cast<char>(c)));
         else if (c == '\'' || c == '`')
             continue;
         else

@@ -2,6 +2,8 @@
 
 #include "finder/utc_offset.h"
 
+#include "platform/ascii_case.h"
+
 namespace {
 
 constexpr std::string_view kMinusSign = "\u2212";
@@ -18,9 +20,7 @@ std::optional<std::int32_t> parseUtcOffset(std::string_view query)
     while (!query.empty() && query.back() == ' ')
         query.remove_suffix(1);
     if (query.size() >= 3) {
-        std::string head(query.substr(0, 3));
-        for (char &c : head)
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        const std::string head = ascii::lowered(query.substr(0, 3));
         if (head == "utc" || head == "gmt") {
             query.remove_prefix(3);
             skipSpaces();

@@ -47,6 +47,8 @@ std::string localizedFile(const std::string &folder, const std::string &name,
 
 QString fromWindows1252(std::string_view bytes)
 {
+    // By hand rather than through QStringDecoder("windows-1252"): Qt has that code
+    // page only from ICU, and the Windows build's Qt is made without it.
     // 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned and keep their number.
     static constexpr char16_t kHigh[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,

@@ -10,6 +10,7 @@
 // compare without regard to ASCII case and keep the spelling they were created
 // with. Texts are UTF-8.
 
+#include "platform/ascii_case.h"
 #include "platform/wintypes.h"
 
 #include <string>
@@ -83,13 +84,7 @@ win::LONG LoadMUIString(HKEY key, const char *valueName, std::string &text);
 // Whether two key or value names are the same name to the registry (ASCII case ignored).
 constexpr bool sameName(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
+    return ascii::equalIgnoringCase(a, b);
 }
 
 } // namespace reg

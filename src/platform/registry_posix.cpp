@@ -1,4 +1,5 @@
 // The in-memory registry store and the Win32 registry functions over it.
+#include "platform/ascii_case.h"
 #include "platform/registry_internal.h"
 #include "platform/registry_store.h"
 
@@ -49,8 +50,6 @@ struct Key {
     std::unordered_map<std::string, std::shared_ptr<Key>> byFoldedName; // the same, for lookup
     std::vector<Value> values;                 // creation order
 };
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 struct OpenHandle {
     std::shared_ptr<Key> key;
@@ -106,13 +105,7 @@ bool splitPath(const char *path, std::vector<std::string_view> &parts)
     }
 }
 
-std::string foldName(std::string_view name)
-{
-    std::string folded(name);
-    for (char &c : folded)
-        c = asciiLower(c);
-    return folded;
-}
+std::string foldName(std::string_view name) { return ascii::lowered(name); }
 
 std::shared_ptr<Key> findSubkey(const Key &parent, std::string_view name)
 {

@@ -230,13 +230,4 @@ std::int32_t StrToInt(const std::string &text)
 
 std::string IntToStr(std::int32_t value) { return std::to_string(value); }
 
-std::string asciiLowered(std::string_view text)
-{
-    std::string out(text);
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 } // namespace textlines

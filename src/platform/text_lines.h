@@ -56,7 +56,5 @@ void setLineAt(std::vector<std::string> &lines, int index, const std::string &te
 std::int32_t StrToInt(const std::string &text);
 // Decimal, "-" when negative, no leading zeros or blanks.
 std::string IntToStr(std::int32_t value);
-// A-Z made a-z; every other byte, UTF-8 included, as it is.
-std::string asciiLowered(std::string_view text);
 
 } // namespace textlines

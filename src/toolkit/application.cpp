@@ -1,13 +1,13 @@
 // The application's error box and the report of a failed start-up.
 #include "toolkit/application.h"
 
+#include "platform/ascii_case.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "toolkit/dialogs.h"
 
 #include <QCoreApplication>
 
-#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -31,10 +31,8 @@ std::string applicationTitleFrom(const std::string &path)
 {
     std::string title = fileNameOf(path);
     title = title.substr(0, title.find('.'));
-    for (std::size_t i = 0; i < title.size(); ++i) {
-        const auto ch = static_cast<unsigned char>(title[i]);
-        title[i] = static_cast<char>(i == 0 ? std::toupper(ch) : std::tolower(ch));
-    }
+    for (std::size_t i = 0; i < title.size(); ++i)
+        title[i] = i == 0 ? ascii::toUpper(title[i]) : ascii::toLower(title[i]);
     return title;
 }
 

@@ -11,8 +11,8 @@
 //
 // <chrono>'s year_month_day keeps years within +-32767, and hostile zone files and
 // far instants reach beyond that, so days and dates are converted here in 64-bit
-// integers (the same algorithm <chrono> uses); weekdays and the time of day are
-// <chrono>'s own.
+// integers (the same algorithm <chrono> uses); weekdays, the n-th weekday of a
+// month and the time of day are <chrono>'s own.
 
 #include "tz/instant.h"
 
@@ -117,13 +117,22 @@ constexpr int daysInMonth(std::int64_t year, int month)
     return monthLength(month, isLeapYear(year));
 }
 
-// The day of the month (1..31) of the `week`-th `weekday` (0 = Sunday .. 6) in a
-// month of `monthDays` days whose 1st is a `firstWeekday`; week 1..5, where 5 is
-// the last such weekday, be it the month's fourth or fifth.
-constexpr int nthWeekdayOfMonth(int firstWeekday, int monthDays, int weekday, int week)
+// The day of the month (1..31) of the `week`-th `weekday` (0 = Sunday .. 6) of
+// `month` (1..12) in `year`; week 1..5, where 5 is the last such weekday, be it the
+// month's fourth or fifth. The calendar, weekdays included, repeats every 400 years
+// (146,097 days, a whole number of weeks), so any year is asked of <chrono> as its
+// like among 2000..2399, within the years <chrono> keeps.
+constexpr int nthWeekdayOfMonth(std::int64_t year, int month, int weekday, int week)
 {
-    const int day = 1 + (weekday - firstWeekday + 7) % 7 + (week - 1) * 7;
-    return day > monthDays ? day - 7 : day; // a fifth occurrence that the month lacks
+    using namespace std::chrono;
+    const std::chrono::year y{static_cast<int>(2000 + (year - floorDiv(year, 400) * 400))};
+    const std::chrono::month m{static_cast<unsigned>(month)};
+    const std::chrono::weekday wd{static_cast<unsigned>(weekday)};
+    const sys_days date = week >= 5 ? sys_days{year_month_weekday_last{y, m, weekday_last{wd}}}
+                                    : sys_days{year_month_weekday{y, m, weekday_indexed{wd, static_cast<unsigned>(week)}}};
+    // Counted from the 1st rather than read back as a date, which would take the
+    // day number apart again on every clock tick.
+    return static_cast<int>((date - sys_days{y / m / 1}).count()) + 1;
 }
 
 // Its inverse: which occurrence of its weekday `day` is in its month (1..4), 5
@@ -238,9 +247,15 @@ static_assert(fieldsFromMilliseconds(-1).year == 1899 && fieldsFromMilliseconds(
               fieldsFromMilliseconds(-1).hour == 23 && fieldsFromMilliseconds(-1).millisecond == 999 &&
               fieldsFromMilliseconds(-1).dayOfWeek == 6);
 // March and February 2026 both start on a Sunday: March has five, February four.
-static_assert(nthWeekdayOfMonth(0, 31, 0, 5) == 29 && nthWeekdayOfMonth(0, 28, 0, 5) == 22 &&
-              nthWeekdayOfMonth(0, 31, 0, 1) == 1 && nthWeekdayOfMonth(1, 30, 0, 1) == 7 &&
-              nthWeekdayOfMonth(6, 31, 5, 5) == 28 && nthWeekdayOfMonth(6, 31, 5, 4) == 28);
+// June 2026 starts on a Monday, August 2026 on a Saturday.
+static_assert(nthWeekdayOfMonth(2026, 3, 0, 5) == 29 && nthWeekdayOfMonth(2026, 2, 0, 5) == 22 &&
+              nthWeekdayOfMonth(2026, 3, 0, 1) == 1 && nthWeekdayOfMonth(2026, 6, 0, 1) == 7 &&
+              nthWeekdayOfMonth(2026, 8, 5, 5) == 28 && nthWeekdayOfMonth(2026, 8, 5, 4) == 28 &&
+              nthWeekdayOfMonth(2028, 2, 2, 5) == 29);
+// Years far beyond <chrono>'s, either way, 400 years apart from 2026.
+static_assert(nthWeekdayOfMonth(2026 + 400 * 1'000'000'000LL, 3, 0, 5) == 29 &&
+              nthWeekdayOfMonth(2026 - 400 * 1'000'000'000LL, 2, 0, 5) == 22 &&
+              nthWeekdayOfMonth(-374, 3, 0, 2) == 8);
 static_assert(weekOfMonth(29, 31) == 5 && weekOfMonth(22, 28) == 5 && weekOfMonth(22, 31) == 4 &&
               weekOfMonth(7, 30) == 1 && weekOfMonth(24, 31) == 4 && weekOfMonth(25, 31) == 5 &&
               weekOfMonth(8, 28) == 2);

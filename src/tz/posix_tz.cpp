@@ -189,9 +189,7 @@ std::int64_t PosixRuleLocalSeconds(const PosixDateRule &rule, std::int64_t year)
         days = jan1 + rule.day;
         break;
     case PosixDateRule::Kind::MonthWeekDay: {
-        const std::int64_t first = civil::unixDaysFromDate(year, rule.month, 1);
-        const int monthDays = civil::daysInMonth(year, rule.month);
-        days = first + civil::nthWeekdayOfMonth(civil::weekdayOfUnixDays(first), monthDays, rule.weekday, rule.week) - 1;
+        days = civil::unixDaysFromDate(year, rule.month, civil::nthWeekdayOfMonth(year, rule.month, rule.weekday, rule.week));
         break;
     }
     }

@@ -56,6 +56,7 @@ bool ruleMonthValid(const win::SYSTEMTIME &rule)
 
 // One calendar year as the rules need it, computed once for both rules.
 struct YearFrame {
+    std::int64_t year;
     std::int64_t startDay; // day number of 1 January
     bool leap;
 };
@@ -84,7 +85,7 @@ std::int64_t ruleLocalMs(const win::SYSTEMTIME &rule, const YearFrame &year)
     } else {
         const int week = rule.wDay < 1 ? 1 : (rule.wDay > 5 ? 5 : rule.wDay);
         const int wanted = rule.wDayOfWeek < 7 ? rule.wDayOfWeek : rule.wDayOfWeek % 7;
-        day = first + civil::nthWeekdayOfMonth(civil::weekdayOfDays(first), monthDays, wanted, week) - 1;
+        day = first + civil::nthWeekdayOfMonth(year.year, month, wanted, week) - 1;
     }
     std::int64_t timeMs = static_cast<std::int64_t>(rule.wHour) * 3'600'000 +
                           static_cast<std::int64_t>(rule.wMinute) * kMsPerMinute +
@@ -163,7 +164,8 @@ bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, Instant utc)
         latest.consider(ruleLocalMs(zone.DaylightDate, frame) + toDaylightShift, true, t);
         latest.consider(ruleLocalMs(zone.StandardDate, frame) + toStandardShift, false, t);
     };
-    considerYear({y.startDay, y.nextStartDay - y.startDay == 366});
+    const auto thisYear = static_cast<std::int64_t>(y.year);
+    considerYear({thisYear, y.startDay, y.nextStartDay - y.startDay == 366});
     // Near the turn of the year a change of the next year may already be past,
     // when the clock it is written in runs ahead of standard time.
     std::int64_t earliestShift = 0;
@@ -172,10 +174,10 @@ bool ZoneInDaylightAt(const win::TIME_ZONE_INFORMATION &zone, Instant utc)
     if (zone.DaylightBias < earliestShift)
         earliestShift = zone.DaylightBias;
     if (localStd >= y.nextStartDay * kMsPerDay + earliestShift * kMsPerMinute)
-        considerYear({y.nextStartDay, civil::isLeapYear(static_cast<std::int64_t>(y.year) + 1)});
+        considerYear({thisYear + 1, y.nextStartDay, civil::isLeapYear(thisYear + 1)});
     // Before this year's first change the previous year's last one is in force.
     for (std::uint64_t back = y.year - 1; !latest.found() && back + 2 >= y.year; --back) {
-        considerYear({static_cast<std::int64_t>(civil::yearStartDayFrom1(back)),
+        considerYear({static_cast<std::int64_t>(back), static_cast<std::int64_t>(civil::yearStartDayFrom1(back)),
                       civil::isLeapYear(static_cast<std::int64_t>(back))});
     }
     return latest.daylight;
@@ -185,7 +187,7 @@ std::optional<RuleChanges> RuleChangesInYear(const win::TIME_ZONE_INFORMATION &z
 {
     if (!ruleMonthValid(zone.DaylightDate) || !ruleMonthValid(zone.StandardDate))
         return std::nullopt;
-    const YearFrame frame{civil::yearStartDay(year), civil::isLeapYear(year)};
+    const YearFrame frame{year, civil::yearStartDay(year), civil::isLeapYear(year)};
     return RuleChanges{
         civil::instantOfMsFromDay0(ruleLocalMs(zone.DaylightDate, frame) +
                                    (static_cast<std::int64_t>(zone.Bias) + zone.StandardBias) * kMsPerMinute),

@@ -1,6 +1,8 @@
 // Date and time texts in the format language of the locale's patterns.
 #include "zoneclock/date_format.h"
 
+#include "platform/ascii_case.h"
+
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -17,14 +19,13 @@ long itemValue(const std::string &item)
     return v;
 }
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool startsWithAmpm(std::string_view s)
 {
     if (s.size() < 4)
         return false;
-    return upper(s[0]) == 'A' && upper(s[1]) == 'M' && upper(s[2]) == 'P' && upper(s[3]) == 'M';
+    return ascii::equalIgnoringCase(s.substr(0, 4), "AMPM");
 }
 
 // An h is read on the 12-hour dial when an AMPM element comes later in the
@@ -71,7 +72,7 @@ void appendFormat(std::string &out, std::string_view pattern, const CalendarFiel
         std::size_t count = 1;
         while (i + count < pattern.size() && pattern[i + count] == starter)
             ++count;
-        char token = upper(starter);
+        char token = ascii::toUpper(starter);
         if (isLetter(token)) {
             if (token == 'M' && lastToken == 'H')
                 token = 'N';

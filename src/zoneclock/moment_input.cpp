@@ -2,8 +2,8 @@
 
 #include "zoneclock/moment_input.h"
 
+#include "platform/ascii_case.h"
 #include "platform/text_codec.h"
-#include "platform/text_lines.h"
 #include "platform/translation.h"
 
 #include <algorithm>
@@ -172,7 +172,7 @@ int fullYear(int year, std::size_t width)
 std::string dateOrder(const FormatSettings &fs)
 {
     std::string order;
-    for (const char c : textlines::asciiLowered(fs.shortDateFormat))
+    for (const char c : ascii::lowered(fs.shortDateFormat))
         if ((c == 'd' || c == 'm' || c == 'y') && order.find(c) == std::string::npos)
             order += c;
     return order.size() == 3 ? order : "mdy";
@@ -355,19 +355,19 @@ TypedMoment ReadTypedMoment(std::string_view text, const CalendarFields &today, 
             !current.empty() && ((static_cast<unsigned char>(current.back()) >= 0x80 && std::isdigit(static_cast<unsigned char>(c))) ||
                                  (std::isdigit(static_cast<unsigned char>(current.back())) && static_cast<unsigned char>(c) >= 0x80));
         if (scriptMeetsDigit) {
-            tokens.push_back(textlines::asciiLowered(current));
+            tokens.push_back(ascii::lowered(current));
             current.clear();
         }
         if (c == ' ' || c == ',' || c == '\t') {
             if (!current.empty())
-                tokens.push_back(textlines::asciiLowered(current));
+                tokens.push_back(ascii::lowered(current));
             current.clear();
         } else {
             current += c;
         }
     }
     if (!current.empty())
-        tokens.push_back(textlines::asciiLowered(current));
+        tokens.push_back(ascii::lowered(current));
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (tokens[i].size() > 11 && tokens[i][10] == 't' && tokens[i][4] == '-') {
             tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, tokens[i].substr(11));

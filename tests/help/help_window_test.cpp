@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -572,6 +573,24 @@ TEST(HelpText, FolderCannotBeOpened)
     } catch (const EFOpenError &e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + p);
     }
+}
+
+TEST(HelpText, Windows1252IsTheCodePageOnEveryByte)
+{
+    // Told by ICU's table of the code page, where Qt has one (a Qt built without
+    // ICU, as the Windows build's is, knows no Windows-1252).
+    QStringDecoder codePage("windows-1252");
+    if (!codePage.isValid())
+        GTEST_SKIP() << "this Qt has no Windows-1252 decoder to compare with";
+    std::string every;
+    for (int b = 0; b < 256; ++b)
+        every += static_cast<char>(b);
+    const QString expected = codePage.decode(QByteArrayView(every.data(), qsizetype(every.size())));
+    const QString decoded = helptext::fromWindows1252(every);
+    ASSERT_EQ(expected.size(), 256);
+    ASSERT_EQ(decoded.size(), 256);
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(decoded[b].unicode(), expected[b].unicode()) << "byte " << b;
 }
 
 TEST(HelpText, Windows1252AboveTheTableIsLatin1)
