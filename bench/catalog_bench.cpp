@@ -2,7 +2,7 @@
 // system's TZif files, and loading every zone from it.
 
 #include "catalog/zone_catalog.h"
-#include "platform/registry_store.h"
+#include "os/registry_store.h"
 #include "catalog/tz_database_fill.h"
 #include "tz/tz_database.h"
 

@@ -2,8 +2,8 @@
 // places, each of whose offsets are at hand as the window holds them: one set that
 // finds one at once, one that falls back to the hours all are awake, and one with no
 // common hour at all, which tries every kind of stretch before the best there is.
-#include "finder/meeting_times.h"
-#include "tz/civil.h"
+#include "meeting/meeting_times.h"
+#include "base/civil.h"
 #include "tz/tzif.h"
 #include "zoneclock/record_offsets.h"
 #include "zoneclock/record_span.h"

@@ -1,7 +1,7 @@
 // The cities' native names: what gathering them adds to building the finder, in time
 // and in memory, over libgeonames' cities and catalogues on this machine.
 
-#include "finder/native_names.h"
+#include "places/native_names.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The cities as the Windows build carries them: how large the packed text of this
 // machine's libgeonames is, and what unpacking it costs beside reading libgeonames.
 
-#include "finder/packed_cities.h"
+#include "places/packed_cities.h"
 
 #include <benchmark/benchmark.h>
 

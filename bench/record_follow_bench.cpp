@@ -3,7 +3,7 @@
 // the record still holds.
 
 #include "catalog/zone_records.h"
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/zone_slot.h"
 

@@ -2,10 +2,10 @@
 // regions and countries in English and in their own languages, and the names three
 // catalogues give them (German, Russian, Japanese), all folded as the finder folds them.
 
-#include "finder/message_catalog.h"
-#include "finder/native_names.h"
-#include "finder/search_fold.h"
-#include "finder/slip_match.h"
+#include "places/message_catalog.h"
+#include "places/native_names.h"
+#include "locale/search_fold.h"
+#include "search/slip_match.h"
 
 #include <benchmark/benchmark.h>
 

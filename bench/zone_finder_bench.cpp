@@ -2,7 +2,7 @@
 // memory, one keystroke's search, and how often the first row for a well-known
 // city's English name is its zone.
 
-#include "finder/zone_finder.h"
+#include "search/zone_finder.h"
 #include "tz/tz_database.h"
 
 #include <benchmark/benchmark.h>

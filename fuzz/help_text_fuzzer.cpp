@@ -1,6 +1,6 @@
 // A help file's bytes, decoded into the text the help window's memo shows.
 #include "help/help_text.h"
-#include "platform/text_codec.h"
+#include "base/text_codec.h"
 
 #include "fuzz_input.h"
 

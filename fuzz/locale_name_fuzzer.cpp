@@ -1,6 +1,6 @@
 // The locale names of the environment: a name the check lets through is short, and
 // ICU takes it, as a locale and as the calendar whose week the day marks read.
-#include "platform/locale_names.h"
+#include "locale/locale_names.h"
 
 #include "fuzz_input.h"
 

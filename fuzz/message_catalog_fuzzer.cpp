@@ -1,5 +1,5 @@
 // A gettext catalogue of translated place names, as the zone finder reads it.
-#include "finder/message_catalog.h"
+#include "places/message_catalog.h"
 
 #include "fuzz_input.h"
 

@@ -1,7 +1,7 @@
 // The settings file: its lines and the integers on them, as start-up reads them and
 // a binding writes them back.
-#include "platform/errors.h"
-#include "platform/text_lines.h"
+#include "base/errors.h"
+#include "base/text_lines.h"
 
 #include "fuzz_input.h"
 

@@ -1,6 +1,6 @@
 // The tz database's zone.tab, as the zone finder reads it: every zone name that
 // passes must stay inside the zone folder.
-#include "finder/zone_table.h"
+#include "tz/zone_table.h"
 
 #include "fuzz_input.h"
 

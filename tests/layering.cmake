@@ -3,22 +3,28 @@
 # own folder and the folders below it, never one beside or above it.
 #   mainwindow
 #   appearance help
-#   toolkit finder
+#   search
+#   places meeting toolkit
 #   catalog
 #   zoneclock
-#   tz
-#   platform
+#   tz locale
+#   os
+#   base
 # resources/ holds data that any folder may include.
 # Run as: cmake -DSRC=<the src folder> -P layering.cmake
-set(rank_platform 0)
-set(rank_tz 1)
-set(rank_zoneclock 2)
-set(rank_catalog 3)
-set(rank_toolkit 4)
-set(rank_finder 4)
-set(rank_appearance 5)
-set(rank_help 5)
-set(rank_mainwindow 6)
+set(rank_base 0)
+set(rank_os 1)
+set(rank_tz 2)
+set(rank_locale 2)
+set(rank_zoneclock 3)
+set(rank_catalog 4)
+set(rank_places 5)
+set(rank_meeting 5)
+set(rank_toolkit 5)
+set(rank_search 6)
+set(rank_appearance 7)
+set(rank_help 7)
+set(rank_mainwindow 8)
 
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${SRC}")

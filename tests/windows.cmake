@@ -132,6 +132,6 @@ set_tests_properties(test_toolkit_font_picker_on_windows PROPERTIES TIMEOUT 900)
 # The system's languages and formats are Windows', whatever LANG the run inherits:
 # Wine hands LANG on to the program, as a Unix shell leaves it.
 add_executable(test_windows_locale ${CMAKE_CURRENT_SOURCE_DIR}/windows/locale/system_locale_test.cpp)
-target_link_libraries(test_windows_locale PRIVATE horizel_core Qt6::Core gtest)
+target_link_libraries(test_windows_locale PRIVATE horizel_finder Qt6::Core gtest)
 add_test(NAME test_windows_locale COMMAND test_windows_locale --gtest_brief=1)
 set_tests_properties(test_windows_locale PROPERTIES TIMEOUT 300 ENVIRONMENT "LANG=fr_FR.UTF-8")

@@ -8,7 +8,7 @@
 #include "catalog/zone_catalog.h"
 #include "catalog/zone_listing.h"
 #include "meet_tool.h"
-#include "platform/files.h"
+#include "os/files.h"
 #include "zoneclock/clock.h"
 
 #include <cerrno>

@@ -4,7 +4,7 @@
 
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
-#include "finder/meet_listing.h"
+#include "meeting/meet_listing.h"
 #include "zoneclock/clock.h"
 
 #include <cerrno>

@@ -1,11 +1,11 @@
 // horizel-pack-cities OUTPUT: writes libgeonames' cities, packed, as a C++ include
 // (packed_cities.inc) for a build that has no libgeonames of its own (Windows).
-// Runs on the build machine; see src/finder/city_source_win32.cpp for what the
+// Runs on the build machine; see src/places/city_source_win32.cpp for what the
 // include defines.
 
-#include "finder/city_source.h"
-#include "finder/packed_cities.h"
-#include "platform/files.h"
+#include "places/city_source.h"
+#include "places/packed_cities.h"
+#include "os/files.h"
 
 #include <cstdio>
 #include <exception>

@@ -3,7 +3,7 @@
 #include "catalog/registry_accessor.h"
 #include "catalog/zone_catalog.h"
 #include "mainwindow/main_window.h"
-#include "platform/registry.h"
+#include "os/registry.h"
 #include "toolkit/dialogs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/zone_record.h"

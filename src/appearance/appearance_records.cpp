@@ -1,7 +1,7 @@
 // The colour and font files' records: what their bytes become, and back.
 #include "appearance/appearance_records.h"
 
-#include "platform/text_codec.h"
+#include "base/text_codec.h"
 
 #include <algorithm>
 

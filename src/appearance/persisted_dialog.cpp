@@ -1,9 +1,9 @@
 // PersistedDialog: the file of a colour or font dialog, and how its record is loaded.
 #include "appearance/persisted_dialog.h"
 
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/translation.h"
+#include "base/errors.h"
+#include "os/files.h"
+#include "base/translation.h"
 #include "toolkit/dialogs.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // TRegistry and TBetterRegistry: the registry accessor over the Win32-shaped functions.
 #include "catalog/registry_accessor.h"
 
-#include "platform/errors.h"
-#include "platform/translation.h"
+#include "base/errors.h"
+#include "base/translation.h"
 
 #include <cstring>
 

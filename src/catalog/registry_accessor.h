@@ -7,7 +7,7 @@
 // the root key (without that backslash); any other path from the current key when
 // one is open, else from the root key.
 
-#include "platform/registry.h"
+#include "os/registry.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "catalog/system_zones.h"
 
 #include "catalog/registry_accessor.h"
-#include "platform/registry.h"
-#include "platform/win32_api.h"
+#include "os/registry.h"
+#include "os/win32_api.h"
 #include "zoneclock/datetime.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 #include "catalog/time_zones.h"
 
 #include "catalog/registry_accessor.h"
-#include "platform/errors.h"
-#include "platform/registry.h"
+#include "base/errors.h"
+#include "os/registry.h"
 #include "zoneclock/zone_record.h"
-#include "platform/translation.h"
+#include "base/translation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // catalogue, but only while the catalogue's WriteAccess is set; the program never
 // sets it, so loading is the only traffic with the registry.
 
-#include "platform/wintypes.h"
+#include "base/wintypes.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // system's TZif files. It lives beside the catalogue rather than in tz/
 // because the "TZI" value is packed by the zone record's own packer.
 
-#include "platform/registry_store.h"
+#include "os/registry_store.h"
 #include "catalog/registry_accessor.h"
 #include "catalog/tz_database_fill.h"
 #include "tz/tz_database.h"

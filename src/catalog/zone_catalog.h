@@ -1,7 +1,7 @@
 #pragma once
 // The program's zone catalogue as the rest of the program sees it.
 
-#include "platform/wintypes.h"
+#include "base/wintypes.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include "catalog/zone_catalog.h"
 #include "catalog/system_zones.h"
-#include "platform/ascii_case.h"
+#include "base/ascii_case.h"
 #include "tz/tzif.h"
 #include "tz/zone_builder.h"
 #include "tz/zone_files.h"

@@ -3,7 +3,7 @@
 // here so that they are tested without running the tool.
 
 #include "catalog/system_zones.h"
-#include "platform/wintypes.h"
+#include "base/wintypes.h"
 #include "zoneclock/datetime.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "catalog/zone_records.h"
 
-#include "platform/files.h"
+#include "os/files.h"
 #include "tz/tz_database.h"
 #include "tz/tzif.h"
 #include "tz/zone_builder.h"

@@ -1,10 +1,10 @@
 // How a help file becomes the memo's text: bounded read, decoding, line ends.
 #include "help/help_text.h"
 
-#include "platform/files.h"
-#include "platform/text_codec.h"
-#include "platform/text_lines.h"
-#include "platform/translation.h"
+#include "os/files.h"
+#include "base/text_codec.h"
+#include "base/text_lines.h"
+#include "base/translation.h"
 
 #include <optional>
 

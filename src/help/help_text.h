@@ -2,7 +2,7 @@
 // How a help file becomes the memo's text: read in one bounded piece, decoded
 // (UTF-8 when it is valid, Windows-1252 otherwise), line ends made uniform.
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 
 #include "help/help_accessible.h"
 #include "help/help_text.h"
-#include "platform/files.h"
-#include "platform/translation.h"
+#include "os/files.h"
+#include "base/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "toolkit/icon.h"

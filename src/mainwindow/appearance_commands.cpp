@@ -4,7 +4,7 @@
 
 #include "appearance/color_dialog.h"
 #include "appearance/font_dialog.h"
-#include "platform/files.h"
+#include "os/files.h"
 #include "toolkit/widgets.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // whether it is working hours there, the early morning or the evening, the night,
 // or the place's own weekend. The View menu turns the marks off.
 
-#include "finder/day_part.h"
+#include "locale/day_part.h"
 #include "mainwindow/main_window.h"
-#include "platform/files.h"
-#include "platform/text_lines.h"
+#include "os/files.h"
+#include "base/text_lines.h"
 #include "tz/tz_database.h"
 #include "toolkit/application.h"
 #include "toolkit/widgets.h"

@@ -7,7 +7,7 @@
 // across. A click moves the moment to the hour under the mouse; with the keyboard,
 // Left and Right move it by an hour.
 
-#include "finder/meeting_times.h"
+#include "meeting/meeting_times.h"
 
 #include <QString>
 #include <QWidget>

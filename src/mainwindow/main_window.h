@@ -2,11 +2,11 @@
 // TForm1, the main window: four clock slots, the GMT bar, the zone list that binds a
 // slot to a zone, and the settings file that keeps the four choices.
 
-#include "finder/meeting_times.h"
+#include "meeting/meeting_times.h"
 #include "mainwindow/panel_places.h"
 #include "mainwindow/zone_list.h"
 #include "zoneclock/date_format.h"
-#include "platform/wintypes.h"
+#include "base/wintypes.h"
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "zoneclock/datetime.h"

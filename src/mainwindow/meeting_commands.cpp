@@ -2,12 +2,12 @@
 // next stretch in which every bound panel's place is in working hours on a working
 // day of its own, the bar's words for it, and the times it copies.
 
-#include "finder/meeting_times.h"
+#include "meeting/meeting_times.h"
 #include "mainwindow/day_strips.h"
 #include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/moment_texts.h"
-#include "platform/translation.h"
+#include "base/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/widgets.h"

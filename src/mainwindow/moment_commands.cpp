@@ -6,14 +6,14 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/moment_texts.h"
 #include "zoneclock/moment_input.h"
-#include "platform/translation.h"
+#include "base/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
-#include "finder/utc_offset.h"
-#include "finder/zone_timelines.h"
+#include "search/utc_offset.h"
+#include "search/zone_timelines.h"
 #include "tz/tz_database.h"
 
 #include <QAction>

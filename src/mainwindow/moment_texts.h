@@ -1,7 +1,7 @@
 #pragma once
 // The texts a moment's commands share: the bar's, the copied times'.
 
-#include "tz/instant.h"
+#include "base/instant.h"
 #include "zoneclock/date_format.h"
 #include "zoneclock/datetime.h"
 

@@ -1,8 +1,8 @@
 // The places the panels were bound to, and the file that keeps them.
 #include "mainwindow/panel_places.h"
 
-#include "platform/files.h"
-#include "platform/text_lines.h"
+#include "os/files.h"
+#include "base/text_lines.h"
 #include "tz/zone_builder.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // starts speak is each system's own (single_instance_posix.cpp, _win32.cpp).
 #include "mainwindow/single_instance.h"
 
-#include "platform/local_socket.h"
+#include "os/local_socket.h"
 
 #include <QCryptographicHash>
 #include <QDir>

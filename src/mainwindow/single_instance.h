@@ -3,7 +3,7 @@
 // folder and answers on a local socket; a second start with the same folder asks it
 // to bring its window to the front, and leaves.
 
-#include "platform/folder_lock.h"
+#include "os/folder_lock.h"
 
 #include <QObject>
 

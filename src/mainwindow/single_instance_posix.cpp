@@ -4,7 +4,7 @@
 // network library for one line a day.
 #include "mainwindow/single_instance.h"
 
-#include "platform/foreground.h"
+#include "os/foreground.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

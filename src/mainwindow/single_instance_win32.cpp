@@ -2,7 +2,7 @@
 // Windows: "raise", answered "raised" once the window is in front.
 #include "mainwindow/single_instance.h"
 
-#include "platform/foreground.h"
+#include "os/foreground.h"
 
 #include <QDeadlineTimer>
 #include <QLocalServer>

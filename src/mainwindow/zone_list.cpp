@@ -1,9 +1,9 @@
 // TListBox, the zone list with its find field.
 #include "mainwindow/zone_list.h"
 
-#include "platform/freed_memory.h"
+#include "os/freed_memory.h"
 
-#include "platform/translation.h"
+#include "base/translation.h"
 #include "toolkit/graphics.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // TListBox, the zone list with its find field: every catalogue zone by its display
 // name, narrowed to the zones and places that match what the user types.
 
-#include "finder/zone_finder.h"
+#include "search/zone_finder.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -4,9 +4,9 @@
 
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
-#include "finder/zone_names_language.h"
-#include "platform/files.h"
-#include "platform/user_dirs.h"
+#include "places/zone_names_language.h"
+#include "os/files.h"
+#include "os/user_dirs.h"
 #include "zoneclock/clock.h"
 
 #include <QLocale>

@@ -1,9 +1,9 @@
 // The application's error box and the report of a failed start-up.
 #include "toolkit/application.h"
 
-#include "platform/ascii_case.h"
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "base/ascii_case.h"
+#include "base/errors.h"
+#include "os/files.h"
 #include "toolkit/dialogs.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // DialogService: the modal services, and the Qt dialogs the program uses by default.
 #include "toolkit/dialogs.h"
 
-#include "platform/freed_memory.h"
+#include "os/freed_memory.h"
 #include "toolkit/message_dialog.h"
 
 #include <QApplication>

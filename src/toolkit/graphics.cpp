@@ -1,8 +1,8 @@
 // TColor and TFont, and how they reach Qt.
 #include "toolkit/graphics.h"
 
-#include "platform/text_codec.h"
-#include "platform/ui_font.h"
+#include "base/text_codec.h"
+#include "os/ui_font.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,8 +1,8 @@
 // Choosing, loading and replacing the program's translations and Qt's.
 #include "toolkit/translations.h"
 
-#include "platform/files.h"
-#include "platform/translation.h"
+#include "os/files.h"
+#include "base/translation.h"
 #include "toolkit/qm_check.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The zone the machine names, read from its zone file or its TZ rule.
 #include "tz/machine_zone.h"
 
-#include "platform/machine_zone.h"
+#include "tz/machine_zone_name.h"
 #include "tz/posix_tz.h"
 #include "tz/zone_builder.h"
 #include "tz/zone_files.h"

@@ -1,7 +1,7 @@
 // POSIX TZ rules: the parser and the changes they make in a year.
 #include "tz/posix_tz.h"
 
-#include "tz/civil.h"
+#include "base/civil.h"
 
 namespace {
 

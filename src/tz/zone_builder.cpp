@@ -1,8 +1,8 @@
 // A zone's record for one year, built from its TZif file.
 #include "tz/zone_builder.h"
 
-#include "tz/civil.h"
-#include "platform/files.h"
+#include "base/civil.h"
+#include "os/files.h"
 #include "tz/posix_tz.h"
 #include "tz/tzif.h"
 #include "tz/zone_files.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A zone's record for one year, built from the system's tz database.
 
-#include "platform/files.h"
-#include "platform/user_dirs.h"
-#include "platform/wintypes.h"
+#include "os/files.h"
+#include "os/user_dirs.h"
+#include "base/wintypes.h"
 
 #include <optional>
 #include <string>

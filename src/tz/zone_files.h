@@ -3,7 +3,7 @@
 // the clocks' records, the store's fill, the machine's own zone and the finder, which
 // is built on a worker thread while the window ticks.
 
-#include "platform/files.h"
+#include "os/files.h"
 #include "tz/tzif.h"
 
 #include <memory>

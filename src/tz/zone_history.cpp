@@ -2,7 +2,7 @@
 
 #include "tz/zone_history.h"
 
-#include "tz/civil.h"
+#include "base/civil.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,7 +6,7 @@
 // Its times are Instants; the file's counts of seconds become them here. Offsets
 // are seconds east of UTC, as the file holds them.
 
-#include "tz/instant.h"
+#include "base/instant.h"
 #include "tz/posix_tz.h"
 #include "tz/tzif.h"
 

@@ -1,9 +1,9 @@
 // Clock arithmetic: daylight rules, biases and the clocks the panels read.
 #include "zoneclock/clock.h"
 
-#include "platform/system_clock.h"
+#include "tz/system_clock.h"
 #include "zoneclock/machine_zone.h"
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "zoneclock/date_format.h"
 #include "zoneclock/record_span.h"
 

@@ -8,7 +8,7 @@
 // year; without both rules there is no daylight time. Everything is decided for
 // the instant in question, never for the machine's own zone.
 
-#include "platform/wintypes.h"
+#include "base/wintypes.h"
 #include "zoneclock/datetime.h"
 
 #include <array>

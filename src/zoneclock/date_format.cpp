@@ -1,7 +1,7 @@
 // Date and time texts in the format language of the locale's patterns.
 #include "zoneclock/date_format.h"
 
-#include "platform/ascii_case.h"
+#include "base/ascii_case.h"
 
 #include <cstdlib>
 #include <string_view>

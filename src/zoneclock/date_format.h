@@ -11,7 +11,7 @@
 // Letters match without regard to case; a run of one character in one case is one
 // element. Anything else is copied unchanged.
 
-#include "tz/civil.h"
+#include "base/civil.h"
 
 #include <array>
 #include <string>

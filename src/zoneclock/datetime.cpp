@@ -1,7 +1,7 @@
 // TDateTime: calendar fields, and the instant a date value stands for.
 #include "zoneclock/datetime.h"
 
-#include "tz/civil.h"
+#include "base/civil.h"
 
 #include <cmath>
 #include <limits>

@@ -3,8 +3,8 @@
 // The clock's texts and the operations the panels use are in it; the engine beneath
 // counts in Instants, and the two meet here.
 
-#include "tz/civil.h"
-#include "tz/instant.h"
+#include "base/civil.h"
+#include "base/instant.h"
 
 #include <cstdint>
 

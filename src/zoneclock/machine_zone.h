@@ -2,8 +2,8 @@
 // The zone record of the machine the program runs on, exact over a span of instants
 // as the panels' records are.
 
-#include "platform/wintypes.h"
-#include "tz/instant.h"
+#include "base/wintypes.h"
+#include "base/instant.h"
 
 // The machine's zone record as it stands at `now`, the present moment by
 // whoever holds the program's clock: exact from one change to the one after next

@@ -1,7 +1,7 @@
 // The machine's zone record, exact over a span, from the zone the machine names.
 #include "zoneclock/machine_zone.h"
 
-#include "platform/system_clock.h"
+#include "tz/system_clock.h"
 #include "tz/machine_zone.h"
 #include "tz/zone_history.h"
 #include "zoneclock/record_span.h"

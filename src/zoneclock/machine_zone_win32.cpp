@@ -1,7 +1,7 @@
 // The machine's zone record on Windows: the system's own.
 #include "zoneclock/machine_zone.h"
 
-#include "platform/machine_zone.h"
+#include "tz/machine_zone_name.h"
 
 win::TIME_ZONE_INFORMATION machineZoneAt(Instant)
 {

@@ -2,9 +2,9 @@
 
 #include "zoneclock/moment_input.h"
 
-#include "platform/ascii_case.h"
-#include "platform/text_codec.h"
-#include "platform/translation.h"
+#include "base/ascii_case.h"
+#include "base/text_codec.h"
+#include "base/translation.h"
 
 #include <algorithm>
 #include <cctype>

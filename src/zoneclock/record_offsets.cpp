@@ -2,7 +2,7 @@
 
 #include "zoneclock/record_offsets.h"
 
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/zone_slot.h"
 

@@ -3,8 +3,8 @@
 // (each exact over a span of instants, its rules firing inside it), so that what is
 // searched over the stretch is what the panels and the listing show at each instant.
 
-#include "platform/wintypes.h"
-#include "tz/instant.h"
+#include "base/wintypes.h"
+#include "base/instant.h"
 #include "tz/zone_history.h"
 #include "zoneclock/record_span.h"
 

@@ -2,7 +2,7 @@
 
 #include "zoneclock/record_span.h"
 
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 

@@ -4,8 +4,8 @@
 // moves); the clocks instead hold a record built for the instant at hand, exact from
 // one change to the one after next, and build the next one when the clock leaves it.
 
-#include "platform/wintypes.h"
-#include "tz/instant.h"
+#include "base/wintypes.h"
+#include "base/instant.h"
 #include "tz/zone_history.h"
 
 #include <cstdint>

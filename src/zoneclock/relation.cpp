@@ -1,7 +1,7 @@
 // How a zone's clock stands against the machine's: its lead or lag, its day, its summer time.
 #include "zoneclock/relation.h"
 
-#include "platform/translation.h"
+#include "base/translation.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The zone record's 44-byte stored form and the comparisons of two records.
 #include "zoneclock/zone_record.h"
 
-#include "platform/text_codec.h"
+#include "base/text_codec.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The zone record as the time-zone database stores it, and the comparisons that
 // decide whether two records describe the same zone.
 
-#include "platform/wintypes.h"
+#include "base/wintypes.h"
 
 #include <array>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // zone's key name before the clock shows anything outside that span (New Year, a
 // jump of the system clock, an update of the zone database on disk).
 
-#include "platform/wintypes.h"
+#include "base/wintypes.h"
 #include "zoneclock/datetime.h"
 #include "zoneclock/record_span.h"
 

@@ -1,8 +1,8 @@
 // The persisted colour dialog: file naming, the 4-byte file, prompts and answers.
 #include "appearance_support.h"
 
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "base/errors.h"
+#include "os/files.h"
 #include "support/scripted_dialogs.h"
 
 #include <QColor>

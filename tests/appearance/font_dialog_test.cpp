@@ -1,8 +1,8 @@
 // The persisted font dialog: the 40-byte record, file naming, prompts and answers.
 #include "appearance_support.h"
 
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "base/errors.h"
+#include "os/files.h"
 #include "support/scripted_dialogs.h"
 
 using namespace appearance_test;

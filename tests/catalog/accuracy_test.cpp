@@ -8,7 +8,7 @@
 #include "catalog/tz_database_fill.h"
 #include "catalog/zone_records.h"
 #include "test_store.h"
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "tz/tz_database.h"
 #include "tz/zone_builder.h"
 #include "tz/zone_history.h"

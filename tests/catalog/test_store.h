@@ -3,7 +3,7 @@
 
 #include "catalog/registry_accessor.h"
 #include "catalog/zone_catalog.h"
-#include "platform/registry_store.h"
+#include "os/registry_store.h"
 #include "zoneclock/zone_record.h"
 
 #include <gtest/gtest.h>

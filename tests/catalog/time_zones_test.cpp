@@ -1,5 +1,5 @@
 #include "catalog/time_zones.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "test_store.h"
 
 #include <gtest/gtest.h>

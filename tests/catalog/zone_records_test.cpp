@@ -3,7 +3,7 @@
 
 #include "support/system_tz.h"
 #include "catalog/zone_records.h"
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "support/pinned_tz.h"
 #include "zoneclock/clock.h"
 

@@ -1,6 +1,6 @@
 // The other names of the cities that are subdivisions, from the committed table.
 
-#include "finder/city_subdivisions.h"
+#include "places/city_subdivisions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A place's part of the day, and its own weekend from ICU's data of its region.
-#include "finder/day_part.h"
-#include "platform/locale_names.h"
+#include "locale/day_part.h"
+#include "locale/locale_names.h"
 
 #include <gtest/gtest.h>
 

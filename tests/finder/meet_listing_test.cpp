@@ -1,7 +1,7 @@
 // horizel-zones --meet: its command line, and the stretches it lists over the
 // catalogue filled from the pinned zone files.
 
-#include "finder/meet_listing.h"
+#include "meeting/meet_listing.h"
 
 #include "catalog/test_store.h"
 #include "catalog/tz_database_fill.h"

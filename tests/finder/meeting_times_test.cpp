@@ -2,9 +2,9 @@
 // stretches they must give, from the pinned zone files (and, for zones the pinned
 // excerpt lacks, their rules as the tz database states them today).
 
-#include "finder/meeting_times.h"
-#include "finder/zone_timelines.h"
-#include "tz/civil.h"
+#include "meeting/meeting_times.h"
+#include "search/zone_timelines.h"
+#include "base/civil.h"
 #include "tz/tzif.h"
 #include "support/pinned_tz.h"
 

@@ -1,6 +1,6 @@
 // gettext catalogues as the finder reads them: outside data, parsed or refused whole.
 
-#include "finder/message_catalog.h"
+#include "places/message_catalog.h"
 #include "support/mo_file.h"
 #include "support/temp_folder.h"
 

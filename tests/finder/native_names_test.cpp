@@ -1,7 +1,7 @@
 // The cities' names in their own countries' languages: from libgeonames' catalogues on
 // this machine, and from small catalogues written here where they show a fault better.
 
-#include "finder/native_names.h"
+#include "places/native_names.h"
 #include "support/mo_file.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 // Every reader of a zone file, on whatever thread, shares one parsed copy of it.
 #include "catalog/zone_records.h"
-#include "finder/zone_timelines.h"
+#include "search/zone_timelines.h"
 #include "zoneclock/machine_zone.h"
 #include "tz/zone_builder.h"
 #include "tz/zone_files.h"

@@ -1,7 +1,7 @@
 // The cities as the Windows build carries them: libgeonames' list packed on the build
 // machine, read back whole or not at all.
 
-#include "finder/packed_cities.h"
+#include "places/packed_cities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The search key: case, accents and punctuation fall away, words stay apart.
 
-#include "finder/search_fold.h"
+#include "locale/search_fold.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Slip matching: which words a typed word with a slip of a finger finds, counted in
 // letters whatever the script, and the same words a plain edit-distance table finds.
 
-#include "finder/slip_match.h"
+#include "search/slip_match.h"
 
 #include <gtest/gtest.h>
 

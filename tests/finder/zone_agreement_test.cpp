@@ -1,8 +1,8 @@
 // Which entry a place is offered under, over the pinned zone files: Asia/Almaty
 // keeps Asia/Bishkek's +06 until March 2024, then moves an hour.
 
-#include "finder/zone_finder.h"
-#include "tz/civil.h"
+#include "search/zone_finder.h"
+#include "base/civil.h"
 #include "support/pinned_tz.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // What a typed name finds among the catalogue's zones, over the machine's tz
 // database and libgeonames: only facts that hold across tzdata releases.
 
-#include "finder/icu_zones.h"
-#include "finder/zone_finder.h"
-#include "tz/civil.h"
+#include "locale/icu_zones.h"
+#include "search/zone_finder.h"
+#include "base/civil.h"
 #include "tz/tz_database.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The catalogue's zone names in a language, through the machine's ICU: what each
 // language must say, what must stay English, and the finder finding both names.
-#include "finder/zone_names_language.h"
+#include "places/zone_names_language.h"
+#include "search/zone_finder.h"
 
 #include "tz/tz_database.h"
 

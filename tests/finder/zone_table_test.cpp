@@ -1,6 +1,6 @@
 // zone.tab as the finder reads it: its zone names become paths, so only plain ones pass.
 
-#include "finder/zone_table.h"
+#include "tz/zone_table.h"
 
 #include <gtest/gtest.h>
 

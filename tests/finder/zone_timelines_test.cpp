@@ -2,9 +2,9 @@
 // files (Windows), against the pinned zone files, for zones whose rules are old
 // enough to be the same in both.
 
-#include "finder/icu_zones.h"
-#include "finder/zone_timelines.h"
-#include "tz/civil.h"
+#include "locale/icu_zones.h"
+#include "search/zone_timelines.h"
+#include "base/civil.h"
 #include "support/pinned_tz.h"
 
 #include <gtest/gtest.h>

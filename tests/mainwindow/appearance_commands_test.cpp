@@ -3,8 +3,8 @@
 
 #include "appearance/color_dialog.h"
 #include "appearance/font_dialog.h"
-#include "platform/files.h"
-#include "platform/user_dirs.h"
+#include "os/files.h"
+#include "os/user_dirs.h"
 #include "toolkit/widgets.h"
 
 #include <QAction>

@@ -8,8 +8,8 @@
 #include "catalog/tz_database_fill.h"
 #include "help/help_text.h"
 #include "help/help_window.h"
-#include "platform/files.h"
-#include "platform/text_lines.h"
+#include "os/files.h"
+#include "base/text_lines.h"
 #include "toolkit/widgets.h"
 
 #include <QAction>

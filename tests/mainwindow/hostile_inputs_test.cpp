@@ -6,7 +6,7 @@
 // day_part_test, system_clock_test, user_dirs_test.)
 #include "main_window_support.h"
 
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 #include "toolkit/translations.h"
 #include "toolkit/widgets.h"
 

@@ -8,7 +8,7 @@
 #include "catalog/tz_database_fill.h"
 #include "catalog/zone_catalog.h"
 #include "mainwindow/main_window.h"
-#include "platform/registry_store.h"
+#include "os/registry_store.h"
 #include "support/scripted_dialogs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/zone_record.h"

@@ -7,7 +7,7 @@
 #include "pinned_catalogue.h"
 
 #include "mainwindow/panel_places.h"
-#include "platform/files.h"
+#include "os/files.h"
 #include "support/pinned_tz.h"
 #include "tz/tz_database.h"
 #include "toolkit/widgets.h"

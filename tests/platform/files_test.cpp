@@ -1,9 +1,9 @@
 // Reading and saving the program's files: links, refusals, a full disk and saves
 // killed half-way.
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/files_internal.h"
-#include "platform/text_lines.h"
+#include "base/errors.h"
+#include "os/files.h"
+#include "os/files_internal.h"
+#include "base/text_lines.h"
 
 #include "support/sanitizer.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "platform/folder_lock.h"
+#include "os/folder_lock.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

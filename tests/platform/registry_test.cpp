@@ -1,4 +1,4 @@
-#include "platform/registry_store.h"
+#include "os/registry_store.h"
 
 #include <gtest/gtest.h>
 

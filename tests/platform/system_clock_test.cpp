@@ -1,5 +1,5 @@
-#include "tz/civil.h"
-#include "platform/system_clock.h"
+#include "base/civil.h"
+#include "tz/system_clock.h"
 #include "support/system_tz.h"
 
 #include <gtest/gtest.h>

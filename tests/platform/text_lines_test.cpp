@@ -1,6 +1,6 @@
-#include "platform/text_lines.h"
+#include "base/text_lines.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/user_dirs.h"
+#include "os/user_dirs.h"
 
 #include "support/unprivileged.h"
 

@@ -2,7 +2,7 @@
 // Instants as the tests write them: whole seconds since 1970, as the C library and
 // the zone files count, beside the engine's Instant and the clock's date values.
 
-#include "tz/instant.h"
+#include "base/instant.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 

@@ -3,7 +3,7 @@
 // local + bias), the daylight period's extra bias and the two changes'
 // {wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds}.
 
-#include "platform/wintypes.h"
+#include "base/wintypes.h"
 
 namespace test_support {
 

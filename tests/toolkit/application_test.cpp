@@ -1,6 +1,6 @@
 #include "toolkit/application.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

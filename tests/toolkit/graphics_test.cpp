@@ -1,6 +1,6 @@
 #include "toolkit/graphics.h"
 
-#include "platform/ui_font.h"
+#include "os/ui_font.h"
 
 #include <QApplication>
 #include <QColor>

@@ -2,7 +2,7 @@
 // passes the check; a length or an offset that leads past the file, a cut file and
 // one that names other files to load do not, and the window then speaks English,
 // saying so once on stderr.
-#include "platform/translation.h"
+#include "base/translation.h"
 #include "toolkit/qm_check.h"
 #include "toolkit/translations.h"
 

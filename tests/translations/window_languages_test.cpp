@@ -6,7 +6,7 @@
 #include "help/help_window.h"
 #include "mainwindow/main_window_support.h"
 #include "support/fitting_texts.h"
-#include "platform/translation.h"
+#include "base/translation.h"
 #include "toolkit/translations.h"
 #include "toolkit/widgets.h"
 

@@ -1,7 +1,7 @@
 // A zone's offsets between two instants, against the C library reading the same
 // pinned zone files.
 
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "tz/zone_builder.h"
 #include "tz/zone_history.h"
 #include "support/pinned_tz.h"

@@ -1,12 +1,12 @@
 // Files, folders and clocks through Win32: the same promises as elsewhere, kept
 // with Windows' own calls.
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/folder_lock.h"
+#include "base/errors.h"
+#include "os/files.h"
+#include "os/folder_lock.h"
 #include "zoneclock/machine_zone.h"
-#include "platform/system_clock.h"
-#include "platform/user_dirs.h"
-#include "platform/win32_api.h"
+#include "tz/system_clock.h"
+#include "os/user_dirs.h"
+#include "os/win32_api.h"
 
 #include <gtest/gtest.h>
 

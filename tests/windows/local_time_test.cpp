@@ -4,7 +4,7 @@
 
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
-#include "platform/files.h"
+#include "os/files.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"
 #include "zoneclock/zone_slot.h"

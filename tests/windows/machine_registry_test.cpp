@@ -5,7 +5,7 @@
 #include "catalog/registry_accessor.h"
 #include "catalog/time_zones.h"
 #include "catalog/zone_catalog.h"
-#include "platform/registry.h"
+#include "os/registry.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // through the program's own layers: the Time Zones key as RegEnumKeyExW lists it,
 // each zone's values, its record for a year, and the local time Windows gives.
 
-#include "platform/win32_api.h"
+#include "os/win32_api.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "support/instants.h"
 #include "support/system_tz.h"
-#include "platform/system_clock.h"
+#include "tz/system_clock.h"
 #include "tz/zone_builder.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/datetime.h"

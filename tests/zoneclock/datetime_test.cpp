@@ -120,7 +120,7 @@ TEST(DateTime, EncodeCarriesFieldsOutsideTheirRange)
 
 } // namespace
 
-#include "tz/civil.h"
+#include "base/civil.h"
 
 #include <chrono>
 

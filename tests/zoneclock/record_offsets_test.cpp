@@ -2,7 +2,7 @@
 // after another: each offset once, from the instant it starts.
 
 #include "support/zone_rules.h"
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "zoneclock/record_offsets.h"
 #include "zoneclock/record_span.h"
 

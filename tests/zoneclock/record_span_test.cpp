@@ -2,7 +2,7 @@
 // zone files, against the C library reading the same files.
 
 #include "support/system_tz.h"
-#include "tz/civil.h"
+#include "base/civil.h"
 #include "tz/zone_builder.h"
 #include "tz/zone_history.h"
 #include "support/pinned_tz.h"

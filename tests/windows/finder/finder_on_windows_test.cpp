@@ -5,9 +5,9 @@
 
 #include "catalog/system_zones.h"
 #include "catalog/zone_catalog.h"
-#include "finder/zone_finder.h"
-#include "finder/zone_timelines.h"
-#include "platform/files.h"
+#include "search/zone_finder.h"
+#include "search/zone_timelines.h"
+#include "os/files.h"
 
 #include <gtest/gtest.h>
 

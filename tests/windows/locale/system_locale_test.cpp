@@ -2,7 +2,7 @@
 // run inherits (from Wine, or a Unix shell) names neither. Run with LANG set to a
 // language Windows is not set to (tests/windows.cmake sets fr_FR), it checks what Qt
 // makes of the system's locale once the program has done what main() does first.
-#include "platform/locale_environment.h"
+#include "locale/locale_environment.h"
 
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 
 #include "help/help_window.h"
 #include "mainwindow/locale_formats.h"
-#include "platform/foreground.h"
+#include "os/foreground.h"
 #include "support/fitting_texts.h"
 #include "support/shown_tip.h"
 #include "toolkit/graphics.h"

@@ -1,8 +1,0 @@
-// Windows' heap returns large freed blocks by itself: nothing to ask for.
-
-#include "platform/freed_memory.h"
-
-void keepFreedMemoryShort() {}
-void releaseFreedMemory() {}
-// The libraries are linked in: their pages are the program's own.
-void dropPagesOnlyTheStartAndBuildRead() {}
