@@ -14,7 +14,7 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${HORIZEL_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL)
 
 set(portable
-  platform/text_codec_test.cpp platform/text_lines_test.cpp tz/posix_tz_test.cpp
+  base/text_codec_test.cpp base/text_lines_test.cpp tz/posix_tz_test.cpp
   zoneclock/date_format_test.cpp zoneclock/moment_input_test.cpp zoneclock/clock_test.cpp zoneclock/datetime_test.cpp zoneclock/relation_test.cpp
   zoneclock/zone_record_test.cpp zoneclock/zone_slot_test.cpp)
 list(TRANSFORM portable PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
@@ -54,10 +54,10 @@ endif()
 # from ICU, the packed cities and their names beside the program.
 file(GLOB finder_on_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/finder/*.cpp)
 add_executable(test_windows_finder ${finder_on_windows}
-  ${CMAKE_CURRENT_SOURCE_DIR}/finder/search_fold_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/finder/message_catalog_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/finder/slip_match_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/finder/day_part_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/locale/search_fold_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/places/message_catalog_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/search/slip_match_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/locale/day_part_test.cpp)
 file(RELATIVE_PATH names_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${HORIZEL_PROGRAM_DIR}/locale)
 target_compile_definitions(test_windows_finder PRIVATE HORIZEL_PLACE_NAMES_FROM_TESTS="${names_from_tests}")
 target_link_libraries(test_windows_finder PRIVATE horizel_finder gtest gtest_main)
