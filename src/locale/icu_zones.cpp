@@ -352,11 +352,13 @@ std::string ExemplarCities::timeName(const std::string &zoneId, Instant atInstan
 CityNamesOfLanguage::CityNamesOfLanguage(const std::string &language)
 {
     const std::string zoneData = std::string(U_ICUDATA_NAME) + U_TREE_SEPARATOR_STRING + "zone";
+    // Down to root, whose names are CLDR's own for every language that has none
+    // ("Kolkata" for Asia/Calcutta).
     std::string locale = language;
-    while (!locale.empty() && locale != "root") {
+    while (!locale.empty()) {
         UErrorCode status = U_ZERO_ERROR;
         UResourceBundle *bundle = ures_open(zoneData.c_str(), locale.c_str(), &status);
-        if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) {
+        if (U_FAILURE(status)) {
             ures_close(bundle);
             break;
         }
@@ -366,14 +368,14 @@ CityNamesOfLanguage::CityNamesOfLanguage(const std::string &language)
         const std::string filed = U_SUCCESS(status) && actual ? actual : locale;
         UResourceBundle *strings = ures_getByKey(bundle, "zoneStrings", nullptr, &status);
         ures_close(bundle);
-        if (U_SUCCESS(status) && filed != "root")
+        if (U_SUCCESS(status))
             m_tables.push_back(strings);
         else
             ures_close(strings);
-        const std::size_t cut = filed.rfind('_');
-        if (cut == std::string::npos || filed == "root")
+        if (filed == "root")
             break;
-        locale = filed.substr(0, cut);
+        const std::size_t cut = filed.rfind('_');
+        locale = cut == std::string::npos ? "root" : filed.substr(0, cut);
     }
 }
 
