@@ -86,7 +86,8 @@ std::string arg(const std::string &text, const std::string &value)
 
 std::vector<std::string> languageFallbacks(std::string_view language)
 {
-    // language = lang [ sep region ] [ "." encoding ] [ "@" modifier ], sep = "_" | "-"
+    // language = lang [ sep script ] [ sep region ] { sep variant } [ "." encoding ]
+    //            [ "@" modifier ], sep = "_" | "-"
     language = language.substr(0, language.find_first_of(".@"));
     std::string lang, region;
     std::size_t i = 0;
@@ -101,6 +102,10 @@ std::vector<std::string> languageFallbacks(std::string_view language)
         std::string part;
         while (i < language.size() && isAsciiAlnum(language[i]))
             part += language[i++];
+        // A variant ("ca-ES-valencia", "de-DE-1996"), as Windows may list a language:
+        // no file is named for one, and its language's files serve.
+        if ((part.size() >= 5 && part.size() <= 8) || (part.size() == 4 && part[0] >= '0' && part[0] <= '9'))
+            continue;
         if (part.size() == 4 && region.empty()) { // a script: zh-Hans, zh-Hant
             if (lang == "zh")
                 region = (part == "Hant" || part == "hant") ? "TW" : "CN";
