@@ -3,7 +3,6 @@
 
 #include "base/errors.h"
 #include "os/files.h"
-#include "base/translation.h"
 #include "toolkit/dialogs.h"
 
 #include <QCoreApplication>
@@ -47,7 +46,7 @@ bool PersistedDialog::LoadRecord(std::size_t recordBytes,
         const auto bytes = files::readPrefix(m_fullFileName, recordBytes, &fault);
         if (fault == files::ReadFault::Denied)
             //: Reading a file the user may not read
-            throw EInOutError(i18n::translate("Files", "File access denied") + ". "
+            throw EInOutError(QCoreApplication::translate("Files", "File access denied").toStdString() + ". "
                               //: After "File access denied.": %1 the path of a colour or font file
                               + QCoreApplication::translate("PersistedDialog",
                                                             "You may not read %1, so what it holds is not used; "

@@ -67,16 +67,28 @@ void appendUtf8(std::string &out, char32_t c)
     }
 }
 
-namespace {
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-} // namespace
+std::size_t utf8CharCount(std::string_view s)
+{
+    std::size_t count = 0;
+    for (const char c : s)
+        count += isUtf8Continuation(c) ? 0 : 1;
+    return count;
+}
+
+std::size_t utf8CharStartBefore(std::string_view s, std::size_t end)
+{
+    std::size_t start = end - 1;
+    while (start > 0 && isUtf8Continuation(s[start]))
+        --start;
+    return start;
+}
 
 std::string cutUtf8(std::string_view text, std::size_t maxBytes)
 {
     if (text.size() <= maxBytes)
         return std::string(text);
     std::size_t cut = maxBytes;
-    while (cut > 0 && isContinuation(text[cut]))
+    while (cut > 0 && isUtf8Continuation(text[cut]))
         --cut;
     return std::string(text.substr(0, cut));
 }
@@ -85,7 +97,7 @@ std::string dropIncompleteUtf8End(std::string text)
 {
     for (;;) {
         std::size_t lead = text.size();
-        while (lead > 0 && isContinuation(text[lead - 1]))
+        while (lead > 0 && isUtf8Continuation(text[lead - 1]))
             --lead;
         if (lead == 0)
             return text;
@@ -128,6 +140,21 @@ std::string utf16ToUtf8(std::u16string_view units)
             appendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? kReplacement : char32_t(u));
         }
     }
+    return out;
+}
+
+std::string utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
+{
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units += char16_t(bigEndian ? (a << 8) | b : (b << 8) | a);
+    }
+    std::string out = utf16ToUtf8(units);
+    if (bytes.size() % 2 != 0)
+        appendUtf8(out, kReplacement);
     return out;
 }
 

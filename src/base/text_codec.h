@@ -31,6 +31,15 @@ std::size_t utf8SequenceLength(unsigned char lead);
 
 bool isValidUtf8(std::string_view s);
 
+// Whether a byte continues a sequence (10xxxxxx) rather than starting one.
+constexpr bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The characters of well-formed `s`, its bytes that start one.
+std::size_t utf8CharCount(std::string_view s);
+
+// Where the character of well-formed `s` that ends at byte `end` starts. 0 < end.
+std::size_t utf8CharStartBefore(std::string_view s, std::size_t end);
+
 void appendUtf8(std::string &out, char32_t codePoint);
 
 // At most `maxBytes` of `text`, backed off over continuation bytes so that the last
@@ -45,5 +54,8 @@ std::string dropIncompleteUtf8End(std::string text);
 std::u16string utf8ToUtf16(std::string_view text);
 // A surrogate without its partner becomes U+FFFD.
 std::string utf16ToUtf8(std::u16string_view units);
+// UTF-16 as bytes, two a unit in the given order; an odd last byte, a unit cut in
+// half, becomes U+FFFD.
+std::string utf16BytesToUtf8(std::string_view bytes, bool bigEndian);
 
 } // namespace textcodec

@@ -61,26 +61,6 @@ std::string uniformLineEnds(std::string_view bytes)
     return out;
 }
 
-namespace {
-
-// utf16 = { unit } [ odd byte ], unit = 2 bytes in the mark's order.
-std::string utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
-{
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        units += char16_t(bigEndian ? (a << 8) | b : (b << 8) | a);
-    }
-    std::string out = textcodec::utf16ToUtf8(units);
-    if (bytes.size() % 2 != 0) // a last unit cut in half
-        textcodec::appendUtf8(out, textcodec::kReplacement);
-    return out;
-}
-
-} // namespace
-
 std::string settingsText(std::string_view bytes)
 {
     std::string decoded;
@@ -90,7 +70,7 @@ std::string settingsText(std::string_view bytes)
         } else if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) {
             // What this gives is UTF-8, which never holds the bytes FE or FF: no
             // second UTF-16 mark can follow.
-            decoded = utf16BytesToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+            decoded = textcodec::utf16BytesToUtf8(bytes.substr(2), bytes[0] == '\xFE');
             bytes = decoded;
         } else {
             break;

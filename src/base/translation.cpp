@@ -1,12 +1,17 @@
 // The engine's door to the user's language, English unless the window sets it.
 #include "base/translation.h"
 
+#include "base/ascii_case.h"
+
 #include <atomic>
 #include <cctype>
 
 namespace i18n {
 
 namespace {
+
+bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiAlnum(char c) { return isAsciiAlpha(c) || (c >= '0' && c <= '9'); }
 
 // Set once at start, before any thread of the program's reads it; atomic so that a
 // late setter (a test) never tears it.
@@ -77,6 +82,46 @@ std::string arg(const std::string &text, const std::string &value)
         }
     }
     return out;
+}
+
+std::vector<std::string> languageFallbacks(std::string_view language)
+{
+    // language = lang [ sep script ] [ sep region ] { sep variant } [ "." encoding ]
+    //            [ "@" modifier ], sep = "_" | "-"
+    language = language.substr(0, language.find_first_of(".@"));
+    std::string lang, region;
+    std::size_t i = 0;
+    while (i < language.size() && isAsciiAlpha(language[i]))
+        lang += ascii::toLower(language[i++]);
+    if (lang.size() < 2 || lang.size() > 3)
+        return {};
+    while (i < language.size()) {
+        if (language[i] != '_' && language[i] != '-')
+            return {};
+        ++i;
+        std::string part;
+        while (i < language.size() && isAsciiAlnum(language[i]))
+            part += language[i++];
+        // A variant ("ca-ES-valencia", "de-DE-1996"), as Windows may list a language:
+        // no file is named for one, and its language's files serve.
+        if ((part.size() >= 5 && part.size() <= 8) || (part.size() == 4 && part[0] >= '0' && part[0] <= '9'))
+            continue;
+        if (part.size() == 4 && region.empty()) { // a script: zh-Hans, zh-Hant
+            if (lang == "zh")
+                region = (part == "Hant" || part == "hant") ? "TW" : "CN";
+            continue;
+        }
+        if (part.size() < 2 || part.size() > 3)
+            return {};
+        region.clear();
+        for (const char c : part)
+            region += ascii::toUpper(c);
+    }
+    std::vector<std::string> names;
+    if (!region.empty())
+        names.push_back(lang + "_" + region);
+    names.push_back(lang);
+    return names;
 }
 
 } // namespace i18n

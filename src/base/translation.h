@@ -9,6 +9,8 @@
 // plural and drops it for one.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Marks a message that is translated where it is used, for lupdate to find; spelt as
 // Qt spells it, so that the two definitions agree where both are seen.
@@ -37,5 +39,11 @@ std::string english(const char *sourceText, int n = -1);
 // `text` with its lowest-numbered %1..%9 replaced by `value` wherever it stands, in
 // one pass, as QString::arg does: a % in `value` is never read as a marker.
 std::string arg(const std::string &text, const std::string &value);
+
+// The one rule for the names a language's files are looked for under, best first:
+// "de_DE.UTF-8" and "de-DE" give "de_DE" then "de", "zh-Hans" "zh_CN", "zh-Hant"
+// "zh_TW"; empty when the text is no plausible language name (it becomes part of a
+// path, so nothing but letters, digits and one separator passes).
+std::vector<std::string> languageFallbacks(std::string_view language);
 
 } // namespace i18n

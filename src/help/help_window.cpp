@@ -4,7 +4,6 @@
 #include "help/help_accessible.h"
 #include "help/help_text.h"
 #include "os/files.h"
-#include "base/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "toolkit/icon.h"
@@ -12,6 +11,7 @@
 #include "toolkit/widgets.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -242,7 +242,8 @@ void TForm2::LoadMemoFromFile(const std::string &path)
     const QString shown = tr("%1 is longer than the window holds: it shows the text's first lines")
                               .arg(QString::fromStdString(path));
     //: A help text too long for the window to show
-    throw EInvalidOperation(i18n::translate("HelpText", "Text exceeds memo capacity") + ". " + shown.toStdString());
+    throw EInvalidOperation(QCoreApplication::translate("HelpText", "Text exceeds memo capacity").toStdString() + ". " +
+                            shown.toStdString());
 }
 
 void TForm2::ListBox1DblClick()

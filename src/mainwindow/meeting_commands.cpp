@@ -7,12 +7,12 @@
 #include "mainwindow/locale_formats.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/moment_texts.h"
-#include "base/translation.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/widgets.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/record_offsets.h"
+#include "zoneclock/relation.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -166,12 +166,7 @@ QString TForm1::meetingWords() const
     const Stretch &s = m.search.stretch;
     const QString when = stretchWhen(s);
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(s.to - s.from).count();
-    const int hours = static_cast<int>(minutes / 60), mins = static_cast<int>(minutes % 60);
-    // The words of the moment's distance from now, which English too has in the
-    // plural where it needs it.
-    QString length = qs(i18n::translate("TForm1", "%n hour(s)", nullptr, hours));
-    if (mins > 0)
-        length = tr("%1 %2").arg(length, qs(i18n::translate("TForm1", "%n minute(s)", nullptr, mins)));
+    const QString length = qs(hoursMinutesText(minutes));
 
     const int count = static_cast<int>(m.bound.size());
     if (m.search.kind == MeetingSearch::Kind::AllWorking) {

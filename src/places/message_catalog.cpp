@@ -5,6 +5,7 @@
 #include "base/ascii_case.h"
 #include "os/files.h"
 #include "base/text_codec.h"
+#include "base/translation.h"
 
 #include <cstdint>
 
@@ -45,9 +46,6 @@ std::string_view firstForm(std::string_view s)
 {
     return s.substr(0, s.find('\0'));
 }
-
-bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiAlnum(char c) { return isAsciiAlpha(c) || (c >= '0' && c <= '9'); }
 
 } // namespace
 
@@ -106,39 +104,9 @@ std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes)
     return catalog;
 }
 
-std::vector<std::string> catalogLanguages(std::string_view language)
+std::string catalogPath(const std::string &localeDir, const std::string &name, std::string_view domain)
 {
-    // language = lang [ sep region ] [ "." encoding ] [ "@" modifier ], sep = "_" | "-"
-    language = language.substr(0, language.find_first_of(".@"));
-    std::string lang, region;
-    std::size_t i = 0;
-    while (i < language.size() && isAsciiAlpha(language[i]))
-        lang += ascii::toLower(language[i++]);
-    if (lang.size() < 2 || lang.size() > 3)
-        return {};
-    while (i < language.size()) {
-        if (language[i] != '_' && language[i] != '-')
-            return {};
-        ++i;
-        std::string part;
-        while (i < language.size() && isAsciiAlnum(language[i]))
-            part += language[i++];
-        if (part.size() == 4 && region.empty()) { // a script: zh-Hans, zh-Hant
-            if (lang == "zh")
-                region = (part == "Hant" || part == "hant") ? "TW" : "CN";
-            continue;
-        }
-        if (part.size() < 2 || part.size() > 3)
-            return {};
-        region.clear();
-        for (const char c : part)
-            region += ascii::toUpper(c);
-    }
-    std::vector<std::string> names;
-    if (!region.empty())
-        names.push_back(lang + "_" + region);
-    names.push_back(lang);
-    return names;
+    return localeDir + "/" + name + "/LC_MESSAGES/" + std::string(domain) + ".mo";
 }
 
 std::optional<MessageCatalog> loadMessageCatalog(const std::string &localeDir, const std::string &domain,
@@ -147,8 +115,8 @@ std::optional<MessageCatalog> loadMessageCatalog(const std::string &localeDir, c
     // A regional catalogue often holds only the few names its region spells its own
     // way (or none at all): it overrides the language's catalogue, never hides it.
     std::optional<MessageCatalog> merged;
-    for (const std::string &name : catalogLanguages(language)) {
-        const std::string path = localeDir + "/" + name + "/LC_MESSAGES/" + domain + ".mo";
+    for (const std::string &name : i18n::languageFallbacks(language)) {
+        const std::string path = catalogPath(localeDir, name, domain);
         const std::optional<std::string> bytes = files::readPrefix(path, kMaxCatalogBytes + 1);
         if (!bytes || bytes->size() > kMaxCatalogBytes)
             continue;

@@ -28,13 +28,11 @@ std::optional<MessageCatalog> ParseMessageCatalog(std::string_view bytes);
 bool visitMessageCatalog(std::string_view bytes,
                          const std::function<void(std::string_view original, std::string_view translation)> &visit);
 
-// The file names tried for a language, best first: "de_DE.UTF-8" and "de-DE" give
-// "de_DE" then "de"; empty when the text is no plausible language name (it becomes
-// part of a path, so nothing but letters, digits and one separator passes).
-std::vector<std::string> catalogLanguages(std::string_view language);
+// <localeDir>/<name>/LC_MESSAGES/<domain>.mo, name one of i18n::languageFallbacks().
+std::string catalogPath(const std::string &localeDir, const std::string &name, std::string_view domain);
 
 // The catalogue of `domain` for `language` under localeDir ("/usr/share/locale"):
-// every file of catalogLanguages() that reads and parses, a more specific one's
+// every file of i18n::languageFallbacks() that reads and parses, a more specific one's
 // translations winning ("fr_CA" over "fr"); empty when none does.
 std::optional<MessageCatalog> loadMessageCatalog(const std::string &localeDir, const std::string &domain,
                                                  std::string_view language);

@@ -6,6 +6,7 @@
 #include "locale/search_fold.h"
 #include "os/files.h"
 #include "base/text_codec.h"
+#include "base/translation.h"
 
 #include <unicode/uloc.h>
 
@@ -56,7 +57,7 @@ std::string likelyLanguage(std::string_view countryCode)
 std::optional<std::string> readCatalogBytes(const std::string &localeDir, const std::string &name)
 {
     std::optional<std::string> bytes =
-        files::readPrefix(localeDir + "/" + name + "/LC_MESSAGES/geonames.mo", kMaxCatalogBytes + 1);
+        files::readPrefix(catalogPath(localeDir, name, "geonames"), kMaxCatalogBytes + 1);
     if (bytes && bytes->size() > kMaxCatalogBytes)
         return std::nullopt;
     return bytes;
@@ -134,7 +135,7 @@ std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::
     constexpr std::uint32_t kOtherRank = 1000;
     std::vector<std::pair<std::string, std::string>> otherFiles;
     for (const std::string &language : otherLanguages) {
-        const std::vector<std::string> names = catalogLanguages(language);
+        const std::vector<std::string> names = i18n::languageFallbacks(language);
         if (!names.empty())
             otherFiles.emplace_back(names.size() == 2 ? names[0] : std::string(), names.back());
     }
@@ -147,7 +148,7 @@ std::vector<NativeName> nativeNames(const std::vector<City> &cities, const std::
         if (known == languagesOf.end()) {
             std::vector<std::pair<std::string, std::string>> files;
             for (const std::string &language : countryLanguages(city.countryCode)) {
-                const std::vector<std::string> names = catalogLanguages(language);
+                const std::vector<std::string> names = i18n::languageFallbacks(language);
                 if (names.size() == 2)
                     files.emplace_back(names[0], names[1]);
             }

@@ -9,6 +9,7 @@
 #include "places/native_names.h"
 #include "locale/search_fold.h"
 #include "locale/territories.h"
+#include "base/translation.h"
 #include "tz/zone_table.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ private:
 PlaceGatherer::PlaceGatherer(std::string_view language, const std::string &localeDir)
     : m_language(language), m_localeDir(localeDir)
 {
-    const std::vector<std::string> languages = catalogLanguages(language);
+    const std::vector<std::string> languages = i18n::languageFallbacks(language);
     // English names are always there; a second set only for another language.
     if (!languages.empty() && languages.back() != "en")
         m_userLanguage = languages.front();

@@ -11,23 +11,10 @@
 
 namespace {
 
-bool isContinuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-std::size_t letterCount(std::string_view s)
-{
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
-}
-
-// The byte count of the letter starting at `at`.
+// The byte count of the letter starting at `at`, in a word checked to be UTF-8.
 std::size_t letterBytes(std::string_view s, std::size_t at)
 {
-    std::size_t bytes = 1;
-    while (at + bytes < s.size() && isContinuation(s[at + bytes]))
-        ++bytes;
-    return bytes;
+    return textcodec::utf8SequenceLength(static_cast<unsigned char>(s[at]));
 }
 
 // The letters of a word, first to last.
@@ -42,9 +29,7 @@ std::vector<std::string_view> lettersOf(std::string_view s)
 // The letter that ends where byte `end` starts.
 std::string_view letterBefore(std::string_view s, std::size_t end)
 {
-    std::size_t start = end - 1;
-    while (start > 0 && isContinuation(s[start]))
-        --start;
+    const std::size_t start = textcodec::utf8CharStartBefore(s, end);
     return s.substr(start, end - start);
 }
 
@@ -80,7 +65,7 @@ SlipIndex::SlipIndex(const std::vector<std::string_view> &words)
     std::size_t bytes = 0;
     for (const std::string_view word : words)
         if (!word.empty() && textcodec::isValidUtf8(word)) {
-            sorted.emplace_back(letterCount(word), word);
+            sorted.emplace_back(textcodec::utf8CharCount(word), word);
             bytes += word.size();
         }
     // UTF-8's byte order is its letters' order, and no letter's bytes begin another's.

@@ -54,26 +54,17 @@ private:
 // A translation larger than this is no translation of a small program's texts.
 constexpr std::size_t kMaxQmBytes = 8 * 1024 * 1024;
 
-// The files QTranslator::load(locale, ...) would try, in its order: each of the
-// locale's languages, then shorter and shorter by its last "_" part, as written
-// and in lower case.
+// The files tried, best first: for each of the locale's languages, the names the
+// one fallback rule gives it ("zh-Hans-CN": zh_CN, then zh), as the files are named.
 QStringList candidateFiles(const QLocale &locale, const QString &name, const QString &folder)
 {
     QStringList files;
-    for (QString language : locale.uiLanguages()) {
-        language.replace(u'-', u'_');
-        for (;;) {
-            for (const QString &form : {language, language.toLower()}) {
-                const QString file = folder + name + u'_' + form + QStringLiteral(".qm");
-                if (!files.contains(file))
-                    files << file;
-            }
-            const qsizetype cut = language.lastIndexOf(u'_');
-            if (cut <= 0)
-                break;
-            language.truncate(cut);
+    for (const QString &language : locale.uiLanguages())
+        for (const std::string &form : i18n::languageFallbacks(language.toStdString())) {
+            const QString file = folder + name + u'_' + QString::fromStdString(form) + QStringLiteral(".qm");
+            if (!files.contains(file))
+                files << file;
         }
-    }
     return files;
 }
 
@@ -159,19 +150,16 @@ QLocale installedLocale() { return g_locale.value_or(QLocale::system()); }
 std::vector<std::string> languageFolders(const QLocale &locale)
 {
     std::vector<std::string> folders;
-    const auto add = [&folders](const QString &name) {
-        const std::string folder = name.toStdString();
-        if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+    const auto add = [&folders](const std::string &folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(folder);
     };
     for (QString language : locale.uiLanguages()) {
         language.replace(u'-', u'_');
         if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
             break;
-        add(language);
-        // "zh_Hans_CN" is written "zh_CN", as the folders are named.
-        add(QLocale(language).name());
-        add(language.section(u'_', 0, 0));
+        for (const std::string &folder : i18n::languageFallbacks(language.toStdString()))
+            add(folder);
     }
     return folders;
 }

@@ -9,8 +9,17 @@
 
 namespace {
 
-// "5 hours 30 minutes", "1 hour", "45 minutes".
-std::string spanText(std::int64_t minutes)
+// The calendar day a time falls on, after the millisecond rounding every decode does.
+std::int64_t dayNumber(TDateTime t)
+{
+    const DecodedDateTime d = DecodeDateTime(t);
+    return std::llround(EncodeDateTime(d.year, d.month, d.day));
+}
+
+} // namespace
+
+// Minutes alone below an hour, hours alone on the hour.
+std::string hoursMinutesText(std::int64_t minutes)
 {
     const int hours = static_cast<int>(minutes / 60), rest = static_cast<int>(minutes % 60);
     //: How far one clock is from another: a number of minutes
@@ -25,15 +34,6 @@ std::string spanText(std::int64_t minutes)
     return i18n::arg(i18n::arg(i18n::translate("Relation", "%1 %2"), hoursText()), minutesText());
 }
 
-// The calendar day a time falls on, after the millisecond rounding every decode does.
-std::int64_t dayNumber(TDateTime t)
-{
-    const DecodedDateTime d = DecodeDateTime(t);
-    return std::llround(EncodeDateTime(d.year, d.month, d.day));
-}
-
-} // namespace
-
 std::string zoneRelationText(TDateTime zoneLocal, TDateTime machineLocal, bool zoneInDaylight)
 {
     const std::int64_t minutes = std::llround((zoneLocal - machineLocal) * kMinutesPerDay);
@@ -43,10 +43,10 @@ std::string zoneRelationText(TDateTime zoneLocal, TDateTime machineLocal, bool z
         lead = i18n::translate("Relation", "same time as you");
     else if (minutes > 0)
         //: %1: how far the zone's clock is ahead of the user's ("5 hours 30 minutes")
-        lead = i18n::arg(i18n::translate("Relation", "%1 ahead of you"), spanText(minutes));
+        lead = i18n::arg(i18n::translate("Relation", "%1 ahead of you"), hoursMinutesText(minutes));
     else
         //: %1: how far the zone's clock is behind the user's ("5 hours 30 minutes")
-        lead = i18n::arg(i18n::translate("Relation", "%1 behind you"), spanText(-minutes));
+        lead = i18n::arg(i18n::translate("Relation", "%1 behind you"), hoursMinutesText(-minutes));
 
     // Zones lie at most 26 hours apart, so the dates differ by a day at most. Each
     // day and summer time together is one sentence, for languages that order them

@@ -73,6 +73,19 @@ TEST(TextCodec, Utf16PairsAndLoneSurrogates)
     EXPECT_EQ(textcodec::utf16ToUtf8(textcodec::utf8ToUtf16(text)), text);
 }
 
+TEST(TextCodec, WalksCharactersBothWays)
+{
+    // One-, two-, three- and four-byte characters side by side.
+    const std::string text = "a\xC3\xA9\xE6\x9D\xB1\xF0\x9F\x95\x90";
+    EXPECT_EQ(textcodec::utf8CharCount(text), 4u);
+    EXPECT_EQ(textcodec::utf8CharCount(""), 0u);
+    struct Case {
+        std::size_t end, start;
+    } cases[] = {{1, 0}, {3, 1}, {6, 3}, {10, 6}};
+    for (const auto &c : cases)
+        EXPECT_EQ(textcodec::utf8CharStartBefore(text, c.end), c.start) << c.end;
+}
+
 TEST(TextCodec, CutsKeepCharactersWhole)
 {
     // A cut that lands inside a character backs off to its start.

@@ -1,6 +1,7 @@
 // gettext catalogues as the finder reads them: outside data, parsed or refused whole.
 
 #include "places/message_catalog.h"
+#include "base/translation.h"
 #include "support/mo_file.h"
 #include "support/temp_folder.h"
 
@@ -69,6 +70,9 @@ TEST(MessageCatalog, LanguageNamesBecomeFileNamesOnlyWhenPlain)
         {"sr@latin", {"sr"}},
         {"zh-Hant", {"zh_TW", "zh"}},
         {"zh-Hans-CN", {"zh_CN", "zh"}},
+        {"ca-ES-valencia", {"ca_ES", "ca"}},
+        {"de-DE-1996", {"de_DE", "de"}},
+        {"de-DE-x/y", {}},
         {"C", {}},
         {"", {}},
         {"../../etc", {}},
@@ -76,7 +80,7 @@ TEST(MessageCatalog, LanguageNamesBecomeFileNamesOnlyWhenPlain)
         {"de_DE/x", {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(catalogLanguages(c.language), c.names) << c.language;
+        EXPECT_EQ(i18n::languageFallbacks(c.language), c.names) << c.language;
 }
 
 // A regional catalogue overrides its language's translations and never hides the
@@ -124,7 +128,7 @@ TEST(MessageCatalog, TheMachinesRegionalCataloguesKeepTheirLanguagesNames)
     int checked = 0;
     for (const auto &entry : std::filesystem::directory_iterator(localeDir, error)) {
         const std::string name = entry.path().filename().string();
-        const std::vector<std::string> languages = catalogLanguages(name);
+        const std::vector<std::string> languages = i18n::languageFallbacks(name);
         if (languages.size() != 2 || languages.front() != name ||
             !std::filesystem::exists(entry.path() / "LC_MESSAGES/geonames.mo"))
             continue;
