@@ -14,6 +14,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/translations.h"
 #include "toolkit/widgets.h"
+#include "toolkit/qs.h"
 #include "zoneclock/clock.h"
 
 #include <QApplication>
@@ -128,8 +129,6 @@ TFont labelFont(int points)
     font.SetColor(clBlack);
     return font;
 }
-
-QString qs(const std::string &text) { return QString::fromStdString(text); }
 
 } // namespace
 

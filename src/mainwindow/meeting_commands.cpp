@@ -11,6 +11,7 @@
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/widgets.h"
+#include "toolkit/qs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/record_offsets.h"
 
@@ -22,15 +23,6 @@
 #include <QMenu>
 
 #include <bit>
-
-namespace {
-
-QString qs(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 void TForm1::CreateMeetingCommands()
 {

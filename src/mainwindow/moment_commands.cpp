@@ -10,6 +10,7 @@
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/widgets.h"
+#include "toolkit/qs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
 #include "search/utc_offset.h"
@@ -32,15 +33,6 @@
 #include <algorithm>
 #include <cmath>
 #include <chrono>
-
-namespace {
-
-QString qs(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 // "02:30", or "2:30 am" on a 12-hour clock: a time of day without its seconds.
 std::string clockText(TDateTime t, const FormatSettings &fs)
