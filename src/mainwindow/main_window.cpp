@@ -407,7 +407,7 @@ void TForm1::FormCreate()
         TakeOverUsersFiles(programFolder);
     }
 
-    ReadZoneNames();
+    m_zoneNames.read();
     ReadSlotLines();
     Places.read(placesPath(), ListBox2);
     ShowSlotNames();
@@ -417,7 +417,7 @@ void TForm1::FormCreate()
 
     // Each zone with the tz zone its clock follows, so that places can be offered
     // under the zones that keep their time.
-    ListBox1->setEntries(zoneEntries());
+    ListBox1->setEntries(m_zoneNames.entries());
     // The clocks are filled before the window is first drawn, so that no stand-in
     // caption is ever seen; the timer keeps them from here.
     Timer1Timer();
@@ -787,7 +787,7 @@ void TForm1::changeEvent(QEvent *event)
         // New languages bring their translations, and with them a LanguageChange.
         translations::systemLocaleChanged();
         ReadLocale();
-        if (ReadZoneNames())
+        if (m_zoneNames.read())
             ShowZoneNames();
         // Place names in the new language too, where the finder knows places now.
         if (ListBox1->knowsPlaces() || ListBox1->building())

@@ -5,6 +5,7 @@
 #include "meeting/meeting_times.h"
 #include "mainwindow/panel_places.h"
 #include "mainwindow/zone_list.h"
+#include "mainwindow/zone_names.h"
 #include "zoneclock/date_format.h"
 #include "base/wintypes.h"
 #include "toolkit/application.h"
@@ -227,19 +228,11 @@ private:
     static std::optional<std::vector<std::string>> readSettingsFile(const std::string &path);
     // "Cannot open file <settings path>. <meaning>".
     std::string cannotOpenSettings(const QString &meaning) const;
-    // The zones' names in the user's language, by catalogue index (zone_names.cpp):
-    // read once per language, and true when they changed.
-    bool ReadZoneNames();
-    // Every catalogue zone for the list, with its name in the user's language.
-    std::vector<FinderEntry> zoneEntries() const;
     // Binds slot `slot` to catalogue zone `index`, named in the user's language;
     // false, and the slot untouched, when there is no such zone.
     bool GetSlotZone(int slot, int index);
     // The panels and the list in the names of the language just read.
     void ShowZoneNames();
-    // `displayName` becomes catalogue zone `index`'s name in the user's language,
-    // where one was read for it.
-    void nameInLanguage(std::string &displayName, int index) const;
     QString slotNameText(int slot) const;
     // "The clock of <tz id> is rounded to the minute here: ..." while the slot's
     // record holds an offset with seconds cut to the minute; empty otherwise.
@@ -344,8 +337,8 @@ private:
     double m_scale = 1.0;
     std::uint64_t m_namesGeneration = 0; // of the zone database the names were drawn from
     class ZoneRowDelegate *m_rowDelegate = nullptr;
-    std::vector<std::string> m_zoneNames; // by catalogue index
-    std::string m_zoneNamesLanguage;       // what they were read for
+    // The zones' names in the user's language (zone_names.cpp).
+    ZoneNames m_zoneNames;
 };
 
 // "in 2 days 3 hours", "45 minutes ago": how far a moment is from now.
