@@ -225,7 +225,7 @@ void TForm1::CreateComponents()
     Label17->setFollows(Label15, 0);
     Label20->setFollows(Label17, kLabelGap);
 
-    CreateDayMarks();
+    m_dayMarks.create(slotPanels(), dateLabels(), kLabelGap);
     // Created after the panels so that, when shown, it lies above them.
     ListBox1 = new TListBox(ClientArea);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));

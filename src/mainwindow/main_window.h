@@ -3,6 +3,7 @@
 // slot to a zone, and the settings file that keeps the four choices.
 
 #include "meeting/meeting_times.h"
+#include "mainwindow/day_marks.h"
 #include "mainwindow/panel_places.h"
 #include "mainwindow/zone_list.h"
 #include "mainwindow/zone_names.h"
@@ -71,7 +72,8 @@ public:
     // The View menu, and each place's part of the day on its panel (day_marks.cpp).
     QMenu *View1 = nullptr;
     QAction *DayMarks1 = nullptr;
-    std::array<TLabel *, 4> DayMarks{};
+    // The marks on the panels, and what they show.
+    const PanelDayMarks &dayMarks() const { return m_dayMarks; }
     QStatusBar *MomentBar = nullptr;
     QLabel *MomentText = nullptr;
     QPushButton *NowButton = nullptr, *OtherFoldButton = nullptr;
@@ -266,20 +268,9 @@ private:
         return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); };
     }
     void CreateMomentCommands();
-    void CreateDayMarks();
     void CreateViewMenu();
     void showDayMarks(const std::array<TDateTime, 4> &local);
-    // "night there": the part of the day slot n's mark shows; empty without one.
-    QString dayPartWords(int slot) const;
-    std::array<QString, 4> m_dayParts;
-    // Each panel's weekend, and what it was looked up for: the place's zone and
-    // country, or the entry's key name.
-    struct KnownRestDays {
-        bool known = false;
-        std::string zone, country;
-        std::array<bool, 7> days{};
-    };
-    std::array<KnownRestDays, 4> m_restDays{};
+    PanelDayMarks m_dayMarks;
     int momentSlot() const;
     void showMomentState();
     bool momentKey(QKeyEvent *event);
@@ -322,8 +313,6 @@ private:
     QString slotSpokenName(int slot, std::string &zoneId) const;
     // Slot n's weekend: its place's country's, else its entry's zone's region's.
     RestDays slotRestDays(int slot);
-    // The day mark's word for a part of the day ("evening").
-    static QString dayPartMark(DayPart part);
     bool meetingKey(QKeyEvent *event);
 
     std::optional<std::string> m_programDirGiven;

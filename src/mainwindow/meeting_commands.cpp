@@ -194,10 +194,10 @@ QString TForm1::meetingWords() const
         const TDateTime local = ZoneLocalTime(slot, DateTimeOf(s.from));
         const CalendarFields f = calendarFields(local);
         std::string zoneId;
-        const RestDays rest = m_restDays[static_cast<std::size_t>(n)].days;
+        const RestDays rest = m_dayMarks.knownRestDays(n);
         //: A place outside working hours: %1 its name, %2 its time, %3 the part of the day there ("Tokyo 23:00, evening")
         who += QStringLiteral("; ") + tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)),
-                                                           dayPartMark(dayPartAt(f.dayOfWeek, f.hour, rest)));
+                                                           PanelDayMarks::markWord(dayPartAt(f.dayOfWeek, f.hour, rest)));
     }
     if (m.search.kind == MeetingSearch::Kind::AllAwake)
         //: The bar when no hour within 14 days is working hours at every panel's place: %1 when all are awake, in the user's time ("Tuesday 10:00–13:00"), %2 how long, %3 who is in working hours and who is not ("2 of 4 in working hours; Tokyo 19:00, evening")
@@ -321,7 +321,7 @@ QString TForm1::dayStripsWords()
                                  ? PlaceMomentAt(MomentStrips->rows()[r].place, *ShownMoment).part
                                  : DayPart::Night;
         ++r;
-        places << tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)), dayPartMark(part));
+        places << tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)), PanelDayMarks::markWord(part));
     }
     words << places.join(QStringLiteral("; "));
     return words.join(u' ');

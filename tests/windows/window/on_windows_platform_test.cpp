@@ -92,7 +92,7 @@ TEST_F(OnWindowsPlatform, EveryLabelAndButtonIsWholeInEveryLanguage)
                 fitting_texts::expectLineFits(f.Panel5, {f.Label15, f.Label17, f.Label20}, where + " GMT bar");
                 const auto panels = f.slotPanels();
                 for (int n = 0; n < 4; ++n)
-                    fitting_texts::expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.DayMarks[n]},
+                    fitting_texts::expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.dayMarks().labels()[n]},
                                                   where + " panel " + std::to_string(n + 1));
             }
         ASSERT_EQ(f.ShowMomentIn(0, "9:00 tomorrow"), "");
