@@ -425,7 +425,7 @@ void TForm1::FormCreate()
 
 Instant TForm1::shownInstant() const
 {
-    return ShownMoment ? *ShownMoment : NowInstant();
+    return m_moment.instant() ? *m_moment.instant() : NowInstant();
 }
 
 QString TForm1::slotPlaceName(int slot) const
@@ -629,7 +629,7 @@ void TForm1::Exit1Click()
 // time on screen never come from two different seconds or days.
 void TForm1::Timer1Timer()
 {
-    const TDateTime utc = ShownMoment ? DateTimeOf(*ShownMoment) : NowUtc();
+    const TDateTime utc = m_moment.instant() ? DateTimeOf(*m_moment.instant()) : NowUtc();
     Label20->setCaption(qs(dateTimeText(utc, Formats)));
     Label17->setCaption(qs(WeekdayName(utc)));
 
@@ -650,7 +650,7 @@ void TForm1::Timer1Timer()
         weekdays[n]->setCaption(slotHasZone(n) ? qs(WeekdayName(local[n])) : QString());
     refreshZoneDataMarks();
     showDayMarks(local);
-    if (ShownMoment)
+    if (m_moment.instant())
         showMomentState();
 }
 

@@ -4,6 +4,7 @@
 
 #include "meeting/meeting_times.h"
 #include "mainwindow/day_marks.h"
+#include "mainwindow/moment_shown.h"
 #include "mainwindow/panel_places.h"
 #include "mainwindow/zone_list.h"
 #include "mainwindow/zone_names.h"
@@ -100,8 +101,8 @@ public:
     std::array<TZoneSlot, 4> Slots{};
     int EditSlot = 0;
     // The instant the clocks show instead of now, while the user looks at another
-    // moment; never written anywhere.
-    std::optional<Instant> ShownMoment;
+    // moment (moment_shown.h).
+    MomentShown &moment() { return m_moment; }
     // The locale's formats; re-read, with the weekday names, when the system's
     // settings change.
     FormatSettings Formats;
@@ -281,21 +282,8 @@ private:
     // size: the window grows and shrinks by the bar's height.
     void fitMomentBar(bool shown);
     bool momentWheel(QWheelEvent *event);
-    int m_momentSlot = -1;
-    // What became of a time that skips or repeats, kept as its parts so that a new
-    // language can say it again.
-    struct MomentNote {
-        bool gap = false;     // the time does not occur (else it occurs twice)
-        TDateTime local = 0;  // the time typed
-        std::string zone;     // the zone's display name
-        TDateTime clockBefore = 0, clockAfter = 0; // the zone's clock at the change
-        TDateTime shown = 0;  // a gap: the time shown instead
-    };
-    std::optional<MomentNote> m_momentNote;
+    MomentShown m_moment;
     std::string momentNoteText() const;
-    bool m_inFold = false;                    // a repeated time is shown
-    std::array<Instant, 2> m_foldInstants{}; // its first and second instants
-    int m_wheelRest = 0;
 
     struct FoundMeeting {
         MeetingSearch search;

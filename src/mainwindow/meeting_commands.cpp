@@ -45,11 +45,9 @@ void TForm1::CreateMeetingCommands()
     setTabOrder(NowButton, MomentStrips);
     connect(MomentStrips, &DayStrips::hourChosen, this, [this](Instant at) {
         runHandler([this, at] {
-            if (!ShownMoment)
+            if (!m_moment)
                 return;
-            m_inFold = false;
-            m_momentNote.reset();
-            ShownMoment = at;
+            m_moment.show(at);
             Timer1Timer();
         });
     });
@@ -88,8 +86,8 @@ std::string TForm1::meetingWhose() const
 
 std::optional<Stretch> TForm1::shownMeeting() const
 {
-    if (!ShownMoment || !m_meeting || m_meeting->search.kind == MeetingSearch::Kind::Nothing ||
-        *ShownMoment != m_meeting->search.stretch.from || m_meeting->whose != meetingWhose())
+    if (!m_moment.instant() || !m_meeting || m_meeting->search.kind == MeetingSearch::Kind::Nothing ||
+        *m_moment.instant() != m_meeting->search.stretch.from || m_meeting->whose != meetingWhose())
         return std::nullopt;
     return m_meeting->search.stretch;
 }
@@ -122,11 +120,9 @@ void TForm1::FindGoodTime(bool forward)
         return;
     }
     m_meeting = FoundMeeting{found, meetingWhose(), bound};
-    m_momentNote.reset();
-    m_inFold = false;
-    if (m_momentSlot < 0 || !slotHasZone(m_momentSlot))
-        m_momentSlot = bound.front();
-    ShownMoment = found.stretch.from;
+    if (m_moment.slot() < 0 || !slotHasZone(m_moment.slot()))
+        m_moment.setSlot(bound.front());
+    m_moment.show(found.stretch.from);
     Now1->setEnabled(true);
     Timer1Timer();
 }
@@ -257,7 +253,7 @@ std::string TForm1::MeetingTimesText(const Stretch &stretch)
 bool TForm1::meetingKey(QKeyEvent *event)
 {
     // While a moment is shown, G goes on to the next good time and Shift+G back.
-    if (!ShownMoment || event->key() != Qt::Key_G)
+    if (!m_moment.instant() || event->key() != Qt::Key_G)
         return false;
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
@@ -269,7 +265,7 @@ bool TForm1::meetingKey(QKeyEvent *event)
 
 void TForm1::showDayStrips()
 {
-    const Instant at = *ShownMoment;
+    const Instant at = *m_moment.instant();
     const Instant from = DayStrips::firstInstant(at);
     const std::string key = std::to_string(unixSecondsOf(from)) + '\n' + meetingWhose();
     if (key == m_stripsKey) {
@@ -315,10 +311,10 @@ QString TForm1::dayStripsWords()
     for (int n = 0; n < 4; ++n) {
         if (!slotHasZone(n))
             continue;
-        const TDateTime local = ZoneLocalTime(Slots[static_cast<std::size_t>(n)], DateTimeOf(*ShownMoment));
+        const TDateTime local = ZoneLocalTime(Slots[static_cast<std::size_t>(n)], DateTimeOf(*m_moment.instant()));
         std::string zoneId;
         const DayPart part = r < MomentStrips->rows().size()
-                                 ? PlaceMomentAt(MomentStrips->rows()[r].place, *ShownMoment).part
+                                 ? PlaceMomentAt(MomentStrips->rows()[r].place, *m_moment.instant()).part
                                  : DayPart::Night;
         ++r;
         places << tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)), PanelDayMarks::markWord(part));

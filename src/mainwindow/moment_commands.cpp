@@ -193,7 +193,7 @@ void TForm1::RetranslateMomentTexts()
     //: The tooltip of the Now button; Esc is the key that does the same
     NowButton->setToolTip(tr("Back to now (Esc)"));
     // The bar's sentence and the title, when a moment is shown.
-    if (ShownMoment)
+    if (m_moment.instant())
         showMomentState();
 }
 
@@ -328,44 +328,37 @@ void TForm1::showLocalIn(int slot, TDateTime local)
     });
 
     // What happened to a time that does not occur, or occurs twice, in words.
-    m_momentNote.reset();
-    m_inFold = false;
+    std::optional<MomentShown::Note> note;
     if (reading.kind != LocalReading::Kind::Exact)
-        m_momentNote = MomentNote{reading.kind == LocalReading::Kind::Gap, local, zone.DisplayName,
-                                  reading.clockBefore, reading.clockAfter, reading.shown};
-    if (reading.kind == LocalReading::Kind::Fold) {
-        m_inFold = true;
-        m_foldInstants = {reading.utc, *reading.later};
-    }
-    m_momentSlot = slot;
-    ShownMoment = reading.utc;
+        note = MomentShown::Note{reading.kind == LocalReading::Kind::Gap, local, zone.DisplayName,
+                                 reading.clockBefore, reading.clockAfter, reading.shown};
+    const bool fold = reading.kind == LocalReading::Kind::Fold;
+    m_moment.setSlot(slot);
+    m_moment.showTyped(reading.utc, std::move(note), fold ? reading.later : std::nullopt);
     Now1->setEnabled(true);
     Timer1Timer();
 }
 
 void TForm1::ShowOtherFold()
 {
-    if (!ShownMoment || !m_inFold)
+    if (!m_moment || !m_moment.inFold())
         return;
-    const bool showingFirst = *ShownMoment == m_foldInstants[0];
-    ShownMoment = m_foldInstants[showingFirst ? 1 : 0];
+    m_moment.showOtherFold();
     Timer1Timer();
 }
 
 void TForm1::BackToNow()
 {
-    if (!ShownMoment)
+    if (!m_moment)
         return;
-    ShownMoment.reset();
-    m_inFold = false;
-    m_momentNote.reset();
+    m_moment.clear();
     Now1->setEnabled(false);
     // The keyboard stays in the window: with the bar's buttons gone, at the panel
     // the moment was typed in.
     const bool barHadFocus = MomentBar->isAncestorOf(QApplication::focusWidget());
     fitMomentBar(false);
     if (barHadFocus)
-        slotPanels()[static_cast<std::size_t>(std::clamp(m_momentSlot, 0, 3))]->setFocus(Qt::OtherFocusReason);
+        slotPanels()[static_cast<std::size_t>(std::clamp(m_moment.slot(), 0, 3))]->setFocus(Qt::OtherFocusReason);
     setWindowTitle(QStringLiteral("Horizel"));
     // The live clocks, at once rather than at the next tick.
     Timer1Timer();
@@ -373,26 +366,24 @@ void TForm1::BackToNow()
 
 void TForm1::ScrubMoment(std::chrono::milliseconds by)
 {
-    if (!ShownMoment)
+    if (!m_moment)
         return;
     // A moved moment is one instant: whatever the fold's choice was is behind it.
-    m_inFold = false;
-    m_momentNote.reset();
-    *ShownMoment += by;
+    m_moment.move(by);
     Timer1Timer();
 }
 
 void TForm1::StepMomentByDays(int days)
 {
-    if (!ShownMoment)
+    if (!m_moment.instant())
         return;
     // The panel the moment was typed in, or the one at hand.
-    const int slot = m_momentSlot >= 0 && slotHasZone(m_momentSlot) ? m_momentSlot : momentSlot();
+    const int slot = m_moment.slot() >= 0 && slotHasZone(m_moment.slot()) ? m_moment.slot() : momentSlot();
     if (slot < 0) {
         ScrubMoment(std::chrono::hours{24} * days);
         return;
     }
-    const CalendarFields f = calendarFields(ZoneLocalTime(Slots[static_cast<std::size_t>(slot)], DateTimeOf(*ShownMoment)));
+    const CalendarFields f = calendarFields(ZoneLocalTime(Slots[static_cast<std::size_t>(slot)], DateTimeOf(*m_moment.instant())));
     const civil::Date date = civil::dateFromDays(civil::daysFromDate(f.year, f.month, f.day) + days);
     // Beyond the calendar there is no day to step to.
     if (date.year < 1 || date.year > 9999)
@@ -422,7 +413,7 @@ void TForm1::fitMomentBar(bool shown)
 // and the bar below the clocks with how far it is from now and the way back.
 void TForm1::showMomentState()
 {
-    const std::chrono::milliseconds fromNow = *ShownMoment - NowInstant();
+    const std::chrono::milliseconds fromNow = *m_moment.instant() - NowInstant();
     std::string text;
     if (std::chrono::abs(fromNow) < std::chrono::minutes{1}) {
         // Within the present minute the moment is, for all a person can tell, now.
@@ -440,7 +431,7 @@ void TForm1::showMomentState()
     if (shownMeeting())
         //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
         text = tr("%1 %2", "the note and the bar's sentence").arg(meetingText(), qs(text)).toStdString();
-    else if (m_momentNote)
+    else if (m_moment.note())
         //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
         text = tr("%1 %2", "the note and the bar's sentence").arg(qs(momentNoteText()), qs(text)).toStdString();
     if (MomentText->text() != qs(text)) {
@@ -450,10 +441,9 @@ void TForm1::showMomentState()
         MomentText->setMinimumHeight(MomentText->heightForWidth(std::max(width() - 8, 80)));
     }
     showDayStrips();
-    OtherFoldButton->setVisible(m_inFold);
-    if (m_inFold) {
-        const bool showingFirst = *ShownMoment == m_foldInstants[0];
-        if (showingFirst)
+    OtherFoldButton->setVisible(m_moment.inFold());
+    if (m_moment.inFold()) {
+        if (m_moment.showingFirst())
             //: A button while a time that occurs twice is shown as its first: show its second; & marks its Alt key
             OtherFoldButton->setText(tr("Show the &Second"));
         else
@@ -465,7 +455,7 @@ void TForm1::showMomentState()
 
 std::string TForm1::momentNoteText() const
 {
-    const MomentNote &note = *m_momentNote;
+    const MomentShown::Note &note = *m_moment.note();
     const QString time = qs(clockText(note.local, Formats));
     const QString date = qs(formatDateTime(Formats.longDateFormat, calendarFields(note.local), Formats));
     const QString before = qs(clockText(note.clockBefore, Formats)), after = qs(clockText(note.clockAfter, Formats));
@@ -474,9 +464,8 @@ std::string TForm1::momentNoteText() const
         return tr("%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.")
             .arg(time, qs(note.zone), date, before, after, qs(clockText(note.shown, Formats)))
             .toStdString();
-    const bool showingFirst = ShownMoment && *ShownMoment == m_foldInstants[0];
     QString text;
-    if (showingFirst)
+    if (m_moment.showingFirst())
         //: A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back
         text = tr("%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the first.");
     else
@@ -496,7 +485,7 @@ bool TForm1::momentKey(QKeyEvent *event)
             }
         return false;
     }
-    if (!ShownMoment)
+    if (!m_moment.instant())
         return false;
     if (event->key() == Qt::Key_Escape) {
         runHandler([this] { BackToNow(); });
@@ -516,14 +505,12 @@ bool TForm1::momentKey(QKeyEvent *event)
 
 bool TForm1::momentWheel(QWheelEvent *event)
 {
-    if (!ShownMoment)
+    if (!m_moment.instant())
         return false;
     // A notch is 120; a touchpad's small steps add up to one.
     // Shift turns the wheel sideways on some systems.
     const QPoint delta = event->angleDelta();
-    m_wheelRest += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = m_wheelRest / 120;
-    m_wheelRest %= 120;
+    const int notches = m_moment.wheelNotches(delta.y() != 0 ? delta.y() : delta.x());
     const std::chrono::minutes step = scrubStep(event->modifiers());
     if (notches != 0 && isDayStep(event->modifiers()))
         runHandler([this, notches] { StepMomentByDays(notches); });

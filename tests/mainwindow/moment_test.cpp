@@ -53,7 +53,7 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
     const auto asks = dialogs.callsOf(ScriptedDialogs::Call::Text);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_NE(asks[0].text.find("Lord Howe"), std::string::npos) << asks[0].text;
-    ASSERT_TRUE(f.ShownMoment);
+    ASSERT_TRUE(f.moment().instant());
     EXPECT_EQ(panel(f, 2), "2026-12-17 09:00:00");
     EXPECT_EQ(panel(f, 0), "2026-12-16 17:00:00");
     EXPECT_EQ(panel(f, 1), "2026-12-16 23:00:00");
@@ -75,7 +75,7 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
 
     // Esc on a panel: now again, at once, and nothing of the moment was written.
     QTest::keyClick(f.panel3, Qt::Key_Escape);
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
     EXPECT_FALSE(f.MomentBar->isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "Horizel");
     EXPECT_EQ(panel(f, 0), "2026-12-16 09:30:00");
@@ -86,7 +86,7 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
     EXPECT_EQ(f.ShowMomentIn(0, "Thu 9:00"), "");
     EXPECT_EQ(panel(f, 0), "2026-12-17 09:00:00");
     QTest::mouseClick(f.NowButton, Qt::LeftButton);
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
     EXPECT_EQ(panel(f, 0) + '|' + panel(f, 1) + '|' + gmt(f), nowShown);
     EXPECT_EQ(readFile(settingsPath()), settings);
 }
@@ -164,7 +164,7 @@ TEST_F(MomentTest, KeysAndTheWheelMoveTheMomentAcrossAChangeOfSummerTime)
     const std::string now = panel(f, 0);
     QTest::keyClick(f.Panel1, Qt::Key_Up);
     EXPECT_EQ(panel(f, 0), now);
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
 }
 
 // A day's step is the same clock time the next day in the zone the moment was typed
@@ -224,13 +224,13 @@ TEST_F(MomentTest, WhatIsNoMomentIsAskedAgainWithTheReasonAndCancelChangesNothin
     EXPECT_EQ(asks[1].text.rfind("There is no such time of day.\n\nA time in ", 0), 0u) << asks[1].text;
     const std::string examples = "Thu 9:00";
     EXPECT_EQ(asks[1].text.find(examples), asks[1].text.rfind(examples)) << asks[1].text;
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
     EXPECT_FALSE(f.MomentBar->isVisible());
 
     // T on a focused panel asks in that panel's zone.
     dialogs.answerText("12:00");
     QTest::keyClick(f.Panel2, Qt::Key_T);
-    ASSERT_TRUE(f.ShownMoment);
+    ASSERT_TRUE(f.moment().instant());
     EXPECT_EQ(panel(f, 1), "2026-12-16 12:00:00");
     EXPECT_EQ(readFile(settingsPath()), settings);
 }
@@ -319,7 +319,7 @@ TEST_F(MomentTest, TheMomentBarComesAndGoesWithoutResizingTheClocks)
     EXPECT_EQ(QApplication::focusWidget(), f.NowButton);
     // A button's Alt key presses it as a click would, a moment later.
     QTest::keyClick(f.OtherFoldButton, Qt::Key_N, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.ShownMoment; }));
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.moment().instant(); }));
     // The keyboard stays in the window, at the panel the moment was typed in.
     EXPECT_EQ(QApplication::focusWidget(), f.Panel1);
 }
