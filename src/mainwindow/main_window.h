@@ -4,6 +4,7 @@
 
 #include "meeting/meeting_times.h"
 #include "mainwindow/day_marks.h"
+#include "mainwindow/moment_bar.h"
 #include "mainwindow/moment_shown.h"
 #include "mainwindow/panel_places.h"
 #include "mainwindow/zone_list.h"
@@ -26,10 +27,7 @@
 
 class QAction;
 class QKeyEvent;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QStatusBar;
 class QWheelEvent;
 class QMenuBar;
 class QTimer;
@@ -75,9 +73,7 @@ public:
     QAction *DayMarks1 = nullptr;
     // The marks on the panels, and what they show.
     const PanelDayMarks &dayMarks() const { return m_dayMarks; }
-    QStatusBar *MomentBar = nullptr;
-    QLabel *MomentText = nullptr;
-    QPushButton *NowButton = nullptr, *OtherFoldButton = nullptr;
+    MomentStatusBar *MomentBar = nullptr;
     QWidget *ClientArea = nullptr;
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *panel3 = nullptr, *panel4 = nullptr,
            *Panel5 = nullptr;

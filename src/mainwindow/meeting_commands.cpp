@@ -39,10 +39,10 @@ void TForm1::CreateMeetingCommands()
 
     // The strips between the bar's words and its buttons, in the keyboard's reach
     // after them.
-    MomentStrips = new DayStrips(MomentText->parentWidget());
-    if (auto *column = qobject_cast<QVBoxLayout *>(MomentText->parentWidget()->layout()))
+    MomentStrips = new DayStrips(MomentBar->text()->parentWidget());
+    if (auto *column = qobject_cast<QVBoxLayout *>(MomentBar->text()->parentWidget()->layout()))
         column->insertWidget(1, MomentStrips);
-    setTabOrder(NowButton, MomentStrips);
+    setTabOrder(MomentBar->nowButton(), MomentStrips);
     connect(MomentStrips, &DayStrips::hourChosen, this, [this](Instant at) {
         runHandler([this, at] {
             if (!m_moment)

@@ -20,14 +20,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -136,43 +133,18 @@ void TForm1::CreateMomentCommands()
     CopyTimes1->setObjectName(QStringLiteral("CopyTimes1"));
     CopyTimes1->setShortcut(QKeySequence::Copy);
 
-    // Shown only while a moment is: what it is, how far from now, and the way back,
-    // the words above the buttons so that the narrow window shows them whole.
-    MomentBar = new QStatusBar(this);
-    MomentBar->setObjectName(QStringLiteral("MomentBar"));
-    MomentBar->setSizeGripEnabled(false);
-    auto *box = new QWidget(MomentBar);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(2, 2, 2, 2);
-    MomentText = new QLabel(box);
-    MomentText->setObjectName(QStringLiteral("MomentText"));
-    MomentText->setWordWrap(true);
-    column->addWidget(MomentText);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    // In the keyboard's reach after the panels: Tab, and each its Alt key.
-    OtherFoldButton = new QPushButton(box);
-    OtherFoldButton->setObjectName(QStringLiteral("OtherFoldButton"));
-    OtherFoldButton->setFocusPolicy(Qt::StrongFocus);
-    OtherFoldButton->setAutoDefault(false);
-    buttons->addWidget(OtherFoldButton);
-    NowButton = new QPushButton(box);
-    NowButton->setObjectName(QStringLiteral("NowButton"));
-    NowButton->setFocusPolicy(Qt::StrongFocus);
-    NowButton->setAutoDefault(false);
-    buttons->addWidget(NowButton);
-    column->addLayout(buttons);
-    MomentBar->addWidget(box, 1);
+    // Shown only while a moment is.
+    MomentBar = new MomentStatusBar(this);
     setStatusBar(MomentBar);
     MomentBar->hide();
-    setTabOrder(panel4, OtherFoldButton);
-    setTabOrder(OtherFoldButton, NowButton);
+    setTabOrder(panel4, MomentBar->otherFoldButton());
+    setTabOrder(MomentBar->otherFoldButton(), MomentBar->nowButton());
 
     const auto on = [this](auto handler) { return handled(handler); };
     connect(Moment1, &QAction::triggered, this, on(&TForm1::Moment1Click));
     connect(Now1, &QAction::triggered, this, on(&TForm1::BackToNow));
-    connect(NowButton, &QPushButton::clicked, this, on(&TForm1::BackToNow));
-    connect(OtherFoldButton, &QPushButton::clicked, this, on(&TForm1::ShowOtherFold));
+    connect(MomentBar->nowButton(), &QPushButton::clicked, this, on(&TForm1::BackToNow));
+    connect(MomentBar->otherFoldButton(), &QPushButton::clicked, this, on(&TForm1::ShowOtherFold));
     connect(CopyTimes1, &QAction::triggered, this, on(&TForm1::CopyTimes1Click));
 }
 
@@ -184,14 +156,7 @@ void TForm1::RetranslateMomentTexts()
     Now1->setText(tr("Back to &Now\tEsc"));
     //: Zone menu: put the four panels' times and the GMT line on the clipboard; & marks the item's key
     CopyTimes1->setText(tr("&Copy the Times"));
-    //: The tooltip of the bar shown below the clocks while they show another moment than now
-    MomentText->setToolTip(tr("Up and Down move the moment by 15 minutes, with Shift by an hour; "
-                               "with Ctrl to the same time the day after or before. So does the mouse wheel. "
-                               "Esc goes back to now."));
-    //: The button that shows the clocks at the present moment again; & marks its Alt key
-    NowButton->setText(tr("&Now"));
-    //: The tooltip of the Now button; Esc is the key that does the same
-    NowButton->setToolTip(tr("Back to now (Esc)"));
+    MomentBar->retranslate();
     // The bar's sentence and the title, when a moment is shown.
     if (m_moment.instant())
         showMomentState();
@@ -434,22 +399,9 @@ void TForm1::showMomentState()
     else if (m_moment.note())
         //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
         text = tr("%1 %2", "the note and the bar's sentence").arg(qs(momentNoteText()), qs(text)).toStdString();
-    if (MomentText->text() != qs(text)) {
-        MomentText->setText(qs(text));
-        // A word-wrapped label in a bar asks for one line's height: it gets what the
-        // words need at the window's width.
-        MomentText->setMinimumHeight(MomentText->heightForWidth(std::max(width() - 8, 80)));
-    }
+    MomentBar->setSentence(qs(text), width());
     showDayStrips();
-    OtherFoldButton->setVisible(m_moment.inFold());
-    if (m_moment.inFold()) {
-        if (m_moment.showingFirst())
-            //: A button while a time that occurs twice is shown as its first: show its second; & marks its Alt key
-            OtherFoldButton->setText(tr("Show the &Second"));
-        else
-            //: A button while a time that occurs twice is shown as its second: show its first; & marks its Alt key (not F: the File menu has it)
-            OtherFoldButton->setText(tr("Show the Fi&rst"));
-    }
+    MomentBar->showFold(m_moment.inFold(), m_moment.showingFirst());
     fitMomentBar(true);
 }
 

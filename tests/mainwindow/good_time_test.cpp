@@ -34,7 +34,7 @@ protected:
             all += (f.weekdayLabels()[n]->text() + ' ' + f.timeLabels()[n]->text()).toStdString() + '|';
         return all + f.Label20->text().toStdString();
     }
-    static std::string bar(TForm1 &f) { return f.MomentText->text().toStdString(); }
+    static std::string bar(TForm1 &f) { return f.MomentBar->text()->text().toStdString(); }
 };
 
 // New York, London, Berlin and Jerusalem share 12:00 to 15:00 UTC from Monday to

@@ -63,9 +63,9 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
     // Not now, where it cannot be missed, and how far from now.
     EXPECT_TRUE(f.MomentBar->isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 not now: in 10 hours");
-    EXPECT_NE(f.MomentText->text().toStdString().find("Not now: in 10 hours"), std::string::npos);
-    EXPECT_TRUE(f.NowButton->isVisible());
-    EXPECT_FALSE(f.OtherFoldButton->isVisible());
+    EXPECT_NE(f.MomentBar->text()->text().toStdString().find("Not now: in 10 hours"), std::string::npos);
+    EXPECT_TRUE(f.MomentBar->nowButton()->isVisible());
+    EXPECT_FALSE(f.MomentBar->otherFoldButton()->isVisible());
 
     // Ticks keep the moment; the distance follows the real clock.
     clock.now = EncodeDateTime(2026, 12, 16, 14, 30, 0);
@@ -85,7 +85,7 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
     clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 0);
     EXPECT_EQ(f.ShowMomentIn(0, "Thu 9:00"), "");
     EXPECT_EQ(panel(f, 0), "2026-12-17 09:00:00");
-    QTest::mouseClick(f.NowButton, Qt::LeftButton);
+    QTest::mouseClick(f.MomentBar->nowButton(), Qt::LeftButton);
     EXPECT_FALSE(f.moment().instant());
     EXPECT_EQ(panel(f, 0) + '|' + panel(f, 1) + '|' + gmt(f), nowShown);
     EXPECT_EQ(readFile(settingsPath()), settings);
@@ -114,17 +114,17 @@ TEST_F(MomentTest, TimesThatDoNotOccurOrOccurTwiceAreSaidAndShownAsStated)
         SCOPED_TRACE(c.typed);
         ASSERT_EQ(f.ShowMomentIn(c.slot, c.typed), "");
         EXPECT_EQ(panel(f, c.slot), c.shown);
-        EXPECT_EQ(f.MomentText->text().toStdString().rfind(c.note, 0), 0u) << f.MomentText->text().toStdString();
+        EXPECT_EQ(f.MomentBar->text()->text().toStdString().rfind(c.note, 0), 0u) << f.MomentBar->text()->text().toStdString();
     }
 
     // The second 01:30 in New York is an hour later for everyone else.
     ASSERT_EQ(f.ShowMomentIn(0, "2026-11-01 01:30"), "");
-    EXPECT_TRUE(f.OtherFoldButton->isVisible());
+    EXPECT_TRUE(f.MomentBar->otherFoldButton()->isVisible());
     EXPECT_EQ(panel(f, 1), "2026-11-01 06:30:00");
-    QTest::mouseClick(f.OtherFoldButton, Qt::LeftButton);
+    QTest::mouseClick(f.MomentBar->otherFoldButton(), Qt::LeftButton);
     EXPECT_EQ(panel(f, 0), "2026-11-01 01:30:00");
     EXPECT_EQ(panel(f, 1), "2026-11-01 07:30:00");
-    EXPECT_NE(f.MomentText->text().toStdString().find("Showing the second."), std::string::npos);
+    EXPECT_NE(f.MomentBar->text()->text().toStdString().find("Showing the second."), std::string::npos);
 }
 
 TEST_F(MomentTest, KeysAndTheWheelMoveTheMomentAcrossAChangeOfSummerTime)
@@ -199,7 +199,7 @@ TEST_F(MomentTest, ADayStepKeepsTheClockTimeOfThePanelTheMomentWasTypedIn)
         f.panel4->setFocus();
         QTest::keyClick(f.panel4, c.days > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
         EXPECT_EQ(panel(f, c.slot), c.shown);
-        EXPECT_EQ(f.MomentText->text().toStdString().rfind(c.note, 0), 0u) << f.MomentText->text().toStdString();
+        EXPECT_EQ(f.MomentBar->text()->text().toStdString().rfind(c.note, 0), 0u) << f.MomentBar->text()->text().toStdString();
     }
     // 24 elapsed hours from Saturday 9:00 would have been Sunday 10:00 in New York;
     // Berlin, at the same instant as New York's 9:00, moves by 23 hours.
@@ -314,11 +314,11 @@ TEST_F(MomentTest, TheMomentBarComesAndGoesWithoutResizingTheClocks)
     f.activateWindow();
     f.panel4->setFocus();
     QTest::keyClick(f.panel4, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f.OtherFoldButton);
-    QTest::keyClick(f.OtherFoldButton, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f.NowButton);
+    EXPECT_EQ(QApplication::focusWidget(), f.MomentBar->otherFoldButton());
+    QTest::keyClick(f.MomentBar->otherFoldButton(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.MomentBar->nowButton());
     // A button's Alt key presses it as a click would, a moment later.
-    QTest::keyClick(f.OtherFoldButton, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(f.MomentBar->otherFoldButton(), Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.moment().instant(); }));
     // The keyboard stays in the window, at the panel the moment was typed in.
     EXPECT_EQ(QApplication::focusWidget(), f.Panel1);
@@ -331,7 +331,7 @@ TEST_F(MomentTest, AMomentWithinThePresentMinuteSaysSoPlainly)
     clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 40);
     ASSERT_EQ(f.ShowMomentIn(3, "17:30"), ""); // Kolkata, 5:30 east
     EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 this minute");
-    EXPECT_EQ(f.MomentText->text().toStdString(), "This minute, standing still. Up, Down: move it. Esc: live clocks.");
+    EXPECT_EQ(f.MomentBar->text()->text().toStdString(), "This minute, standing still. Up, Down: move it. Esc: live clocks.");
     QTest::keyClick(f.Panel1, Qt::Key_Up);
     EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 not now: in 14 minutes");
 }

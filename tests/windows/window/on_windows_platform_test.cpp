@@ -98,9 +98,9 @@ TEST_F(OnWindowsPlatform, EveryLabelAndButtonIsWholeInEveryLanguage)
         ASSERT_EQ(f.ShowMomentIn(0, "9:00 tomorrow"), "");
         fitting_texts::expectMomentBarFits(f, language + " moment");
         ASSERT_EQ(f.ShowMomentIn(3, "2027-11-07 01:30"), "");
-        ASSERT_TRUE(f.OtherFoldButton->isVisible()) << "01:30 occurs twice in Pacific time that night";
+        ASSERT_TRUE(f.MomentBar->otherFoldButton()->isVisible()) << "01:30 occurs twice in Pacific time that night";
         fitting_texts::expectMomentBarFits(f, language + " the first of two");
-        QTest::mouseClick(f.OtherFoldButton, Qt::LeftButton);
+        QTest::mouseClick(f.MomentBar->otherFoldButton(), Qt::LeftButton);
         fitting_texts::expectMomentBarFits(f, language + " the second of two");
         f.GoodTime1->trigger();
         fitting_texts::expectMomentBarFits(f, language + " good time");
