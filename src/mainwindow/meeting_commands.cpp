@@ -317,7 +317,8 @@ QString TForm1::dayStripsWords()
                                  ? PlaceMomentAt(MomentStrips->rows()[r].place, *m_moment.instant()).part
                                  : DayPart::Night;
         ++r;
-        places << tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)), PanelDayMarks::markWord(part));
+        places << tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)),
+                                      PanelDayMarks::markWord(part));
     }
     words << places.join(QStringLiteral("; "));
     return words.join(u' ');

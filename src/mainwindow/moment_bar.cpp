@@ -40,9 +40,10 @@ MomentStatusBar::MomentStatusBar(QWidget *parent) : QStatusBar(parent)
 void MomentStatusBar::retranslate()
 {
     //: The tooltip of the bar shown below the clocks while they show another moment than now
-    m_text->setToolTip(QCoreApplication::translate("TForm1", "Up and Down move the moment by 15 minutes, with Shift by an hour; "
-                                                             "with Ctrl to the same time the day after or before. So does the mouse wheel. "
-                                                             "Esc goes back to now."));
+    m_text->setToolTip(QCoreApplication::translate("TForm1",
+                                                   "Up and Down move the moment by 15 minutes, with Shift by an hour; "
+                                                   "with Ctrl to the same time the day after or before. So does the "
+                                                   "mouse wheel. Esc goes back to now."));
     //: The button that shows the clocks at the present moment again; & marks its Alt key
     m_nowButton->setText(QCoreApplication::translate("TForm1", "&Now"));
     //: The tooltip of the Now button; Esc is the key that does the same

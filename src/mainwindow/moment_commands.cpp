@@ -348,7 +348,8 @@ void TForm1::StepMomentByDays(int days)
         ScrubMoment(std::chrono::hours{24} * days);
         return;
     }
-    const CalendarFields f = calendarFields(ZoneLocalTime(Slots[static_cast<std::size_t>(slot)], DateTimeOf(*m_moment.instant())));
+    const TDateTime shown = DateTimeOf(*m_moment.instant());
+    const CalendarFields f = calendarFields(ZoneLocalTime(Slots[static_cast<std::size_t>(slot)], shown));
     const civil::Date date = civil::dateFromDays(civil::daysFromDate(f.year, f.month, f.day) + days);
     // Beyond the calendar there is no day to step to.
     if (date.year < 1 || date.year > 9999)
