@@ -1,8 +1,6 @@
-// Each place's day at a glance: a word on each panel, at the moment shown, saying
-// whether it is working hours there, the early morning or the evening, the night,
-// or the place's own weekend. The View menu turns the marks off.
+// The View menu turns the marks off, and keeps the choice across starts.
 
-#include "locale/day_part.h"
+#include "mainwindow/day_marks.h"
 #include "mainwindow/main_window.h"
 #include "os/files.h"
 #include "base/text_lines.h"
@@ -11,6 +9,7 @@
 #include "toolkit/widgets.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -55,27 +54,81 @@ PartWords wordsFor(DayPart part)
     return {"", ""};
 }
 
+// The window's texts, in its context.
+QString windowTr(const char *text)
+{
+    return QCoreApplication::translate("TForm1", text);
+}
+
 } // namespace
 
-void TForm1::CreateDayMarks()
+void PanelDayMarks::create(const std::array<TPanel *, 4> &panels, const std::array<TLabel *, 4> &dates, int gap)
 {
-    const auto panels = slotPanels();
-    for (int n = 0; n < 4; ++n) {
+    for (std::size_t n = 0; n < 4; ++n) {
         // Beside the date, on the weekday's line, clear of every label's place: at the
         // panel's end, with the margin the weekday has at its start, and never over
         // the date however long the weekday and date are in the user's language.
-        DayMarks[n] = new TLabel(panels[n], QStringLiteral("DayMark%1").arg(n + 1), 168, 24, QString());
-        DayMarks[n]->setFollows(dateLabels()[n], kLabelGap);
-        DayMarks[n]->setEndMargin(8);
+        m_labels[n] = new TLabel(panels[n], QStringLiteral("DayMark%1").arg(n + 1), 168, 24, QString());
+        m_labels[n]->setFollows(dates[n], gap);
+        m_labels[n]->setEndMargin(8);
     }
+}
+
+void PanelDayMarks::retranslate()
+{
+    for (TLabel *mark : m_labels)
+        // Read in the panel's name already; this tells it from the clock's labels.
+        //: What screen readers call a panel's day mark
+        mark->setAccessibleDescription(QCoreApplication::translate("TForm1", "Part of the day there"));
+}
+
+void PanelDayMarks::clear(int slot)
+{
+    const auto n = static_cast<std::size_t>(slot);
+    m_labels[n]->setCaption(QString());
+    m_labels[n]->setToolTip(QString());
+    m_spoken[n].clear();
+}
+
+void PanelDayMarks::show(int slot, TDateTime local, const RestDays &rest)
+{
+    const auto n = static_cast<std::size_t>(slot);
+    const CalendarFields f = DecodeDateTime(local);
+    const PartWords words = wordsFor(dayPartAt(f.dayOfWeek, f.hour, rest));
+    const QString spoken = windowTr(words.spoken);
+    m_labels[n]->setCaption(windowTr(words.mark));
+    m_spoken[n] = spoken;
+    m_labels[n]->setToolTip(spoken.isEmpty() ? spoken : spoken.front().toUpper() + spoken.mid(1));
+}
+
+RestDays PanelDayMarks::restDays(int slot, const std::optional<PanelPlace> &place, const std::string &keyName)
+{
+    // A place's weekend is its country's: the place the user picked, else the
+    // region of the entry's zone; looked up once for each.
+    // Compared as they stand, so that a tick allocates nothing.
+    auto &rest = m_restDays[static_cast<std::size_t>(slot)];
+    static const std::string kNoCountry;
+    const std::string &zone = place ? place->zoneId : keyName;
+    const std::string &country = place ? place->country : kNoCountry;
+    if (!rest.known || rest.zone != zone || rest.country != country) {
+        const ZoneNameEntry *entry = zoneNameEntry(keyName);
+        rest.days = place ? (place->country.empty() ? restDaysOfZone(place->zoneId) : restDaysOf(place->country))
+                          : restDaysOfZone(entry ? entry->ianaId : "");
+        rest.zone = zone;
+        rest.country = country;
+        rest.known = true;
+    }
+    return rest.days;
+}
+
+QString PanelDayMarks::markWord(DayPart part)
+{
+    return windowTr(wordsFor(part).mark);
 }
 
 void TForm1::RetranslateDayMarks()
 {
-    for (TLabel *mark : DayMarks)
-        // Read in the panel's name already; this tells it from the clock's labels.
-        //: What screen readers call a panel's day mark
-        mark->setAccessibleDescription(tr("Part of the day there"));
+    m_dayMarks.retranslate();
     //: The main window's menu; & marks the key that opens it with Alt
     View1->setTitle(tr("&View"));
     //: View menu: show on each panel whether it is working hours, night, the weekend... there; & marks the item's key
@@ -110,53 +163,18 @@ void TForm1::DayMarks1Click()
     files::replaceFile(dayMarksPath(), textlines::joinLines({DayMarks1->isChecked() ? "1" : "0"}));
 }
 
-QString TForm1::dayPartWords(int slot) const
-{
-    return m_dayParts[static_cast<std::size_t>(slot)];
-}
-
 RestDays TForm1::slotRestDays(int n)
 {
-    // A place's weekend is its country's: the place the user picked, else the
-    // region of the entry's zone; looked up once for each.
-    // Compared as they stand, so that a tick allocates nothing.
-    auto &rest = m_restDays[static_cast<std::size_t>(n)];
-    const TZoneSlot &slot = Slots[static_cast<std::size_t>(n)];
-    const auto &place = Places.at(n);
-    static const std::string kNoCountry;
-    const std::string &zone = place ? place->zoneId : slot.KeyName;
-    const std::string &country = place ? place->country : kNoCountry;
-    if (!rest.known || rest.zone != zone || rest.country != country) {
-        const ZoneNameEntry *entry = zoneNameEntry(slot.KeyName);
-        rest.days = place ? (place->country.empty() ? restDaysOfZone(place->zoneId) : restDaysOf(place->country))
-                          : restDaysOfZone(entry ? entry->ianaId : "");
-        rest.zone = zone;
-        rest.country = country;
-        rest.known = true;
-    }
-    return rest.days;
-}
-
-QString TForm1::dayPartMark(DayPart part)
-{
-    return tr(wordsFor(part).mark);
+    return m_dayMarks.restDays(n, Places.at(n), Slots[static_cast<std::size_t>(n)].KeyName);
 }
 
 void TForm1::showDayMarks(const std::array<TDateTime, 4> &local)
 {
     const bool on = DayMarks1->isChecked();
     for (int n = 0; n < 4; ++n) {
-        if (!on || !slotHasZone(n)) {
-            DayMarks[n]->setCaption(QString());
-            DayMarks[n]->setToolTip(QString());
-            m_dayParts[static_cast<std::size_t>(n)].clear();
-            continue;
-        }
-        const CalendarFields f = DecodeDateTime(local[n]);
-        const PartWords words = wordsFor(dayPartAt(f.dayOfWeek, f.hour, slotRestDays(n)));
-        const QString spoken = tr(words.spoken);
-        DayMarks[n]->setCaption(tr(words.mark));
-        m_dayParts[static_cast<std::size_t>(n)] = spoken;
-        DayMarks[n]->setToolTip(spoken.isEmpty() ? spoken : spoken.front().toUpper() + spoken.mid(1));
+        if (on && slotHasZone(n))
+            m_dayMarks.show(n, local[static_cast<std::size_t>(n)], slotRestDays(n));
+        else
+            m_dayMarks.clear(n);
     }
 }

@@ -14,6 +14,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/translations.h"
 #include "toolkit/widgets.h"
+#include "toolkit/qs.h"
 #include "zoneclock/clock.h"
 
 #include <QApplication>
@@ -129,8 +130,6 @@ TFont labelFont(int points)
     return font;
 }
 
-QString qs(const std::string &text) { return QString::fromStdString(text); }
-
 } // namespace
 
 TForm1::TForm1(std::optional<std::string> programDir, QWidget *parent)
@@ -226,7 +225,7 @@ void TForm1::CreateComponents()
     Label17->setFollows(Label15, 0);
     Label20->setFollows(Label17, kLabelGap);
 
-    CreateDayMarks();
+    m_dayMarks.create(slotPanels(), dateLabels(), kLabelGap);
     // Created after the panels so that, when shown, it lies above them.
     ListBox1 = new TListBox(ClientArea);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -408,7 +407,7 @@ void TForm1::FormCreate()
         TakeOverUsersFiles(programFolder);
     }
 
-    ReadZoneNames();
+    m_zoneNames.read();
     ReadSlotLines();
     Places.read(placesPath(), ListBox2);
     ShowSlotNames();
@@ -418,7 +417,7 @@ void TForm1::FormCreate()
 
     // Each zone with the tz zone its clock follows, so that places can be offered
     // under the zones that keep their time.
-    ListBox1->setEntries(zoneEntries());
+    ListBox1->setEntries(m_zoneNames.entries());
     // The clocks are filled before the window is first drawn, so that no stand-in
     // caption is ever seen; the timer keeps them from here.
     Timer1Timer();
@@ -426,7 +425,7 @@ void TForm1::FormCreate()
 
 Instant TForm1::shownInstant() const
 {
-    return ShownMoment ? *ShownMoment : NowInstant();
+    return m_moment.instant() ? *m_moment.instant() : NowInstant();
 }
 
 QString TForm1::slotPlaceName(int slot) const
@@ -630,7 +629,7 @@ void TForm1::Exit1Click()
 // time on screen never come from two different seconds or days.
 void TForm1::Timer1Timer()
 {
-    const TDateTime utc = ShownMoment ? DateTimeOf(*ShownMoment) : NowUtc();
+    const TDateTime utc = m_moment.instant() ? DateTimeOf(*m_moment.instant()) : NowUtc();
     Label20->setCaption(qs(dateTimeText(utc, Formats)));
     Label17->setCaption(qs(WeekdayName(utc)));
 
@@ -651,7 +650,7 @@ void TForm1::Timer1Timer()
         weekdays[n]->setCaption(slotHasZone(n) ? qs(WeekdayName(local[n])) : QString());
     refreshZoneDataMarks();
     showDayMarks(local);
-    if (ShownMoment)
+    if (m_moment.instant())
         showMomentState();
 }
 
@@ -788,7 +787,7 @@ void TForm1::changeEvent(QEvent *event)
         // New languages bring their translations, and with them a LanguageChange.
         translations::systemLocaleChanged();
         ReadLocale();
-        if (ReadZoneNames())
+        if (m_zoneNames.read())
             ShowZoneNames();
         // Place names in the new language too, where the finder knows places now.
         if (ListBox1->knowsPlaces() || ListBox1->building())

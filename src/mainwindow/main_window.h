@@ -3,8 +3,12 @@
 // slot to a zone, and the settings file that keeps the four choices.
 
 #include "meeting/meeting_times.h"
+#include "mainwindow/day_marks.h"
+#include "mainwindow/moment_bar.h"
+#include "mainwindow/moment_shown.h"
 #include "mainwindow/panel_places.h"
 #include "mainwindow/zone_list.h"
+#include "mainwindow/zone_names.h"
 #include "zoneclock/date_format.h"
 #include "base/wintypes.h"
 #include "toolkit/application.h"
@@ -23,10 +27,7 @@
 
 class QAction;
 class QKeyEvent;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QStatusBar;
 class QWheelEvent;
 class QMenuBar;
 class QTimer;
@@ -70,10 +71,9 @@ public:
     // The View menu, and each place's part of the day on its panel (day_marks.cpp).
     QMenu *View1 = nullptr;
     QAction *DayMarks1 = nullptr;
-    std::array<TLabel *, 4> DayMarks{};
-    QStatusBar *MomentBar = nullptr;
-    QLabel *MomentText = nullptr;
-    QPushButton *NowButton = nullptr, *OtherFoldButton = nullptr;
+    // The marks on the panels, and what they show.
+    const PanelDayMarks &dayMarks() const { return m_dayMarks; }
+    MomentStatusBar *MomentBar = nullptr;
     QWidget *ClientArea = nullptr;
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *panel3 = nullptr, *panel4 = nullptr,
            *Panel5 = nullptr;
@@ -97,8 +97,8 @@ public:
     std::array<TZoneSlot, 4> Slots{};
     int EditSlot = 0;
     // The instant the clocks show instead of now, while the user looks at another
-    // moment; never written anywhere.
-    std::optional<Instant> ShownMoment;
+    // moment (moment_shown.h).
+    MomentShown &moment() { return m_moment; }
     // The locale's formats; re-read, with the weekday names, when the system's
     // settings change.
     FormatSettings Formats;
@@ -227,19 +227,11 @@ private:
     static std::optional<std::vector<std::string>> readSettingsFile(const std::string &path);
     // "Cannot open file <settings path>. <meaning>".
     std::string cannotOpenSettings(const QString &meaning) const;
-    // The zones' names in the user's language, by catalogue index (zone_names.cpp):
-    // read once per language, and true when they changed.
-    bool ReadZoneNames();
-    // Every catalogue zone for the list, with its name in the user's language.
-    std::vector<FinderEntry> zoneEntries() const;
     // Binds slot `slot` to catalogue zone `index`, named in the user's language;
     // false, and the slot untouched, when there is no such zone.
     bool GetSlotZone(int slot, int index);
     // The panels and the list in the names of the language just read.
     void ShowZoneNames();
-    // `displayName` becomes catalogue zone `index`'s name in the user's language,
-    // where one was read for it.
-    void nameInLanguage(std::string &displayName, int index) const;
     QString slotNameText(int slot) const;
     // "The clock of <tz id> is rounded to the minute here: ..." while the slot's
     // record holds an offset with seconds cut to the minute; empty otherwise.
@@ -273,20 +265,9 @@ private:
         return [this, handler] { runHandler([this, handler] { (this->*handler)(); }); };
     }
     void CreateMomentCommands();
-    void CreateDayMarks();
     void CreateViewMenu();
     void showDayMarks(const std::array<TDateTime, 4> &local);
-    // "night there": the part of the day slot n's mark shows; empty without one.
-    QString dayPartWords(int slot) const;
-    std::array<QString, 4> m_dayParts;
-    // Each panel's weekend, and what it was looked up for: the place's zone and
-    // country, or the entry's key name.
-    struct KnownRestDays {
-        bool known = false;
-        std::string zone, country;
-        std::array<bool, 7> days{};
-    };
-    std::array<KnownRestDays, 4> m_restDays{};
+    PanelDayMarks m_dayMarks;
     int momentSlot() const;
     void showMomentState();
     bool momentKey(QKeyEvent *event);
@@ -297,21 +278,8 @@ private:
     // size: the window grows and shrinks by the bar's height.
     void fitMomentBar(bool shown);
     bool momentWheel(QWheelEvent *event);
-    int m_momentSlot = -1;
-    // What became of a time that skips or repeats, kept as its parts so that a new
-    // language can say it again.
-    struct MomentNote {
-        bool gap = false;     // the time does not occur (else it occurs twice)
-        TDateTime local = 0;  // the time typed
-        std::string zone;     // the zone's display name
-        TDateTime clockBefore = 0, clockAfter = 0; // the zone's clock at the change
-        TDateTime shown = 0;  // a gap: the time shown instead
-    };
-    std::optional<MomentNote> m_momentNote;
+    MomentShown m_moment;
     std::string momentNoteText() const;
-    bool m_inFold = false;                    // a repeated time is shown
-    std::array<Instant, 2> m_foldInstants{}; // its first and second instants
-    int m_wheelRest = 0;
 
     struct FoundMeeting {
         MeetingSearch search;
@@ -329,8 +297,6 @@ private:
     QString slotSpokenName(int slot, std::string &zoneId) const;
     // Slot n's weekend: its place's country's, else its entry's zone's region's.
     RestDays slotRestDays(int slot);
-    // The day mark's word for a part of the day ("evening").
-    static QString dayPartMark(DayPart part);
     bool meetingKey(QKeyEvent *event);
 
     std::optional<std::string> m_programDirGiven;
@@ -344,8 +310,8 @@ private:
     double m_scale = 1.0;
     std::uint64_t m_namesGeneration = 0; // of the zone database the names were drawn from
     class ZoneRowDelegate *m_rowDelegate = nullptr;
-    std::vector<std::string> m_zoneNames; // by catalogue index
-    std::string m_zoneNamesLanguage;       // what they were read for
+    // The zones' names in the user's language (zone_names.cpp).
+    ZoneNames m_zoneNames;
 };
 
 // "in 2 days 3 hours", "45 minutes ago": how far a moment is from now.

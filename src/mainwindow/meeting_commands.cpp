@@ -10,6 +10,7 @@
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/widgets.h"
+#include "toolkit/qs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/record_offsets.h"
 #include "zoneclock/relation.h"
@@ -22,15 +23,6 @@
 #include <QMenu>
 
 #include <bit>
-
-namespace {
-
-QString qs(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 void TForm1::CreateMeetingCommands()
 {
@@ -47,17 +39,15 @@ void TForm1::CreateMeetingCommands()
 
     // The strips between the bar's words and its buttons, in the keyboard's reach
     // after them.
-    MomentStrips = new DayStrips(MomentText->parentWidget());
-    if (auto *column = qobject_cast<QVBoxLayout *>(MomentText->parentWidget()->layout()))
+    MomentStrips = new DayStrips(MomentBar->text()->parentWidget());
+    if (auto *column = qobject_cast<QVBoxLayout *>(MomentBar->text()->parentWidget()->layout()))
         column->insertWidget(1, MomentStrips);
-    setTabOrder(NowButton, MomentStrips);
+    setTabOrder(MomentBar->nowButton(), MomentStrips);
     connect(MomentStrips, &DayStrips::hourChosen, this, [this](Instant at) {
         runHandler([this, at] {
-            if (!ShownMoment)
+            if (!m_moment)
                 return;
-            m_inFold = false;
-            m_momentNote.reset();
-            ShownMoment = at;
+            m_moment.show(at);
             Timer1Timer();
         });
     });
@@ -96,8 +86,8 @@ std::string TForm1::meetingWhose() const
 
 std::optional<Stretch> TForm1::shownMeeting() const
 {
-    if (!ShownMoment || !m_meeting || m_meeting->search.kind == MeetingSearch::Kind::Nothing ||
-        *ShownMoment != m_meeting->search.stretch.from || m_meeting->whose != meetingWhose())
+    if (!m_moment.instant() || !m_meeting || m_meeting->search.kind == MeetingSearch::Kind::Nothing ||
+        *m_moment.instant() != m_meeting->search.stretch.from || m_meeting->whose != meetingWhose())
         return std::nullopt;
     return m_meeting->search.stretch;
 }
@@ -130,11 +120,9 @@ void TForm1::FindGoodTime(bool forward)
         return;
     }
     m_meeting = FoundMeeting{found, meetingWhose(), bound};
-    m_momentNote.reset();
-    m_inFold = false;
-    if (m_momentSlot < 0 || !slotHasZone(m_momentSlot))
-        m_momentSlot = bound.front();
-    ShownMoment = found.stretch.from;
+    if (m_moment.slot() < 0 || !slotHasZone(m_moment.slot()))
+        m_moment.setSlot(bound.front());
+    m_moment.show(found.stretch.from);
     Now1->setEnabled(true);
     Timer1Timer();
 }
@@ -197,10 +185,10 @@ QString TForm1::meetingWords() const
         const TDateTime local = ZoneLocalTime(slot, DateTimeOf(s.from));
         const CalendarFields f = calendarFields(local);
         std::string zoneId;
-        const RestDays rest = m_restDays[static_cast<std::size_t>(n)].days;
+        const RestDays rest = m_dayMarks.knownRestDays(n);
         //: A place outside working hours: %1 its name, %2 its time, %3 the part of the day there ("Tokyo 23:00, evening")
         who += QStringLiteral("; ") + tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)),
-                                                           dayPartMark(dayPartAt(f.dayOfWeek, f.hour, rest)));
+                                                           PanelDayMarks::markWord(dayPartAt(f.dayOfWeek, f.hour, rest)));
     }
     if (m.search.kind == MeetingSearch::Kind::AllAwake)
         //: The bar when no hour within 14 days is working hours at every panel's place: %1 when all are awake, in the user's time ("Tuesday 10:00–13:00"), %2 how long, %3 who is in working hours and who is not ("2 of 4 in working hours; Tokyo 19:00, evening")
@@ -260,7 +248,7 @@ std::string TForm1::MeetingTimesText(const Stretch &stretch)
 bool TForm1::meetingKey(QKeyEvent *event)
 {
     // While a moment is shown, G goes on to the next good time and Shift+G back.
-    if (!ShownMoment || event->key() != Qt::Key_G)
+    if (!m_moment.instant() || event->key() != Qt::Key_G)
         return false;
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
@@ -272,7 +260,7 @@ bool TForm1::meetingKey(QKeyEvent *event)
 
 void TForm1::showDayStrips()
 {
-    const Instant at = *ShownMoment;
+    const Instant at = *m_moment.instant();
     const Instant from = DayStrips::firstInstant(at);
     const std::string key = std::to_string(unixSecondsOf(from)) + '\n' + meetingWhose();
     if (key == m_stripsKey) {
@@ -318,13 +306,14 @@ QString TForm1::dayStripsWords()
     for (int n = 0; n < 4; ++n) {
         if (!slotHasZone(n))
             continue;
-        const TDateTime local = ZoneLocalTime(Slots[static_cast<std::size_t>(n)], DateTimeOf(*ShownMoment));
+        const TDateTime local = ZoneLocalTime(Slots[static_cast<std::size_t>(n)], DateTimeOf(*m_moment.instant()));
         std::string zoneId;
         const DayPart part = r < MomentStrips->rows().size()
-                                 ? PlaceMomentAt(MomentStrips->rows()[r].place, *ShownMoment).part
+                                 ? PlaceMomentAt(MomentStrips->rows()[r].place, *m_moment.instant()).part
                                  : DayPart::Night;
         ++r;
-        places << tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)), dayPartMark(part));
+        places << tr("%1 %2, %3").arg(slotSpokenName(n, zoneId), qs(clockText(local, Formats)),
+                                      PanelDayMarks::markWord(part));
     }
     words << places.join(QStringLiteral("; "));
     return words.join(u' ');

@@ -10,6 +10,7 @@
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/widgets.h"
+#include "toolkit/qs.h"
 #include "zoneclock/clock.h"
 #include "zoneclock/local_moment.h"
 #include "search/utc_offset.h"
@@ -19,28 +20,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <chrono>
-
-namespace {
-
-QString qs(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 // "02:30", or "2:30 am" on a 12-hour clock: a time of day without its seconds.
 std::string clockText(TDateTime t, const FormatSettings &fs)
@@ -144,43 +133,18 @@ void TForm1::CreateMomentCommands()
     CopyTimes1->setObjectName(QStringLiteral("CopyTimes1"));
     CopyTimes1->setShortcut(QKeySequence::Copy);
 
-    // Shown only while a moment is: what it is, how far from now, and the way back,
-    // the words above the buttons so that the narrow window shows them whole.
-    MomentBar = new QStatusBar(this);
-    MomentBar->setObjectName(QStringLiteral("MomentBar"));
-    MomentBar->setSizeGripEnabled(false);
-    auto *box = new QWidget(MomentBar);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(2, 2, 2, 2);
-    MomentText = new QLabel(box);
-    MomentText->setObjectName(QStringLiteral("MomentText"));
-    MomentText->setWordWrap(true);
-    column->addWidget(MomentText);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    // In the keyboard's reach after the panels: Tab, and each its Alt key.
-    OtherFoldButton = new QPushButton(box);
-    OtherFoldButton->setObjectName(QStringLiteral("OtherFoldButton"));
-    OtherFoldButton->setFocusPolicy(Qt::StrongFocus);
-    OtherFoldButton->setAutoDefault(false);
-    buttons->addWidget(OtherFoldButton);
-    NowButton = new QPushButton(box);
-    NowButton->setObjectName(QStringLiteral("NowButton"));
-    NowButton->setFocusPolicy(Qt::StrongFocus);
-    NowButton->setAutoDefault(false);
-    buttons->addWidget(NowButton);
-    column->addLayout(buttons);
-    MomentBar->addWidget(box, 1);
+    // Shown only while a moment is.
+    MomentBar = new MomentStatusBar(this);
     setStatusBar(MomentBar);
     MomentBar->hide();
-    setTabOrder(panel4, OtherFoldButton);
-    setTabOrder(OtherFoldButton, NowButton);
+    setTabOrder(panel4, MomentBar->otherFoldButton());
+    setTabOrder(MomentBar->otherFoldButton(), MomentBar->nowButton());
 
     const auto on = [this](auto handler) { return handled(handler); };
     connect(Moment1, &QAction::triggered, this, on(&TForm1::Moment1Click));
     connect(Now1, &QAction::triggered, this, on(&TForm1::BackToNow));
-    connect(NowButton, &QPushButton::clicked, this, on(&TForm1::BackToNow));
-    connect(OtherFoldButton, &QPushButton::clicked, this, on(&TForm1::ShowOtherFold));
+    connect(MomentBar->nowButton(), &QPushButton::clicked, this, on(&TForm1::BackToNow));
+    connect(MomentBar->otherFoldButton(), &QPushButton::clicked, this, on(&TForm1::ShowOtherFold));
     connect(CopyTimes1, &QAction::triggered, this, on(&TForm1::CopyTimes1Click));
 }
 
@@ -192,16 +156,9 @@ void TForm1::RetranslateMomentTexts()
     Now1->setText(tr("Back to &Now\tEsc"));
     //: Zone menu: put the four panels' times and the GMT line on the clipboard; & marks the item's key
     CopyTimes1->setText(tr("&Copy the Times"));
-    //: The tooltip of the bar shown below the clocks while they show another moment than now
-    MomentText->setToolTip(tr("Up and Down move the moment by 15 minutes, with Shift by an hour; "
-                               "with Ctrl to the same time the day after or before. So does the mouse wheel. "
-                               "Esc goes back to now."));
-    //: The button that shows the clocks at the present moment again; & marks its Alt key
-    NowButton->setText(tr("&Now"));
-    //: The tooltip of the Now button; Esc is the key that does the same
-    NowButton->setToolTip(tr("Back to now (Esc)"));
+    MomentBar->retranslate();
     // The bar's sentence and the title, when a moment is shown.
-    if (ShownMoment)
+    if (m_moment.instant())
         showMomentState();
 }
 
@@ -336,44 +293,37 @@ void TForm1::showLocalIn(int slot, TDateTime local)
     });
 
     // What happened to a time that does not occur, or occurs twice, in words.
-    m_momentNote.reset();
-    m_inFold = false;
+    std::optional<MomentShown::Note> note;
     if (reading.kind != LocalReading::Kind::Exact)
-        m_momentNote = MomentNote{reading.kind == LocalReading::Kind::Gap, local, zone.DisplayName,
-                                  reading.clockBefore, reading.clockAfter, reading.shown};
-    if (reading.kind == LocalReading::Kind::Fold) {
-        m_inFold = true;
-        m_foldInstants = {reading.utc, *reading.later};
-    }
-    m_momentSlot = slot;
-    ShownMoment = reading.utc;
+        note = MomentShown::Note{reading.kind == LocalReading::Kind::Gap, local, zone.DisplayName,
+                                 reading.clockBefore, reading.clockAfter, reading.shown};
+    const bool fold = reading.kind == LocalReading::Kind::Fold;
+    m_moment.setSlot(slot);
+    m_moment.showTyped(reading.utc, std::move(note), fold ? reading.later : std::nullopt);
     Now1->setEnabled(true);
     Timer1Timer();
 }
 
 void TForm1::ShowOtherFold()
 {
-    if (!ShownMoment || !m_inFold)
+    if (!m_moment || !m_moment.inFold())
         return;
-    const bool showingFirst = *ShownMoment == m_foldInstants[0];
-    ShownMoment = m_foldInstants[showingFirst ? 1 : 0];
+    m_moment.showOtherFold();
     Timer1Timer();
 }
 
 void TForm1::BackToNow()
 {
-    if (!ShownMoment)
+    if (!m_moment)
         return;
-    ShownMoment.reset();
-    m_inFold = false;
-    m_momentNote.reset();
+    m_moment.clear();
     Now1->setEnabled(false);
     // The keyboard stays in the window: with the bar's buttons gone, at the panel
     // the moment was typed in.
     const bool barHadFocus = MomentBar->isAncestorOf(QApplication::focusWidget());
     fitMomentBar(false);
     if (barHadFocus)
-        slotPanels()[static_cast<std::size_t>(std::clamp(m_momentSlot, 0, 3))]->setFocus(Qt::OtherFocusReason);
+        slotPanels()[static_cast<std::size_t>(std::clamp(m_moment.slot(), 0, 3))]->setFocus(Qt::OtherFocusReason);
     setWindowTitle(QStringLiteral("Horizel"));
     // The live clocks, at once rather than at the next tick.
     Timer1Timer();
@@ -381,26 +331,25 @@ void TForm1::BackToNow()
 
 void TForm1::ScrubMoment(std::chrono::milliseconds by)
 {
-    if (!ShownMoment)
+    if (!m_moment)
         return;
     // A moved moment is one instant: whatever the fold's choice was is behind it.
-    m_inFold = false;
-    m_momentNote.reset();
-    *ShownMoment += by;
+    m_moment.move(by);
     Timer1Timer();
 }
 
 void TForm1::StepMomentByDays(int days)
 {
-    if (!ShownMoment)
+    if (!m_moment.instant())
         return;
     // The panel the moment was typed in, or the one at hand.
-    const int slot = m_momentSlot >= 0 && slotHasZone(m_momentSlot) ? m_momentSlot : momentSlot();
+    const int slot = m_moment.slot() >= 0 && slotHasZone(m_moment.slot()) ? m_moment.slot() : momentSlot();
     if (slot < 0) {
         ScrubMoment(std::chrono::hours{24} * days);
         return;
     }
-    const CalendarFields f = calendarFields(ZoneLocalTime(Slots[static_cast<std::size_t>(slot)], DateTimeOf(*ShownMoment)));
+    const TDateTime shown = DateTimeOf(*m_moment.instant());
+    const CalendarFields f = calendarFields(ZoneLocalTime(Slots[static_cast<std::size_t>(slot)], shown));
     const civil::Date date = civil::dateFromDays(civil::daysFromDate(f.year, f.month, f.day) + days);
     // Beyond the calendar there is no day to step to.
     if (date.year < 1 || date.year > 9999)
@@ -430,7 +379,7 @@ void TForm1::fitMomentBar(bool shown)
 // and the bar below the clocks with how far it is from now and the way back.
 void TForm1::showMomentState()
 {
-    const std::chrono::milliseconds fromNow = *ShownMoment - NowInstant();
+    const std::chrono::milliseconds fromNow = *m_moment.instant() - NowInstant();
     std::string text;
     if (std::chrono::abs(fromNow) < std::chrono::minutes{1}) {
         // Within the present minute the moment is, for all a person can tell, now.
@@ -448,32 +397,18 @@ void TForm1::showMomentState()
     if (shownMeeting())
         //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
         text = tr("%1 %2", "the note and the bar's sentence").arg(meetingText(), qs(text)).toStdString();
-    else if (m_momentNote)
+    else if (m_moment.note())
         //: %1: what became of a time that skips or repeats (a sentence), %2: the bar's own sentence
         text = tr("%1 %2", "the note and the bar's sentence").arg(qs(momentNoteText()), qs(text)).toStdString();
-    if (MomentText->text() != qs(text)) {
-        MomentText->setText(qs(text));
-        // A word-wrapped label in a bar asks for one line's height: it gets what the
-        // words need at the window's width.
-        MomentText->setMinimumHeight(MomentText->heightForWidth(std::max(width() - 8, 80)));
-    }
+    MomentBar->setSentence(qs(text), width());
     showDayStrips();
-    OtherFoldButton->setVisible(m_inFold);
-    if (m_inFold) {
-        const bool showingFirst = *ShownMoment == m_foldInstants[0];
-        if (showingFirst)
-            //: A button while a time that occurs twice is shown as its first: show its second; & marks its Alt key
-            OtherFoldButton->setText(tr("Show the &Second"));
-        else
-            //: A button while a time that occurs twice is shown as its second: show its first; & marks its Alt key (not F: the File menu has it)
-            OtherFoldButton->setText(tr("Show the Fi&rst"));
-    }
+    MomentBar->showFold(m_moment.inFold(), m_moment.showingFirst());
     fitMomentBar(true);
 }
 
 std::string TForm1::momentNoteText() const
 {
-    const MomentNote &note = *m_momentNote;
+    const MomentShown::Note &note = *m_moment.note();
     const QString time = qs(clockText(note.local, Formats));
     const QString date = qs(formatDateTime(Formats.longDateFormat, calendarFields(note.local), Formats));
     const QString before = qs(clockText(note.clockBefore, Formats)), after = qs(clockText(note.clockAfter, Formats));
@@ -482,9 +417,8 @@ std::string TForm1::momentNoteText() const
         return tr("%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.")
             .arg(time, qs(note.zone), date, before, after, qs(clockText(note.shown, Formats)))
             .toStdString();
-    const bool showingFirst = ShownMoment && *ShownMoment == m_foldInstants[0];
     QString text;
-    if (showingFirst)
+    if (m_moment.showingFirst())
         //: A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back
         text = tr("%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the first.");
     else
@@ -504,7 +438,7 @@ bool TForm1::momentKey(QKeyEvent *event)
             }
         return false;
     }
-    if (!ShownMoment)
+    if (!m_moment.instant())
         return false;
     if (event->key() == Qt::Key_Escape) {
         runHandler([this] { BackToNow(); });
@@ -524,14 +458,12 @@ bool TForm1::momentKey(QKeyEvent *event)
 
 bool TForm1::momentWheel(QWheelEvent *event)
 {
-    if (!ShownMoment)
+    if (!m_moment.instant())
         return false;
     // A notch is 120; a touchpad's small steps add up to one.
     // Shift turns the wheel sideways on some systems.
     const QPoint delta = event->angleDelta();
-    m_wheelRest += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = m_wheelRest / 120;
-    m_wheelRest %= 120;
+    const int notches = m_moment.wheelNotches(delta.y() != 0 ? delta.y() : delta.x());
     const std::chrono::minutes step = scrubStep(event->modifiers());
     if (notches != 0 && isDayStep(event->modifiers()))
         runHandler([this, notches] { StepMomentByDays(notches); });

@@ -24,7 +24,7 @@ void TForm1::nameGroupsForScreenReaders()
             if (zone.isEmpty() || clock.isEmpty())
                 return zone.isEmpty() ? clock : zone;
             // "…, night there, 02:14:00" when the day marks are on.
-            const QString part = dayPartWords(n);
+            const QString part = m_dayMarks.spokenPart(n);
             if (!part.isEmpty()) {
                 //: What screen readers hear of a panel: %1 its zone, %2 the weekday, %3 the date, %4 the part of the day there ("night there"), %5 the time
                 return tr("%1, %2 %3, %4, %5")

@@ -5,6 +5,7 @@
 
 #include "base/translation.h"
 #include "toolkit/graphics.h"
+#include "toolkit/qs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,8 +23,6 @@ constexpr int kFieldHeight = 18;
 constexpr int kDidYouMeanRole = Qt::UserRole + 1;
 // The place a row stands for: its name, its English name and its tz zone.
 constexpr int kPlaceRole = Qt::UserRole + 2;
-
-QString qs(const std::string &text) { return QString::fromStdString(text); }
 
 } // namespace
 

@@ -1,5 +1,4 @@
-// The zones' names in the user's language, as the panels, the zone list and the
-// finder show them; the catalogue, the settings file and the indexes stay as they are.
+#include "mainwindow/zone_names.h"
 #include "mainwindow/main_window.h"
 
 #include "catalog/system_zones.h"
@@ -13,7 +12,7 @@
 
 #include <optional>
 
-std::vector<FinderEntry> TForm1::zoneEntries() const
+std::vector<FinderEntry> ZoneNames::entries() const
 {
     SystemZoneRecords &records = systemZoneRecords();
     std::vector<FinderEntry> entries;
@@ -25,8 +24,8 @@ std::vector<FinderEntry> TForm1::zoneEntries() const
         GetZoneAt(i, keyName, displayName, zoneInfo);
         entries.push_back({displayName, records.ianaIdOf(keyName).value_or(std::string()), keyName});
         const auto at = static_cast<std::size_t>(i);
-        if (at < m_zoneNames.size() && m_zoneNames[at] != displayName)
-            entries.back().shownName = m_zoneNames[at];
+        if (at < m_names.size() && m_names[at] != displayName)
+            entries.back().shownName = m_names[at];
     }
     return entries;
 }
@@ -34,14 +33,14 @@ std::vector<FinderEntry> TForm1::zoneEntries() const
 // Under English the catalogue's names are shown byte for byte, and nothing is asked
 // of ICU. Elsewhere the system's own translation comes first (Windows has one for
 // each of its zones), then ICU's, part by part.
-bool TForm1::ReadZoneNames()
+bool ZoneNames::read()
 {
     const std::string language = QLocale().name().toStdString();
-    if (language == m_zoneNamesLanguage && m_zoneNames.size() == static_cast<std::size_t>(GetZoneCount()))
+    if (language == m_language && m_names.size() == static_cast<std::size_t>(GetZoneCount()))
         return false;
-    const std::vector<std::string> before = std::move(m_zoneNames);
-    m_zoneNames.clear(); // the entries' own names, to be put in the language
-    const std::vector<FinderEntry> entries = zoneEntries();
+    const std::vector<std::string> before = std::move(m_names);
+    m_names.clear(); // the entries' own names, to be put in the language
+    const std::vector<FinderEntry> entries = this->entries();
     const bool english = isEnglishLanguage(language);
     SystemZoneRecords &records = systemZoneRecords();
     // Metazones as at the clocks' instant.
@@ -52,15 +51,15 @@ bool TForm1::ReadZoneNames()
         std::optional<std::string> own = english ? std::nullopt : records.systemDisplayName(entry.keyName);
         names.push_back(own ? std::move(*own) : inLanguage.translate(entry.displayName, entry.ianaId));
     }
-    m_zoneNames = std::move(names);
-    m_zoneNamesLanguage = language;
-    return m_zoneNames != before;
+    m_names = std::move(names);
+    m_language = language;
+    return m_names != before;
 }
 
-void TForm1::nameInLanguage(std::string &displayName, int index) const
+void ZoneNames::nameInLanguage(std::string &displayName, int index) const
 {
-    if (index >= 0 && static_cast<std::size_t>(index) < m_zoneNames.size())
-        displayName = m_zoneNames[static_cast<std::size_t>(index)];
+    if (index >= 0 && static_cast<std::size_t>(index) < m_names.size())
+        displayName = m_names[static_cast<std::size_t>(index)];
 }
 
 bool TForm1::GetSlotZone(int slot, int index)
@@ -68,7 +67,7 @@ bool TForm1::GetSlotZone(int slot, int index)
     TZoneSlot &s = Slots[static_cast<std::size_t>(slot)];
     if (!GetZoneAt(index, s.KeyName, s.DisplayName, s.ZoneInfo))
         return false;
-    nameInLanguage(s.DisplayName, index);
+    m_zoneNames.nameInLanguage(s.DisplayName, index);
     return true;
 }
 
@@ -76,9 +75,9 @@ void TForm1::ShowZoneNames()
 {
     for (int n = 0; n < 4; ++n)
         if (slotHasZone(n))
-            nameInLanguage(Slots[static_cast<std::size_t>(n)].DisplayName, slotCatalogIndex(n));
+            m_zoneNames.nameInLanguage(Slots[static_cast<std::size_t>(n)].DisplayName, slotCatalogIndex(n));
     ShowSlotNames();
-    ListBox1->setEntries(zoneEntries());
+    ListBox1->setEntries(m_zoneNames.entries());
 }
 
 QString zoneNameInReadingOrder(const QString &name)

@@ -27,8 +27,8 @@ protected:
     static std::string marks(TForm1 &f)
     {
         std::string text;
-        for (std::size_t n = 0; n < f.DayMarks.size(); ++n)
-            text += (n == 0 ? "" : " | ") + f.DayMarks[n]->text().toStdString();
+        for (std::size_t n = 0; n < f.dayMarks().labels().size(); ++n)
+            text += (n == 0 ? "" : " | ") + f.dayMarks().labels()[n]->text().toStdString();
         return text;
     }
 };
@@ -55,7 +55,7 @@ TEST_F(DayMarksTest, EachPanelShowsItsPlacesHoursAndItsOwnWeekend)
         f.Timer1Timer();
         EXPECT_EQ(marks(f), m.marks);
     }
-    EXPECT_EQ(f.DayMarks[3]->toolTip(), QStringLiteral("Evening there"));
+    EXPECT_EQ(f.dayMarks().labels()[3]->toolTip(), QStringLiteral("Evening there"));
 
     // At a moment shown, the marks are that moment's: Saturday 14:00 in London is
     // 01:00 on Sunday in Sydney.
@@ -99,7 +99,7 @@ TEST_F(DayMarksTest, TheMarksReadOnLightAndDarkPanels)
         for (TPanel *panel : f.slotPanels())
             panel->SetColor(panelColor);
         f.Timer1Timer();
-        for (TLabel *mark : f.DayMarks)
+        for (TLabel *mark : f.dayMarks().labels())
             EXPECT_GE(contrastRatio(mark->textColor(), toQColor(panelColor)), 4.5)
                 << std::hex << panelColor << " " << mark->text().toStdString();
     }

@@ -34,7 +34,7 @@ protected:
             all += (f.weekdayLabels()[n]->text() + ' ' + f.timeLabels()[n]->text()).toStdString() + '|';
         return all + f.Label20->text().toStdString();
     }
-    static std::string bar(TForm1 &f) { return f.MomentText->text().toStdString(); }
+    static std::string bar(TForm1 &f) { return f.MomentBar->text()->text().toStdString(); }
 };
 
 // New York, London, Berlin and Jerusalem share 12:00 to 15:00 UTC from Monday to
@@ -46,7 +46,7 @@ TEST_F(GoodTimeTest, TheKeysGoFromStretchToStretchAcrossTheWeekendsOfEachPlace)
                          EncodeDateTime(2027, 7, 6, 0, 0, 0));
     f.Panel1->setFocus();
     QTest::keyClick(f.Panel1, Qt::Key_G, Qt::ControlModifier);
-    ASSERT_TRUE(f.ShownMoment);
+    ASSERT_TRUE(f.moment().instant());
     EXPECT_EQ(times(f), "Tuesday 08:00:00|Tuesday 13:00:00|Tuesday 14:00:00|Tuesday 15:00:00|2027-07-06 12:00:00");
     EXPECT_EQ(bar(f).rfind("Suits all four: Tuesday 12:00\u201315:00 your time (3 hours). G: the next, Shift+G: the one before. Not now: in 12 hours.", 0), 0u)
         << bar(f);
@@ -80,7 +80,7 @@ TEST_F(GoodTimeTest, TheKeysGoFromStretchToStretchAcrossTheWeekendsOfEachPlace)
     // G is a letter like any other while the clocks show now.
     QTest::keyClick(f.Panel1, Qt::Key_Escape);
     QTest::keyClick(f.Panel1, Qt::Key_G);
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
 }
 
 // When nothing suits all four within 14 days, the bar says so and what the best is,
@@ -162,7 +162,7 @@ TEST_F(GoodTimeTest, WithoutAZoneThereIsNothingToSuit)
     writeFile(settingsPath(), "-1\r\n-1\r\n-1\r\n-1\r\n");
     TForm1 &f = start();
     f.GoodTime1->trigger();
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
     ASSERT_EQ(dialogs.callsOf(ScriptedDialogs::Call::Message).size(), 1u);
 }
 

@@ -53,7 +53,7 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
     const auto asks = dialogs.callsOf(ScriptedDialogs::Call::Text);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_NE(asks[0].text.find("Lord Howe"), std::string::npos) << asks[0].text;
-    ASSERT_TRUE(f.ShownMoment);
+    ASSERT_TRUE(f.moment().instant());
     EXPECT_EQ(panel(f, 2), "2026-12-17 09:00:00");
     EXPECT_EQ(panel(f, 0), "2026-12-16 17:00:00");
     EXPECT_EQ(panel(f, 1), "2026-12-16 23:00:00");
@@ -63,9 +63,9 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
     // Not now, where it cannot be missed, and how far from now.
     EXPECT_TRUE(f.MomentBar->isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 not now: in 10 hours");
-    EXPECT_NE(f.MomentText->text().toStdString().find("Not now: in 10 hours"), std::string::npos);
-    EXPECT_TRUE(f.NowButton->isVisible());
-    EXPECT_FALSE(f.OtherFoldButton->isVisible());
+    EXPECT_NE(f.MomentBar->text()->text().toStdString().find("Not now: in 10 hours"), std::string::npos);
+    EXPECT_TRUE(f.MomentBar->nowButton()->isVisible());
+    EXPECT_FALSE(f.MomentBar->otherFoldButton()->isVisible());
 
     // Ticks keep the moment; the distance follows the real clock.
     clock.now = EncodeDateTime(2026, 12, 16, 14, 30, 0);
@@ -75,7 +75,7 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
 
     // Esc on a panel: now again, at once, and nothing of the moment was written.
     QTest::keyClick(f.panel3, Qt::Key_Escape);
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
     EXPECT_FALSE(f.MomentBar->isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "Horizel");
     EXPECT_EQ(panel(f, 0), "2026-12-16 09:30:00");
@@ -85,8 +85,8 @@ TEST_F(MomentTest, ATypedTimeIsShownByEveryPanelPlainlyNotNowUntilEsc)
     clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 0);
     EXPECT_EQ(f.ShowMomentIn(0, "Thu 9:00"), "");
     EXPECT_EQ(panel(f, 0), "2026-12-17 09:00:00");
-    QTest::mouseClick(f.NowButton, Qt::LeftButton);
-    EXPECT_FALSE(f.ShownMoment);
+    QTest::mouseClick(f.MomentBar->nowButton(), Qt::LeftButton);
+    EXPECT_FALSE(f.moment().instant());
     EXPECT_EQ(panel(f, 0) + '|' + panel(f, 1) + '|' + gmt(f), nowShown);
     EXPECT_EQ(readFile(settingsPath()), settings);
 }
@@ -114,17 +114,17 @@ TEST_F(MomentTest, TimesThatDoNotOccurOrOccurTwiceAreSaidAndShownAsStated)
         SCOPED_TRACE(c.typed);
         ASSERT_EQ(f.ShowMomentIn(c.slot, c.typed), "");
         EXPECT_EQ(panel(f, c.slot), c.shown);
-        EXPECT_EQ(f.MomentText->text().toStdString().rfind(c.note, 0), 0u) << f.MomentText->text().toStdString();
+        EXPECT_EQ(f.MomentBar->text()->text().toStdString().rfind(c.note, 0), 0u) << f.MomentBar->text()->text().toStdString();
     }
 
     // The second 01:30 in New York is an hour later for everyone else.
     ASSERT_EQ(f.ShowMomentIn(0, "2026-11-01 01:30"), "");
-    EXPECT_TRUE(f.OtherFoldButton->isVisible());
+    EXPECT_TRUE(f.MomentBar->otherFoldButton()->isVisible());
     EXPECT_EQ(panel(f, 1), "2026-11-01 06:30:00");
-    QTest::mouseClick(f.OtherFoldButton, Qt::LeftButton);
+    QTest::mouseClick(f.MomentBar->otherFoldButton(), Qt::LeftButton);
     EXPECT_EQ(panel(f, 0), "2026-11-01 01:30:00");
     EXPECT_EQ(panel(f, 1), "2026-11-01 07:30:00");
-    EXPECT_NE(f.MomentText->text().toStdString().find("Showing the second."), std::string::npos);
+    EXPECT_NE(f.MomentBar->text()->text().toStdString().find("Showing the second."), std::string::npos);
 }
 
 TEST_F(MomentTest, KeysAndTheWheelMoveTheMomentAcrossAChangeOfSummerTime)
@@ -164,7 +164,7 @@ TEST_F(MomentTest, KeysAndTheWheelMoveTheMomentAcrossAChangeOfSummerTime)
     const std::string now = panel(f, 0);
     QTest::keyClick(f.Panel1, Qt::Key_Up);
     EXPECT_EQ(panel(f, 0), now);
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
 }
 
 // A day's step is the same clock time the next day in the zone the moment was typed
@@ -199,7 +199,7 @@ TEST_F(MomentTest, ADayStepKeepsTheClockTimeOfThePanelTheMomentWasTypedIn)
         f.panel4->setFocus();
         QTest::keyClick(f.panel4, c.days > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
         EXPECT_EQ(panel(f, c.slot), c.shown);
-        EXPECT_EQ(f.MomentText->text().toStdString().rfind(c.note, 0), 0u) << f.MomentText->text().toStdString();
+        EXPECT_EQ(f.MomentBar->text()->text().toStdString().rfind(c.note, 0), 0u) << f.MomentBar->text()->text().toStdString();
     }
     // 24 elapsed hours from Saturday 9:00 would have been Sunday 10:00 in New York;
     // Berlin, at the same instant as New York's 9:00, moves by 23 hours.
@@ -224,13 +224,13 @@ TEST_F(MomentTest, WhatIsNoMomentIsAskedAgainWithTheReasonAndCancelChangesNothin
     EXPECT_EQ(asks[1].text.rfind("There is no such time of day.\n\nA time in ", 0), 0u) << asks[1].text;
     const std::string examples = "Thu 9:00";
     EXPECT_EQ(asks[1].text.find(examples), asks[1].text.rfind(examples)) << asks[1].text;
-    EXPECT_FALSE(f.ShownMoment);
+    EXPECT_FALSE(f.moment().instant());
     EXPECT_FALSE(f.MomentBar->isVisible());
 
     // T on a focused panel asks in that panel's zone.
     dialogs.answerText("12:00");
     QTest::keyClick(f.Panel2, Qt::Key_T);
-    ASSERT_TRUE(f.ShownMoment);
+    ASSERT_TRUE(f.moment().instant());
     EXPECT_EQ(panel(f, 1), "2026-12-16 12:00:00");
     EXPECT_EQ(readFile(settingsPath()), settings);
 }
@@ -314,12 +314,12 @@ TEST_F(MomentTest, TheMomentBarComesAndGoesWithoutResizingTheClocks)
     f.activateWindow();
     f.panel4->setFocus();
     QTest::keyClick(f.panel4, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f.OtherFoldButton);
-    QTest::keyClick(f.OtherFoldButton, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f.NowButton);
+    EXPECT_EQ(QApplication::focusWidget(), f.MomentBar->otherFoldButton());
+    QTest::keyClick(f.MomentBar->otherFoldButton(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.MomentBar->nowButton());
     // A button's Alt key presses it as a click would, a moment later.
-    QTest::keyClick(f.OtherFoldButton, Qt::Key_N, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.ShownMoment; }));
+    QTest::keyClick(f.MomentBar->otherFoldButton(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.moment().instant(); }));
     // The keyboard stays in the window, at the panel the moment was typed in.
     EXPECT_EQ(QApplication::focusWidget(), f.Panel1);
 }
@@ -331,7 +331,7 @@ TEST_F(MomentTest, AMomentWithinThePresentMinuteSaysSoPlainly)
     clock.now = EncodeDateTime(2026, 12, 16, 12, 0, 40);
     ASSERT_EQ(f.ShowMomentIn(3, "17:30"), ""); // Kolkata, 5:30 east
     EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 this minute");
-    EXPECT_EQ(f.MomentText->text().toStdString(), "This minute, standing still. Up, Down: move it. Esc: live clocks.");
+    EXPECT_EQ(f.MomentBar->text()->text().toStdString(), "This minute, standing still. Up, Down: move it. Esc: live clocks.");
     QTest::keyClick(f.Panel1, Qt::Key_Up);
     EXPECT_EQ(f.windowTitle().toStdString(), "Horizel \u2014 not now: in 14 minutes");
 }

@@ -287,8 +287,8 @@ TEST_F(PanelPlaceTest, TheDayMarkKeepsThePlacesOwnWeekend)
         clock.now = c.utc;
         TForm1 &f = start();
         f.Timer1Timer();
-        EXPECT_EQ(f.DayMarks[0]->text().toStdString(), c.withPlace);
-        EXPECT_EQ(f.DayMarks[1]->text().toStdString(), c.entryAlone);
+        EXPECT_EQ(f.dayMarks().labels()[0]->text().toStdString(), c.withPlace);
+        EXPECT_EQ(f.dayMarks().labels()[1]->text().toStdString(), c.entryAlone);
     }
 }
 

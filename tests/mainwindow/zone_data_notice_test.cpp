@@ -156,7 +156,7 @@ TEST_F(ZoneDataNoticeTest, AnOffsetWithSecondsIsMarkedAsRoundedToTheMinute)
     TForm1 &f = startWith(Damage::None);
     // 1 January 1900: Santiago ran on its mean time, -4:42:45.
     const Instant in1900 = Instant{std::chrono::seconds{-2'208'988'800}};
-    f.ShownMoment = in1900;
+    f.moment().show(in1900);
     f.Timer1Timer();
     EXPECT_EQ(f.Label13->text(), mark + QStringLiteral("(UTC-04:00) Santiago"));
     EXPECT_EQ(f.zoneDataNotice(1).toStdString(),
@@ -169,7 +169,7 @@ TEST_F(ZoneDataNoticeTest, AnOffsetWithSecondsIsMarkedAsRoundedToTheMinute)
                   std::string::npos);
     }
 
-    f.ShownMoment.reset();
+    f.moment().clear();
     f.Timer1Timer();
     EXPECT_EQ(f.Label13->text().toStdString(), "(UTC-04:00) Santiago");
     EXPECT_EQ(f.zoneDataNotice(1), QString());

@@ -63,14 +63,14 @@ inline void expectMomentBarFits(TForm1 &f, const std::string &where)
     // As the user sees it: after the layouts have heard of the new words.
     QCoreApplication::processEvents();
     ASSERT_TRUE(f.MomentBar->isVisible()) << where;
-    QLabel *sentence = f.MomentText;
+    QLabel *sentence = f.MomentBar->text();
     const std::string text = where + ": \"" + sentence->text().toStdString() + '"';
     EXPECT_GE(sentence->height(), sentence->heightForWidth(sentence->width())) << text << " loses lines";
     const QRect inWindow = f.rect();
     const QRect sentenceRect(sentence->mapTo(&f, QPoint(0, 0)), sentence->size());
     EXPECT_TRUE(inWindow.contains(sentenceRect)) << text << " runs past the window";
     std::vector<QPushButton *> buttons;
-    for (QPushButton *button : {f.OtherFoldButton, f.NowButton})
+    for (QPushButton *button : {f.MomentBar->otherFoldButton(), f.MomentBar->nowButton()})
         if (button->isVisible())
             buttons.push_back(button);
     for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -225,7 +225,7 @@ TEST_F(WindowLanguages, ArabicMirrorsTheWindowAndHelpAndEnglishComesBack)
     for (QWidget *w : placed)
         english.push_back(fromLeft(w));
     // The day mark keeps to the panel's far end, whatever its words' width.
-    QWidget *mark = f.DayMarks[0];
+    QWidget *mark = f.dayMarks().labels()[0];
     const int markEnd = fromRight(mark);
 
     useLanguage(QLocale(QLocale::Arabic, QLocale::Egypt));
@@ -387,7 +387,7 @@ TEST_F(WindowLanguages, EveryLabelFitsItsLineInEveryLanguage)
                 }
                 const auto panels = f.slotPanels();
                 for (int n = 0; n < 4; ++n)
-                    fitting_texts::expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.DayMarks[n]},
+                    fitting_texts::expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.dayMarks().labels()[n]},
                                                   where + " panel " + std::to_string(n + 1));
             }
         ASSERT_TRUE(f.ShowMomentIn(0, "9:00 tomorrow").empty());

@@ -92,15 +92,15 @@ TEST_F(OnWindowsPlatform, EveryLabelAndButtonIsWholeInEveryLanguage)
                 fitting_texts::expectLineFits(f.Panel5, {f.Label15, f.Label17, f.Label20}, where + " GMT bar");
                 const auto panels = f.slotPanels();
                 for (int n = 0; n < 4; ++n)
-                    fitting_texts::expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.DayMarks[n]},
+                    fitting_texts::expectLineFits(panels[n], {f.weekdayLabels()[n], f.dateLabels()[n], f.dayMarks().labels()[n]},
                                                   where + " panel " + std::to_string(n + 1));
             }
         ASSERT_EQ(f.ShowMomentIn(0, "9:00 tomorrow"), "");
         fitting_texts::expectMomentBarFits(f, language + " moment");
         ASSERT_EQ(f.ShowMomentIn(3, "2027-11-07 01:30"), "");
-        ASSERT_TRUE(f.OtherFoldButton->isVisible()) << "01:30 occurs twice in Pacific time that night";
+        ASSERT_TRUE(f.MomentBar->otherFoldButton()->isVisible()) << "01:30 occurs twice in Pacific time that night";
         fitting_texts::expectMomentBarFits(f, language + " the first of two");
-        QTest::mouseClick(f.OtherFoldButton, Qt::LeftButton);
+        QTest::mouseClick(f.MomentBar->otherFoldButton(), Qt::LeftButton);
         fitting_texts::expectMomentBarFits(f, language + " the second of two");
         f.GoodTime1->trigger();
         fitting_texts::expectMomentBarFits(f, language + " good time");
