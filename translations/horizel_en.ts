@@ -4,7 +4,7 @@
 <context>
     <name>Relation</name>
     <message numerus="yes">
-        <location filename="../src/zoneclock/relation.cpp" line="+17"/>
+        <location filename="../src/zoneclock/relation.cpp" line="+26"/>
         <source>%n minute(s)</source>
         <extracomment>How far one clock is from another: a number of minutes</extracomment>
         <translation>
@@ -25,7 +25,7 @@
 <context>
     <name>TForm1</name>
     <message numerus="yes">
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+110"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+96"/>
         <source>%n day(s)</source>
         <extracomment>How far the moment shown is from now: a number of days</extracomment>
         <translation>
@@ -34,8 +34,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/mainwindow/meeting_commands.cpp" line="+172"/>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+2"/>
+        <location line="+2"/>
         <source>%n hour(s)</source>
         <extracomment>How far the moment shown is from now: a number of hours</extracomment>
         <translation>
@@ -45,7 +44,6 @@
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+2"/>
         <source>%n minute(s)</source>
         <extracomment>How far the moment shown is from now: a number of minutes</extracomment>
         <translation>
@@ -57,7 +55,7 @@
 <context>
     <name>TListBox</name>
     <message numerus="yes">
-        <location filename="../src/mainwindow/zone_list.cpp" line="+202"/>
+        <location filename="../src/mainwindow/zone_list.cpp" line="+234"/>
         <source>%n match(es)</source>
         <extracomment>How many zones and places the zone list found for what was typed</extracomment>
         <translation>

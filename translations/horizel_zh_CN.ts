@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/toolkit/application.cpp" line="+65"/>
+        <location filename="../src/toolkit/application.cpp" line="+63"/>
         <source>Exception %1 in module %2 at %3.
 %4</source>
         <extracomment>The report of a failed start: %1 the kind of failure (a name in the program&apos;s code, such as EFOpenError), %2 the program&apos;s file name, %3 a code address, %4 the message</extracomment>
@@ -36,28 +36,28 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/appearance/persisted_dialog.cpp" line="+50"/>
+        <location filename="../src/appearance/persisted_dialog.cpp" line="+49"/>
         <source>File access denied</source>
         <extracomment>Reading a file the user may not read</extracomment>
         <translation>文件访问被拒绝</translation>
     </message>
     <message>
         <location filename="../src/help/help_text.cpp" line="+20"/>
-        <location filename="../src/mainwindow/main_window.cpp" line="+561"/>
-        <location filename="../src/platform/files.cpp" line="+38"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="+543"/>
+        <location filename="../src/os/files.cpp" line="+38"/>
         <source>Cannot open file %1</source>
         <extracomment>%1: the path of the file</extracomment>
         <translation>无法打开文件 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files_posix.cpp" line="+235"/>
-        <location filename="../src/platform/files_win32.cpp" line="+244"/>
+        <location filename="../src/os/files_posix.cpp" line="+235"/>
+        <location filename="../src/os/files_win32.cpp" line="+244"/>
         <source>Cannot create file %1</source>
         <extracomment>%1: the path of the file</extracomment>
         <translation>无法创建文件 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files.cpp" line="+21"/>
+        <location filename="../src/os/files.cpp" line="+21"/>
         <source>Stream write error</source>
         <extracomment>Writing a file failed part way (a full disk, say)</extracomment>
         <translation>文件写入错误</translation>
@@ -278,7 +278,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/toolkit/translations.cpp" line="+119"/>
+        <location filename="../src/toolkit/translations.cpp" line="+110"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL for a language read from right to left (Arabic), else LTR: the windows are mirrored by it</extracomment>
         <translation>LTR</translation>
@@ -314,7 +314,7 @@
 <context>
     <name>Relation</name>
     <message numerus="yes">
-        <location filename="../src/zoneclock/relation.cpp" line="+17"/>
+        <location filename="../src/zoneclock/relation.cpp" line="+26"/>
         <source>%n minute(s)</source>
         <extracomment>How far one clock is from another: a number of minutes</extracomment>
         <translation>
@@ -336,7 +336,7 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>same time as you</source>
         <extracomment>Where a zone&apos;s clock stands against the user&apos;s: the two show the same time</extracomment>
         <translation>与您的时间相同</translation>
@@ -411,7 +411,7 @@
         <translation>时间标签颜色</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/day_marks.cpp" line="+31"/>
+        <location filename="../src/mainwindow/day_marks.cpp" line="+30"/>
         <source>working hours</source>
         <extracomment>A panel&apos;s day mark: it is working hours at the panel&apos;s place; short (about 12 letters)</extracomment>
         <translation>工作时间</translation>
@@ -471,13 +471,13 @@
         <translation>当地为周末</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Part of the day there</source>
         <extracomment>What screen readers call a panel&apos;s day mark</extracomment>
         <translation>当地时段</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+51"/>
         <source>&amp;View</source>
         <extracomment>The main window&apos;s menu; &amp; marks the key that opens it with Alt</extracomment>
         <translation>查看(&amp;V)</translation>
@@ -489,7 +489,7 @@
         <translation>时段标记(&amp;D)</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp" line="-363"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="-343"/>
         <source>No time-zone selected</source>
         <extracomment>Shown in a panel&apos;s zone name for the moment before the zones are read at start</extracomment>
         <translation>未选定时区</translation>
@@ -604,7 +604,7 @@
         <translation>选择时区</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+276"/>
         <source>No zone data for %1: showing UTC%2%3:%4 all year</source>
         <extracomment>Why a panel&apos;s clock is a guess: %1 the zone&apos;s tz id (Europe/Paris), %2 + or -, %3 and %4 the hours and minutes of the offset from UTC it shows</extracomment>
         <translation>没有 %1 的时区数据：全年显示 UTC%2%3:%4</translation>
@@ -623,7 +623,7 @@
         <translation>可用的计时器不足</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+105"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+91"/>
         <source>now</source>
         <extracomment>How far the moment shown is from now: it is now</extracomment>
         <translation>现在</translation>
@@ -637,8 +637,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/mainwindow/meeting_commands.cpp" line="+172"/>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+2"/>
+        <location line="+2"/>
         <source>%n hour(s)</source>
         <extracomment>How far the moment shown is from now: a number of hours</extracomment>
         <translation>
@@ -647,7 +646,6 @@
     </message>
     <message numerus="yes">
         <location line="+2"/>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+2"/>
         <source>%n minute(s)</source>
         <extracomment>How far the moment shown is from now: a number of minutes</extracomment>
         <translation>
@@ -655,14 +653,13 @@
         </translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+3"/>
+        <location line="+3"/>
         <source>%1 %2</source>
         <extracomment>Two units of how far the moment shown is from now: %1 the larger (&quot;2 days&quot;), %2 the smaller (&quot;3 hours&quot;)</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="+11"/>
+        <location line="+11"/>
         <source>in %1</source>
         <extracomment>The moment shown is later than now by %1 (&quot;2 days 3 hours&quot;)</extracomment>
         <translation>%1后</translation>
@@ -674,7 +671,7 @@
         <translation>%1前</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+38"/>
         <source>Show a &amp;Moment…</source>
         <extracomment>Zone menu: show the four clocks at a moment the user types; &amp; marks the item&apos;s key</extracomment>
         <translation>显示指定时刻(&amp;M)…</translation>
@@ -692,13 +689,13 @@
         <translation>复制时间(&amp;C)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/mainwindow/moment_bar.cpp" line="+43"/>
         <source>Up and Down move the moment by 15 minutes, with Shift by an hour; with Ctrl to the same time the day after or before. So does the mouse wheel. Esc goes back to now.</source>
         <extracomment>The tooltip of the bar shown below the clocks while they show another moment than now</extracomment>
         <translation>上、下方向键将时刻移动 15 分钟，加按 Shift 移动一小时；加按 Ctrl 则移到后一天或前一天的同一时间。鼠标滚轮也是如此。按 Esc 回到现在。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Now</source>
         <extracomment>The button that shows the clocks at the present moment again; &amp; marks its Alt key</extracomment>
         <translation>现在(&amp;N)</translation>
@@ -710,7 +707,7 @@
         <translation>回到现在（Esc）</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+85"/>
         <source>Choose a zone for a panel first: a moment is typed in a panel&apos;s zone.</source>
         <extracomment>Zone menu&apos;s Show a Moment when no panel has a zone</extracomment>
         <translation>请先为某个面板选择时区：时刻要按面板所在的时区输入。</translation>
@@ -736,7 +733,7 @@
         <translation>该面板没有时区。</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+116"/>
         <source>Horizel — not now: %1</source>
         <extracomment>The window&apos;s caption while the clocks show another moment: %1 how far it is from now (&quot;in 2 days 3 hours&quot;)</extracomment>
         <translation>Horizel — 非当前时间：%1</translation>
@@ -756,7 +753,7 @@
         <translation>%1%2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../src/mainwindow/moment_bar.cpp" line="+20"/>
         <source>Show the &amp;Second</source>
         <extracomment>A button while a time that occurs twice is shown as its first: show its second; &amp; marks its Alt key</extracomment>
         <translation>显示第二次(&amp;S)</translation>
@@ -768,13 +765,13 @@
         <translation>显示第一次(&amp;R)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="+15"/>
         <source>%1 does not occur in %2 on %3: clocks go from %4 to %5. Showing %6.</source>
         <extracomment>A typed time the clocks skip: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and at the change, %6 the time shown instead</extracomment>
         <translation>%2 在 %3 没有 %1 这个时间：时钟从 %4 直接跳到 %5。显示的是 %6。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 occurs twice in %2 on %3: clocks go back from %4 to %5. Showing the first.</source>
         <extracomment>A typed time the clocks show twice, shown as the first: %1 the time, %2 the zone, %3 the date, %4 and %5 the clock before and after it goes back</extracomment>
         <translation>%2 在 %3 的 %1 出现两次：时钟从 %4 拨回到 %5。显示的是第一次。</translation>
@@ -804,8 +801,8 @@
         <translation>GMT，%1 %2</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/meeting_commands.cpp" line="+57"/>
-        <location filename="../src/mainwindow/moment_commands.cpp" line="-254"/>
+        <location filename="../src/mainwindow/meeting_commands.cpp" line="+214"/>
+        <location filename="../src/mainwindow/moment_commands.cpp" line="-231"/>
         <source>%1, %2</source>
         <comment>date and time</comment>
         <extracomment>A copied time: %1 the long date, %2 the time of day</extracomment>
@@ -824,7 +821,7 @@
         <translation>%1：%2 %3（%4）</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+175"/>
         <source>Horizel — this minute</source>
         <extracomment>The window&apos;s caption while the clocks show a moment typed for the present minute</extracomment>
         <translation>Horizel — 当前这一分钟</translation>
@@ -842,13 +839,13 @@
         <translation>各面板启动时没有时区；在文件可以读取之前，不会覆盖该文件</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+245"/>
         <source>The panel shows this zone until Horizel ends, and the file is not written over while it cannot be read</source>
         <extracomment>Said after &quot;Cannot open file &lt;path&gt;.&quot; when a zone was chosen while the settings file cannot be read</extracomment>
         <translation>在 Horizel 退出前，面板会显示此时区；在文件可以读取之前，不会覆盖该文件</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-212"/>
         <source>%1: panel %2 was reset; choose its zone again</source>
         <extracomment>After a fault of the settings file: %1 its name (settings.hzl), %2 the panel&apos;s number</extracomment>
         <translation>%1：面板 %2 已重置；请重新选择其时区</translation>
@@ -872,7 +869,7 @@
         <translation>%1 的时钟在此处按分钟取整：该时区当时为 UTC%2%3:%4:%5</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/meeting_commands.cpp" line="-160"/>
+        <location filename="../src/mainwindow/meeting_commands.cpp" line="-153"/>
         <source>Find a &amp;Good Time</source>
         <extracomment>Zone menu: move the moment to the next hours that are working hours at every panel&apos;s place; &amp; marks the item&apos;s key</extracomment>
         <translation>查找合适时间(&amp;G)</translation>
@@ -896,7 +893,7 @@
         <translation>14 天内没有任何一个小时处于任一面板所在地的工作时间。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>%1 G: the next, Shift+G: the one before.</source>
         <extracomment>The bar&apos;s words of a stretch found for a meeting end with the keys that go on; G and Shift+G are keys</extracomment>
         <translation>%1 G：下一个，Shift+G：上一个。</translation>
@@ -916,7 +913,7 @@
         <translation>%1 %2–%3 %4</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Working hours there: %1 your time (%2).</source>
         <extracomment>The bar when the moment is a stretch of working hours at the one panel&apos;s place: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;), %2 how long (&quot;2 hours&quot;)</extracomment>
         <translation>当地工作时间：您的时间 %1（%2）。</translation>
@@ -984,7 +981,7 @@
         <translation>%1 %2–%3</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-176"/>
         <source>Hours around the moment</source>
         <extracomment>What screen readers call the strips of each place&apos;s hours in the bar below the clocks</extracomment>
         <translation>该时刻前后的时段</translation>
@@ -996,7 +993,7 @@
         <translation>各面板所在地在该时刻前后的情况：工作时间为实心，清晨和晚上为斜线，周末为点状，夜间为空白。上方的条标出对所有人都合适的时段。单击某个小时，或按左、右方向键，即可移动时刻。</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+234"/>
         <source>Suits all: %1 your time.</source>
         <extracomment>What a screen reader hears of the strips when they mark hours that suit all: %1 when, in the user&apos;s time (&quot;Tuesday 15:00–17:00&quot;)</extracomment>
         <translation>所有地方都合适：您的时间 %1。</translation>
@@ -1098,7 +1095,7 @@
 <context>
     <name>TListBox</name>
     <message>
-        <location filename="../src/mainwindow/zone_list.cpp" line="+146"/>
+        <location filename="../src/mainwindow/zone_list.cpp" line="+178"/>
         <source>Find a city, country or zone</source>
         <extracomment>The hint inside the zone list&apos;s find field</extracomment>
         <translation>查找城市、国家或时区</translation>
@@ -1169,15 +1166,15 @@
 <context>
     <name>TextLines</name>
     <message>
-        <location filename="../src/catalog/time_zones.cpp" line="+60"/>
-        <location filename="../src/platform/text_lines.cpp" line="+152"/>
+        <location filename="../src/base/text_lines.cpp" line="+132"/>
         <location line="+7"/>
+        <location filename="../src/catalog/time_zones.cpp" line="+60"/>
         <source>List index out of bounds</source>
         <extracomment>A fault of the program itself: a line of a list was asked for that the list does not have</extracomment>
         <translation>列表索引越界</translation>
     </message>
     <message>
-        <location filename="../src/platform/text_lines.cpp" line="+68"/>
+        <location line="+68"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: the text that was read where a number belongs</extracomment>
         <translation>“%1”不是有效的整数值</translation>
