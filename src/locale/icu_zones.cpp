@@ -311,45 +311,7 @@ std::string listSeparator(const std::string &language)
     return std::string_view(likely.getScript()) == "Arab" ? "\u060C " : ", ";
 }
 
-ExemplarCities::ExemplarCities(const std::string &language)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::TimeZoneNames *names = icu::TimeZoneNames::createInstance(icu::Locale(language.c_str()), status);
-    if (U_FAILURE(status)) {
-        delete names;
-        names = nullptr;
-    }
-    m_names = names;
-}
-
-ExemplarCities::~ExemplarCities()
-{
-    delete static_cast<icu::TimeZoneNames *>(m_names);
-}
-
-std::string ExemplarCities::of(const std::string &zoneId) const
-{
-    if (m_names == nullptr)
-        return {};
-    icu::UnicodeString name;
-    static_cast<const icu::TimeZoneNames *>(m_names)->getExemplarLocationName(unicode(zoneId), name);
-    return utf8(name);
-}
-
-std::string ExemplarCities::timeName(const std::string &zoneId, Instant atInstant) const
-{
-    if (m_names == nullptr)
-        return {};
-    const auto *names = static_cast<const icu::TimeZoneNames *>(m_names);
-    const UDate at = udate(atInstant);
-    icu::UnicodeString name;
-    names->getDisplayName(unicode(zoneId), UTZNM_LONG_GENERIC, at, name);
-    if (name.isEmpty())
-        names->getDisplayName(unicode(zoneId), UTZNM_LONG_STANDARD, at, name);
-    return utf8(name);
-}
-
-CityNamesOfLanguage::CityNamesOfLanguage(const std::string &language)
+ExemplarCities::ExemplarCities(const std::string &language) : m_language(language)
 {
     const std::string zoneData = std::string(U_ICUDATA_NAME) + U_TREE_SEPARATOR_STRING + "zone";
     // Down to root, whose names are CLDR's own for every language that has none
@@ -379,13 +341,14 @@ CityNamesOfLanguage::CityNamesOfLanguage(const std::string &language)
     }
 }
 
-CityNamesOfLanguage::~CityNamesOfLanguage()
+ExemplarCities::~ExemplarCities()
 {
     for (void *table : m_tables)
         ures_close(static_cast<UResourceBundle *>(table));
+    delete static_cast<icu::TimeZoneNames *>(m_names);
 }
 
-std::string CityNamesOfLanguage::of(const std::string &zoneId) const
+std::string ExemplarCities::of(const std::string &zoneId) const
 {
     if (zoneId.rfind("Etc/", 0) == 0)
         return {};
@@ -401,7 +364,33 @@ std::string CityNamesOfLanguage::of(const std::string &zoneId) const
         if (U_SUCCESS(status) && city != nullptr)
             return utf8(icu::UnicodeString(city, length));
     }
-    return {};
+    // ICU's own rule where CLDR names none: the city of the id ("Los_Angeles").
+    const std::size_t slash = zoneId.rfind('/');
+    if (slash == std::string::npos || zoneId.rfind("SystemV/", 0) == 0)
+        return {};
+    std::string city = zoneId.substr(slash + 1);
+    std::replace(city.begin(), city.end(), '_', ' ');
+    return city;
+}
+
+std::string ExemplarCities::timeName(const std::string &zoneId, Instant atInstant) const
+{
+    if (m_names == nullptr) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::TimeZoneNames *names = icu::TimeZoneNames::createInstance(icu::Locale(m_language.c_str()), status);
+        if (U_FAILURE(status)) {
+            delete names;
+            return {};
+        }
+        m_names = names;
+    }
+    const auto *names = static_cast<const icu::TimeZoneNames *>(m_names);
+    const UDate at = udate(atInstant);
+    icu::UnicodeString name;
+    names->getDisplayName(unicode(zoneId), UTZNM_LONG_GENERIC, at, name);
+    if (name.isEmpty())
+        names->getDisplayName(unicode(zoneId), UTZNM_LONG_STANDARD, at, name);
+    return utf8(name);
 }
 
 } // namespace icu_zones

@@ -68,7 +68,10 @@ std::string joinedList(const std::vector<std::string> &items, const std::string 
 // conjunction (Arabic's "و"), the comma of the language's script.
 std::string listSeparator(const std::string &language);
 // What a language calls canonical zones: the city one is named after ("Asia/Calcutta"
-// -> "Kolkata"), and the long name of its time; empty when ICU has none.
+// -> "Kolkata"), and the long name of its time; empty when ICU has none. The cities
+// are read from CLDR's zone strings as they stand (the language's, its parents',
+// root's), as ICU's own names would give them, but leaving nothing in ICU's caches
+// for the run; ICU's names are made only when a time's name is asked.
 class ExemplarCities {
 public:
     explicit ExemplarCities(const std::string &language);
@@ -82,24 +85,9 @@ public:
     std::string timeName(const std::string &zoneId, Instant at) const;
 
 private:
-    void *m_names; // icu::TimeZoneNames, kept out of this header
-};
-
-// The cities a language names otherwise than by the zone's id ("Moskau" for
-// Europe/Moscow in German), read from CLDR's zone strings as they stand: unlike
-// ExemplarCities, nothing of them stays in ICU's caches once this is gone, which
-// matters for the other languages' names that only the finder's build reads.
-class CityNamesOfLanguage {
-public:
-    explicit CityNamesOfLanguage(const std::string &language);
-    ~CityNamesOfLanguage();
-    CityNamesOfLanguage(const CityNamesOfLanguage &) = delete;
-    CityNamesOfLanguage &operator=(const CityNamesOfLanguage &) = delete;
-    // Empty where the language keeps the city of the zone's id.
-    std::string of(const std::string &zoneId) const;
-
-private:
+    std::string m_language;
     std::vector<void *> m_tables; // UResourceBundle, the language's first, then its parents'
+    mutable void *m_names = nullptr; // icu::TimeZoneNames, kept out of this header
 };
 
 } // namespace icu_zones

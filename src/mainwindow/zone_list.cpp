@@ -128,18 +128,17 @@ void TListBox::adoptBuiltFinder()
         std::lock_guard lock(m_handover->mutex);
         ready = std::move(m_handover->built);
     }
-    if (ready)
-        m_inFlight = false;
-    if (ready && m_dropOnArrival) {
+    if (!ready)
+        return;
+    m_inFlight = false;
+    if (m_dropOnArrival) {
+        // The build gave back its own scratch and pages; the index goes the same way.
         ready.reset();
         releaseFreedMemory();
-        dropPagesOnlyTheStartAndBuildRead();
         return;
     }
-    if (ready) {
-        setFinder(std::move(ready));
-        emit finderReady();
-    }
+    setFinder(std::move(ready));
+    emit finderReady();
 }
 
 bool TListBox::knowsPlaces() const

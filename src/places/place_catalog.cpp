@@ -65,21 +65,17 @@ bool namesARegion(const std::string &city)
 
 std::vector<ZonePlace> zonePlaces(const std::string &userLanguage, const std::set<std::string> &foldedCountries)
 {
-    // Read as CLDR files them, where ICU's own names would stay cached for the run:
-    // a city the language does not name otherwise is the one of the zone's id.
-    const icu_zones::CityNamesOfLanguage english("en");
-    const icu_zones::CityNamesOfLanguage local(userLanguage.empty() ? "en" : userLanguage);
-    const auto cityIn = [](const icu_zones::CityNamesOfLanguage &language, const std::string &id) {
-        std::string city = language.of(id);
-        return city.empty() ? cityOfId(id) : city;
-    };
-    std::vector<std::unique_ptr<icu_zones::CityNamesOfLanguage>> others;
+    const icu_zones::ExemplarCities english("en");
+    const icu_zones::ExemplarCities local(userLanguage.empty() ? "en" : userLanguage);
+    std::vector<std::unique_ptr<icu_zones::ExemplarCities>> others;
     for (const char *language : kProgramLanguages)
-        others.push_back(std::make_unique<icu_zones::CityNamesOfLanguage>(language));
+        others.push_back(std::make_unique<icu_zones::ExemplarCities>(language));
     std::vector<ZonePlace> places;
     std::set<std::string> known;
     for (const std::string &id : icu_zones::canonicalLocationZones()) {
-        ZonePlace place{id, icu_zones::region(id), cityIn(english, id), userLanguage.empty() ? "" : cityIn(local, id), {}};
+        ZonePlace place{id, icu_zones::region(id), english.of(id), userLanguage.empty() ? "" : local.of(id), {}};
+        if (place.english.empty())
+            place.english = cityOfId(id);
         const std::string foldedEnglish = foldForSearch(place.english);
         for (const std::string &other : icu_zones::equivalentIds(id)) {
             // Only the zone's own older ids: a link of a merged zone (Europe/Oslo
